@@ -4,10 +4,18 @@ function(quendolin_folder_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
        ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(sources)
+    set(scope PUBLIC)
+    add_library(${name} STATIC ${sources})
+  else()
+    # A folder with headers only (or nothing yet) still takes part in the chain.
+    set(scope INTERFACE)
+    add_library(${name} INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
   if(ARGN)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} ${scope} ${ARGN})
   endif()
 endfunction()
 
