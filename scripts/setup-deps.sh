@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libminizip-dev zlib1g-dev
   libopenjp2-7-dev libgif-dev angelscript-dev libgtest-dev libbenchmark-dev
-  cmake g++ pkg-config
+  libvorbis-dev cmake g++ pkg-config
   fonts-dejavu-core libfreetype-dev
 )
 # Extra packages a caller needs (for example the content builder's font).

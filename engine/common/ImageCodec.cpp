@@ -1,0 +1,283 @@
+// JPEG-2000 through OpenJPEG and GIF through giflib, both from memory.
+#include "framework/core/ImageCodec.h"
+
+#include <gif_lib.h>
+#include <openjpeg.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace QX::Platform {
+namespace {
+
+// Larger than any texture the game draws, small enough that a damaged header
+// cannot make the decoders ask for gigabytes.
+constexpr std::uint64_t kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = 4096ull * 4096ull;
+
+bool SizeAllowed(std::uint64_t width, std::uint64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
+// ---- JPEG-2000 ----
+
+struct MemoryStream {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos;
+};
+
+OPJ_SIZE_T ReadBytes(void* buffer, OPJ_SIZE_T count, void* user) {
+    auto* s = static_cast<MemoryStream*>(user);
+    if (s->pos >= s->size) return static_cast<OPJ_SIZE_T>(-1);
+    const std::size_t n = std::min<std::size_t>(count, s->size - s->pos);
+    std::memcpy(buffer, s->data + s->pos, n);
+    s->pos += n;
+    return n;
+}
+
+OPJ_OFF_T SkipBytes(OPJ_OFF_T count, void* user) {
+    auto* s = static_cast<MemoryStream*>(user);
+    if (count < 0) {
+        if (static_cast<std::uint64_t>(-count) > s->pos) return -1;
+        s->pos -= static_cast<std::size_t>(-count);
+        return count;
+    }
+    if (static_cast<std::uint64_t>(count) > s->size - s->pos) return -1;
+    s->pos += static_cast<std::size_t>(count);
+    return count;
+}
+
+OPJ_BOOL SeekBytes(OPJ_OFF_T offset, void* user) {
+    auto* s = static_cast<MemoryStream*>(user);
+    if (offset < 0 || static_cast<std::uint64_t>(offset) > s->size) return OPJ_FALSE;
+    s->pos = static_cast<std::size_t>(offset);
+    return OPJ_TRUE;
+}
+
+// The library reports through these; a failure is seen in its return values,
+// so the texts are not kept.
+void QuietMessage(const char*, void*) {}
+
+constexpr std::uint8_t kJp2Signature[] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50, 0x20, 0x20};
+constexpr std::uint8_t kJ2kSignature[] = {0xFF, 0x4F, 0xFF, 0x51};
+
+bool StartsWith(const std::uint8_t* data, std::size_t size, const std::uint8_t* magic, std::size_t length) {
+    return size >= length && std::memcmp(data, magic, length) == 0;
+}
+
+// Owns what OpenJPEG hands out, so every exit path gives it back.
+struct OpjSession {
+    opj_codec_t* codec = nullptr;
+    opj_stream_t* stream = nullptr;
+    opj_image_t* image = nullptr;
+    ~OpjSession() {
+        if (image) opj_image_destroy(image);
+        if (stream) opj_stream_destroy(stream);
+        if (codec) opj_destroy_codec(codec);
+    }
+};
+
+// One sample scaled to 8 bits, whatever the component's precision and sign.
+std::uint8_t Sample8(const opj_image_comp_t& comp, std::uint32_t cx, std::uint32_t cy) {
+    std::int64_t v = comp.data[static_cast<std::size_t>(cy) * comp.w + cx];
+    const std::uint32_t prec = comp.prec;
+    if (comp.sgnd) v += std::int64_t{1} << (prec - 1);
+    const std::int64_t maxValue = (std::int64_t{1} << prec) - 1;
+    v = std::clamp<std::int64_t>(v, 0, maxValue);
+    if (prec == 8) return static_cast<std::uint8_t>(v);
+    if (prec > 8) return static_cast<std::uint8_t>(v >> (prec - 8));
+    return static_cast<std::uint8_t>(v * 255 / maxValue);
+}
+
+bool ComponentUsable(const opj_image_comp_t& comp) {
+    return comp.data && comp.w > 0 && comp.h > 0 && comp.prec >= 1 && comp.prec <= 31;
+}
+
+}  // namespace
+
+int DecodeJpeg2000(const void* data, std::size_t size, CImage32& image) {
+    image = CImage32{};
+    if (!data || size == 0) return IMAGE_EMPTY;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+
+    OPJ_CODEC_FORMAT format;
+    if (StartsWith(bytes, size, kJp2Signature, sizeof kJp2Signature)) {
+        format = OPJ_CODEC_JP2;
+    } else if (StartsWith(bytes, size, kJ2kSignature, sizeof kJ2kSignature)) {
+        format = OPJ_CODEC_J2K;
+    } else {
+        return IMAGE_UNKNOWN_FORMAT;
+    }
+
+    OpjSession s;
+    MemoryStream memory{bytes, size, 0};
+    s.codec = opj_create_decompress(format);
+    s.stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE);
+    if (!s.codec || !s.stream) return IMAGE_BAD_DATA;
+    opj_stream_set_user_data(s.stream, &memory, nullptr);
+    opj_stream_set_user_data_length(s.stream, size);
+    opj_stream_set_read_function(s.stream, ReadBytes);
+    opj_stream_set_skip_function(s.stream, SkipBytes);
+    opj_stream_set_seek_function(s.stream, SeekBytes);
+    opj_set_error_handler(s.codec, QuietMessage, nullptr);
+    opj_set_warning_handler(s.codec, QuietMessage, nullptr);
+    opj_set_info_handler(s.codec, QuietMessage, nullptr);
+
+    opj_dparameters_t parameters;
+    opj_set_default_decoder_parameters(&parameters);
+    if (!opj_setup_decoder(s.codec, &parameters)) return IMAGE_BAD_DATA;
+    if (!opj_read_header(s.stream, s.codec, &s.image) || !s.image) return IMAGE_BAD_DATA;
+
+    // The header alone says how much the decoder will allocate.
+    if (s.image->x1 <= s.image->x0 || s.image->y1 <= s.image->y0) return IMAGE_BAD_DATA;
+    const std::uint64_t width = s.image->x1 - s.image->x0;
+    const std::uint64_t height = s.image->y1 - s.image->y0;
+    if (!SizeAllowed(width, height)) return IMAGE_TOO_LARGE;
+    if (s.image->numcomps == 0) return IMAGE_BAD_DATA;
+
+    if (!opj_decode(s.codec, s.stream, s.image) || !opj_end_decompress(s.codec, s.stream)) return IMAGE_BAD_DATA;
+
+    // Two or four components carry alpha last; one or two are grey.
+    const std::uint32_t count = std::min<std::uint32_t>(s.image->numcomps, 4);
+    const bool grey = count < 3;
+    const bool hasAlpha = count == 2 || count == 4;
+    const opj_image_comp_t* comps = s.image->comps;
+    for (std::uint32_t c = 0; c < count; ++c) {
+        if (!ComponentUsable(comps[c])) return IMAGE_BAD_DATA;
+    }
+
+    const std::uint32_t w = static_cast<std::uint32_t>(width);
+    const std::uint32_t h = static_cast<std::uint32_t>(height);
+    image.width = static_cast<int>(w);
+    image.height = static_cast<int>(h);
+    image.texels.resize(static_cast<std::size_t>(w) * h);
+    // A subsampled component is stretched over the whole picture.
+    auto sample = [&](std::uint32_t c, std::uint32_t x, std::uint32_t y) {
+        const opj_image_comp_t& comp = comps[c];
+        const std::uint32_t cx = static_cast<std::uint32_t>(std::uint64_t{x} * comp.w / w);
+        const std::uint32_t cy = static_cast<std::uint32_t>(std::uint64_t{y} * comp.h / h);
+        return Sample8(comp, cx, cy);
+    };
+    for (std::uint32_t y = 0; y < h; ++y) {
+        std::uint32_t* row = image.texels.data() + static_cast<std::size_t>(y) * w;
+        for (std::uint32_t x = 0; x < w; ++x) {
+            const std::uint32_t r = sample(0, x, y);
+            const std::uint32_t g = grey ? r : sample(1, x, y);
+            const std::uint32_t b = grey ? r : sample(2, x, y);
+            const std::uint32_t a = hasAlpha ? sample(count - 1, x, y) : 255u;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    return IMAGE_OK;
+}
+
+// ---- GIF ----
+
+namespace {
+
+int ReadGifBytes(GifFileType* gif, GifByteType* buffer, int count) {
+    auto* s = static_cast<MemoryStream*>(gif->UserData);
+    if (count <= 0 || s->pos >= s->size) return 0;
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), s->size - s->pos);
+    std::memcpy(buffer, s->data + s->pos, n);
+    s->pos += n;
+    return static_cast<int>(n);
+}
+
+struct GifSession {
+    GifFileType* gif = nullptr;
+    ~GifSession() {
+        if (gif) {
+            int error = 0;
+            DGifCloseFile(gif, &error);
+        }
+    }
+};
+
+bool SkipExtension(GifFileType* gif) {
+    int code = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
+    while (block) {
+        if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
+    }
+    return true;
+}
+
+// Reads the picture's rows into `indices`; interlaced rows come in four passes.
+bool ReadRaster(GifFileType* gif, int width, int height, std::vector<GifPixelType>& indices) {
+    indices.assign(static_cast<std::size_t>(width) * height, 0);
+    auto readRow = [&](int y) {
+        return DGifGetLine(gif, indices.data() + static_cast<std::size_t>(y) * width, width) == GIF_OK;
+    };
+    if (!gif->Image.Interlace) {
+        for (int y = 0; y < height; ++y) {
+            if (!readRow(y)) return false;
+        }
+        return true;
+    }
+    constexpr int kStart[] = {0, 4, 2, 1};
+    constexpr int kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int y = kStart[pass]; y < height; y += kStep[pass]) {
+            if (!readRow(y)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int DecodeGifGrey(const void* data, std::size_t size, CGreyImage& image) {
+    image = CGreyImage{};
+    if (!data || size == 0) return IMAGE_EMPTY;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (size < 6 || std::memcmp(bytes, "GIF", 3) != 0) return IMAGE_UNKNOWN_FORMAT;
+
+    MemoryStream memory{bytes, size, 0};
+    GifSession s;
+    int error = 0;
+    s.gif = DGifOpen(&memory, ReadGifBytes, &error);
+    if (!s.gif) return IMAGE_BAD_DATA;
+
+    // Only the first picture counts; the records before it are passed over.
+    // The picture is read by hand rather than slurped, so that its size is
+    // checked before anything is allocated for it.
+    for (;;) {
+        GifRecordType record;
+        if (DGifGetRecordType(s.gif, &record) != GIF_OK) return IMAGE_BAD_DATA;
+        if (record == TERMINATE_RECORD_TYPE) return IMAGE_BAD_DATA;
+        if (record == EXTENSION_RECORD_TYPE) {
+            if (!SkipExtension(s.gif)) return IMAGE_BAD_DATA;
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE) return IMAGE_BAD_DATA;
+        if (DGifGetImageDesc(s.gif) != GIF_OK) return IMAGE_BAD_DATA;
+        break;
+    }
+
+    const int width = s.gif->Image.Width;
+    const int height = s.gif->Image.Height;
+    if (width <= 0 || height <= 0) return IMAGE_BAD_DATA;
+    if (!SizeAllowed(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height))) return IMAGE_TOO_LARGE;
+    const ColorMapObject* palette = s.gif->Image.ColorMap ? s.gif->Image.ColorMap : s.gif->SColorMap;
+    if (!palette || !palette->Colors || palette->ColorCount <= 0) return IMAGE_BAD_DATA;
+
+    std::vector<GifPixelType> indices;
+    if (!ReadRaster(s.gif, width, height, indices)) return IMAGE_BAD_DATA;
+
+    std::uint8_t greyOf[256] = {};  // an index past the palette reads as black
+    const int colours = std::min(palette->ColorCount, 256);
+    for (int i = 0; i < colours; ++i) {
+        const GifColorType& c = palette->Colors[i];
+        greyOf[i] = static_cast<std::uint8_t>((c.Red * 306 + c.Green * 601 + c.Blue * 117) >> 10);
+    }
+    image.width = width;
+    image.height = height;
+    image.grey.resize(indices.size());
+    std::transform(indices.begin(), indices.end(), image.grey.begin(), [&](GifPixelType i) { return greyOf[i]; });
+    return IMAGE_OK;
+}
+
+}  // namespace QX::Platform

@@ -1,0 +1,106 @@
+#include "engine/common/SoundRecorder.h"
+
+#include <algorithm>
+
+namespace QX::Engine {
+
+HSTREAM CSoundRecorder::LoadStream(const char* name, const void* data, std::uint32_t) {
+    // Like the mixer, a file that is missing gives 0 and every load a new handle.
+    const HSTREAM handle = data ? m_nextStream++ : 0;
+    const std::string file = name ? name : "";
+    if (handle) m_streams.emplace(handle, file);
+    m_calls.push_back({.call = ESoundCall::StreamLoad, .name = file, .stream = handle});
+    return handle;
+}
+
+void CSoundRecorder::FreeStream(HSTREAM stream) {
+    m_calls.push_back({.call = ESoundCall::StreamFree, .stream = stream});
+    if (m_streams.erase(stream) == 0) return;
+    for (CChannelRecord& r : m_channels) {
+        if (r.stream == stream && Active(r)) r.state = EChannelState::Stopped;
+    }
+}
+
+HCHANNEL CSoundRecorder::Play(HSTREAM stream, bool loop, int volume) {
+    const auto it = m_streams.find(stream);
+    HCHANNEL channel = 0;
+    if (it != m_streams.end()) {
+        channel = static_cast<HCHANNEL>(m_channels.size() + 1);
+        m_channels.push_back({.channel = channel, .stream = stream, .name = it->second, .loop = loop, .volume = volume});
+    }
+    m_calls.push_back(
+        {.call = ESoundCall::StreamPlay, .stream = stream, .channel = channel, .loop = loop, .volume = volume});
+    return channel;
+}
+
+CChannelRecord* CSoundRecorder::Find(HCHANNEL channel) {
+    if (channel == 0 || channel > m_channels.size()) return nullptr;
+    return &m_channels[channel - 1];
+}
+
+const CChannelRecord* CSoundRecorder::FindChannel(HCHANNEL channel) const {
+    return const_cast<CSoundRecorder*>(this)->Find(channel);
+}
+
+void CSoundRecorder::SetVolume(HCHANNEL channel, int volume) {
+    m_calls.push_back({.call = ESoundCall::ChannelSetVolume, .channel = channel, .volume = volume});
+    if (CChannelRecord* r = Find(channel); r && Active(*r)) r->volume = volume;
+}
+
+void CSoundRecorder::SetValueF(HCHANNEL channel, float value) {
+    m_calls.push_back({.call = ESoundCall::ChannelSetValueF, .channel = channel, .value = value});
+    if (CChannelRecord* r = Find(channel); r && Active(*r)) r->value = value;
+}
+
+void CSoundRecorder::Pause(HCHANNEL channel) {
+    m_calls.push_back({.call = ESoundCall::ChannelPause, .channel = channel});
+    if (CChannelRecord* r = Find(channel); r && r->state == EChannelState::Playing) r->state = EChannelState::Paused;
+}
+
+void CSoundRecorder::Resume(HCHANNEL channel) {
+    m_calls.push_back({.call = ESoundCall::ChannelResume, .channel = channel});
+    if (CChannelRecord* r = Find(channel); r && r->state == EChannelState::Paused) r->state = EChannelState::Playing;
+}
+
+void CSoundRecorder::Stop(HCHANNEL channel) {
+    m_calls.push_back({.call = ESoundCall::ChannelStop, .channel = channel});
+    if (CChannelRecord* r = Find(channel); r && Active(*r)) r->state = EChannelState::Stopped;
+}
+
+void CSoundRecorder::StopAll() {
+    m_calls.push_back({.call = ESoundCall::ChannelStopAll});
+    for (CChannelRecord& r : m_channels) {
+        if (Active(r)) r.state = EChannelState::Stopped;
+    }
+}
+
+bool CSoundRecorder::IsPlaying(HCHANNEL channel) {
+    const CChannelRecord* r = Find(channel);
+    const bool answer = r && Active(*r);
+    m_calls.push_back({.call = ESoundCall::ChannelIsPlaying, .channel = channel, .answer = answer});
+    return answer;
+}
+
+std::vector<CSoundCall> CSoundRecorder::Calls(ESoundCall call) const {
+    std::vector<CSoundCall> out;
+    std::copy_if(m_calls.begin(), m_calls.end(), std::back_inserter(out),
+                 [call](const CSoundCall& c) { return c.call == call; });
+    return out;
+}
+
+std::vector<CChannelRecord> CSoundRecorder::ActiveChannels() const {
+    std::vector<CChannelRecord> out;
+    std::copy_if(m_channels.begin(), m_channels.end(), std::back_inserter(out), Active);
+    return out;
+}
+
+void CSoundRecorder::FinishChannel(HCHANNEL channel) {
+    if (CChannelRecord* r = Find(channel); r && Active(*r)) r->state = EChannelState::Finished;
+}
+
+std::string CSoundRecorder::StreamName(HSTREAM stream) const {
+    const auto it = m_streams.find(stream);
+    return it == m_streams.end() ? std::string() : it->second;
+}
+
+}  // namespace QX::Engine

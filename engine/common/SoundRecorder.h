@@ -1,0 +1,101 @@
+#pragma once
+// The headless engine's sound: nothing is heard; every call is written down in
+// order and each channel keeps its state, so that tests can see what was
+// played, how loud, and what became of it.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/common/SoundDevice.h"
+
+namespace QX::Engine {
+
+enum class ESoundCall {
+    StreamLoad,
+    StreamFree,
+    StreamPlay,
+    ChannelSetVolume,
+    ChannelSetValueF,
+    ChannelPause,
+    ChannelResume,
+    ChannelStop,
+    ChannelStopAll,
+    ChannelIsPlaying,
+};
+
+// One call as it was made. Fields that the call does not have stay 0 or empty.
+struct CSoundCall {
+    ESoundCall call = ESoundCall::StreamLoad;
+    std::string name{};   // StreamLoad: the file name
+    HSTREAM stream = 0;   // StreamLoad: the handle given; StreamFree, StreamPlay: the handle passed
+    HCHANNEL channel = 0; // StreamPlay: the channel given; Channel_*: the channel passed
+    bool loop = false;
+    int volume = 0;       // StreamPlay, ChannelSetVolume: as passed, 0..100
+    float value = 0.0f;   // ChannelSetValueF
+    bool answer = false;  // ChannelIsPlaying: the answer
+};
+
+enum class EChannelState {
+    Playing,
+    Paused,
+    Stopped,   // by Channel_Stop, Channel_StopAll or Stream_Free
+    Finished,  // ran out: only a test says so, through FinishChannel
+};
+
+struct CChannelRecord {
+    HCHANNEL channel = 0;
+    HSTREAM stream = 0;
+    std::string name{};  // the stream's file name
+    bool loop = false;
+    int volume = 0;    // the last volume given
+    float value = 0.0f;
+    EChannelState state = EChannelState::Playing;
+};
+
+class CSoundRecorder final : public ISoundDevice {
+public:
+    HSTREAM LoadStream(const char* name, const void* data, std::uint32_t size) override;
+    void FreeStream(HSTREAM stream) override;
+    HCHANNEL Play(HSTREAM stream, bool loop, int volume) override;
+    void SetVolume(HCHANNEL channel, int volume) override;
+    void SetValueF(HCHANNEL channel, float value) override;
+    void Pause(HCHANNEL channel) override;
+    void Resume(HCHANNEL channel) override;
+    void Stop(HCHANNEL channel) override;
+    void StopAll() override;
+    bool IsPlaying(HCHANNEL channel) override;
+
+    // ---- for tests ----
+    const std::vector<CSoundCall>& Calls() const { return m_calls; }
+    // The calls of one kind, in order.
+    std::vector<CSoundCall> Calls(ESoundCall call) const;
+    void ClearCalls() { m_calls.clear(); }
+
+    // Every channel ever given, in the order of play.
+    const std::vector<CChannelRecord>& Channels() const { return m_channels; }
+    // The record of a channel id, or null for 0 and unknown ids.
+    const CChannelRecord* FindChannel(HCHANNEL channel) const;
+    // The channels that are playing or paused.
+    std::vector<CChannelRecord> ActiveChannels() const;
+    // Ends a playing or paused channel as if its sound had run out.
+    void FinishChannel(HCHANNEL channel);
+    // The file name of a loaded stream, or empty.
+    std::string StreamName(HSTREAM stream) const;
+    // Streams loaded and not yet freed.
+    std::size_t LiveStreamCount() const { return m_streams.size(); }
+
+private:
+    CChannelRecord* Find(HCHANNEL channel);
+    static bool Active(const CChannelRecord& r) {
+        return r.state == EChannelState::Playing || r.state == EChannelState::Paused;
+    }
+
+    std::vector<CSoundCall> m_calls;
+    std::vector<CChannelRecord> m_channels;  // channel id n is entry n - 1
+    std::unordered_map<HSTREAM, std::string> m_streams;
+    HSTREAM m_nextStream = 1;
+};
+
+}  // namespace QX::Engine
