@@ -1,6 +1,6 @@
 // The game's start-up record and the program entry.
 #include "framework/app/Application.h"
-#include "game/screens/GameApplication.h"
+#include "game/screens/Application.h"
 
 namespace {
 const QX::HGENS::tagApplicationSettings kSettings{

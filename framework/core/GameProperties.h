@@ -26,9 +26,11 @@ public:
     // The value, inserted empty when the key is missing; writers assign through it.
     std::wstring& At(const std::string& key);
 
+    bool Has(const std::string& key) const { return m_values.count(key) != 0; }
+
     // The screen size chosen at start; read and written directly.
-    int screenWidth = 640;
-    int screenHeight = 480;
+    int m_width = 640;
+    int m_height = 480;
 
 private:
     std::unordered_map<std::string, std::wstring> m_values;

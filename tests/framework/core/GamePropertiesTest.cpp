@@ -30,9 +30,11 @@ TEST(GamePropertiesTest, MissingKeysReadAsZeroAndEmptyWithoutBeingCreated) {
     QX::CGameProperties props;
     EXPECT_EQ(props.GetInt("missing"), 0);
     EXPECT_EQ(props.GetString("missing"), L"");
+    EXPECT_FALSE(props.Has("missing"));
     props.SetInt("other", 3);
     // At creates the key with an empty value; it still reads as 0.
     std::wstring& value = props.At("missing");
+    EXPECT_TRUE(props.Has("missing"));
     EXPECT_TRUE(value.empty());
     EXPECT_EQ(props.GetInt("missing"), 0);
     value = L"15";
@@ -53,8 +55,8 @@ TEST(GamePropertiesTest, DefaultScreenSizeAndOneSharedStore) {
     const QX::THolder<QX::CGameProperties> a = QX::GetGameProperties();
     const QX::THolder<QX::CGameProperties> b = QX::GetGamePropertiesInstance();
     EXPECT_EQ(a.Get(), b.Get());
-    EXPECT_EQ(QX::CGameProperties().screenWidth, 640);
-    EXPECT_EQ(QX::CGameProperties().screenHeight, 480);
+    EXPECT_EQ(QX::CGameProperties().m_width, 640);
+    EXPECT_EQ(QX::CGameProperties().m_height, 480);
 }
 
 TEST(GamePropertiesTest, FormatWideIsBoundedAndTerminated) {

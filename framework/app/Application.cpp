@@ -1,0 +1,199 @@
+#include "framework/app/Application.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <cwchar>
+
+#include "framework/app/CommandLine.h"
+#include "framework/app/Window.h"
+#include "framework/core/GameProperties.h"
+#include "framework/core/Platform.h"
+
+namespace QX::HGENS {
+namespace {
+
+// States the entry point sets that this engine accepts and ignores: the
+// engine's own start-up splash (off), a bool state, and two int states.
+constexpr auto kStateSplash = static_cast<hgeIntState>(14);
+constexpr int kSplashOff = 0;
+constexpr auto kStateBool18 = static_cast<hgeBoolState>(18);
+constexpr auto kStateInt20 = static_cast<hgeIntState>(20);
+constexpr auto kStateInt21 = static_cast<hgeIntState>(21);
+
+constexpr unsigned kStartupErrorFlags = Platform::MB_SYSTEMMODAL | Platform::MB_ICONEXCLAMATION;
+
+// The argument is converted into a buffer of 511 characters and a terminator;
+// a longer one is cut there.
+constexpr std::size_t kArgumentCapacity = 511;
+
+// Deleted when the entry point ends, after the engine has shut down.
+std::unique_ptr<CApplication>& ApplicationHolder() {
+    static std::unique_ptr<CApplication> holder;
+    return holder;
+}
+
+tagProgramState g_programState;
+
+std::wstring ToWide(const std::string& text) {
+    std::wstring wide(kArgumentCapacity + 1, L'\0');
+    std::mbstate_t state{};
+    const char* source = text.c_str();
+    std::size_t count = std::mbsrtowcs(wide.data(), &source, kArgumentCapacity, &state);
+    if (count == static_cast<std::size_t>(-1)) {
+        // Bytes that are no character of the current code page come through one by one.
+        count = 0;
+        for (unsigned char c : text) {
+            if (count == kArgumentCapacity) break;
+            wide[count++] = c;
+        }
+    }
+    wide.resize(count);
+    return wide;
+}
+
+void SetScreenSize(HGE* hge, int mode) {
+    static constexpr int kSizes[3][2] = {{640, 480}, {800, 600}, {1024, 768}};
+    if (mode < 0 || mode > 2) return;
+    const int width = kSizes[mode][0];
+    const int height = kSizes[mode][1];
+    hge->System_SetStateInt(HGE_SCREENWIDTH, width);
+    hge->System_SetStateInt(HGE_SCREENHEIGHT, height);
+    g_programState.windowWidth = width;
+    auto properties = GetGameProperties();
+    properties->m_width = width;
+    properties->m_height = height;
+}
+
+int RunCompileMode(const CCommandLine& line) {
+    std::fprintf(stderr, "Compiling \"%s\" into \"%s\" is not available in this build.\n", line[2].c_str(),
+                 line[3].c_str());
+    return 1;
+}
+
+}  // namespace
+
+CApplication::~CApplication() {
+    if (Platform::IsSingleInstanceHeld()) {
+        HGE* hge = hgeCreate(HGE_VERSION);
+        hge->System_Log("mutext rel");
+        hge->Release();
+        Platform::ReleaseSingleInstance();
+    }
+    m_gameManager.Reset();
+}
+
+bool CApplication::Init() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    m_gameManager = GetGameManager();
+    if (m_engine->System_GetStateHwnd(HGE_HWND)) m_engine->System_SetMessageFunc(&WindowProc);
+    return true;
+}
+
+void CApplication::Shutdown() {
+    if (m_gameManager) {
+        m_gameManager->Shutdown();
+        m_gameManager->SaveSettings();
+    }
+}
+
+bool CApplication::Frame(float milliseconds) {
+    if (milliseconds > 50.0f) {
+        m_engine->System_Log("if(fDeltaTimeTmp > 50) fDeltaTimeTmp == %f", static_cast<double>(milliseconds));
+        milliseconds = 50.0f;
+    }
+    return GetGameManager()->Frame(milliseconds);
+}
+
+void SetApplication(CApplication* application) {
+    auto& holder = ApplicationHolder();
+    if (holder.get() == application) return;
+    holder.reset(application);
+}
+
+CApplication* GetApplication() { return ApplicationHolder().get(); }
+
+void DestroyApplication() { ApplicationHolder().reset(); }
+
+tagProgramState& GetProgramState() { return g_programState; }
+
+const char* GetApplicationTitle() {
+    return g_programState.settings && g_programState.settings->title ? g_programState.settings->title : "";
+}
+
+int FramesPerSecondForPeriod(int period) {
+    if (period > 0) return 1000 / period;
+    return period == 0 ? 0 : -1;
+}
+
+bool CheckSystem() {
+    const int depth = Platform::GetDesktopBitsPerPixel();
+    g_programState.desktopDepth = depth;
+    if (depth != 16 && depth != 32) {
+        Platform::ShowMessageBox("Please change color depth to 16 or 32 bit", GetApplicationTitle(),
+                                 kStartupErrorFlags);
+        return false;
+    }
+    return true;
+}
+
+bool CheckSingleInstance() { return Platform::AcquireSingleInstance(GetApplicationTitle()); }
+
+int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
+    g_programState.settings = &settings;
+    std::setlocale(LC_CTYPE, "");
+
+    const CCommandLine line(argc, argv);
+    if (line.IsCompileMode()) return RunCompileMode(line);
+
+    g_programState.programPath = Platform::GetProgramPath();
+    if (g_programState.programPath.empty() && line.Count() > 0) g_programState.programPath = line[0];
+
+    if (!CheckSystem()) return 0;
+    if (!CheckSingleInstance()) return 0;
+    const std::string programDirectory = Platform::GetProgramDirectory();
+
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetStateFunc(HGE_FRAMEFUNC, &FrameFunc);
+    hge->System_SetStateInt(kStateSplash, kSplashOff);
+    hge->System_SetStateString(HGE_TITLE, settings.title);
+    hge->System_SetStateBool(HGE_WINDOWED, settings.windowed);
+    hge->System_SetStateFunc(HGE_FOCUSGAINFUNC, &FocusGainFunc);
+    hge->System_SetStateFunc(HGE_FOCUSLOSTFUNC, &FocusLostFunc);
+    hge->System_SetStateFunc(HGE_EXITFUNC, &ExitFunc);
+    hge->System_SetStateBool(kStateBool18, true);
+    hge->System_SetStateInt(kStateInt20, 0);
+    hge->System_SetStateInt(kStateInt21, 0);
+
+    auto properties = GetGameProperties();
+    const std::string argument = line.Argument();
+    if (!argument.empty()) properties->At("TestLevelFromLevelEditor") = ToWide(argument);
+
+    SetScreenSize(hge, settings.screenSizeMode);
+    hge->System_SetStateInt(HGE_FPS, FramesPerSecondForPeriod(settings.framePeriod));
+    hge->System_SetStateBool(HGE_HIDEMOUSE, false);
+
+    if (!hge->System_Initiate()) {
+        Platform::ShowMessageBox(hge->System_GetErrorMessage(), settings.title, kStartupErrorFlags);
+    } else {
+        FocusGainFunc();
+        BuildKeyTable();
+        hge->Resource_AttachPack((programDirectory + "resource.dat").c_str());
+        SetApplication(settings.factory(hge));
+        if (CApplication* application = GetApplication()) {
+            if (application->Init()) hge->System_Start();
+            application->Shutdown();
+        }
+    }
+
+    hge->System_Shutdown();
+    // The application goes before the engine's last reference, so that its
+    // clean-up can still reach the engine's log.
+    DestroyApplication();
+    hge->Release();
+    properties.Reset();
+    return 0;
+}
+
+}  // namespace QX::HGENS
