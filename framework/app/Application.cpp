@@ -10,6 +10,8 @@
 #include "framework/app/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
+#include "framework/media/Resource.h"
+#include "framework/media/ResourceReader.h"
 
 namespace QX::HGENS {
 namespace {
@@ -66,11 +68,7 @@ void SetScreenSize(HGE* hge, int mode) {
     properties->m_height = height;
 }
 
-int RunCompileMode(const CCommandLine& line) {
-    std::fprintf(stderr, "Compiling \"%s\" into \"%s\" is not available in this build.\n", line[2].c_str(),
-                 line[3].c_str());
-    return 1;
-}
+int RunCompileMode(const CCommandLine& line) { return CompileDescriptionScript(line[2], line[3]) ? 0 : 1; }
 
 }  // namespace
 
@@ -86,6 +84,8 @@ CApplication::~CApplication() {
 
 bool CApplication::Init() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    THolder<IResource> registry = GetResource();
+    registry->LoadDescription();
     m_gameManager = GetGameManager();
     if (m_engine->System_GetStateHwnd(HGE_HWND)) m_engine->System_SetMessageFunc(&WindowProc);
     return true;
@@ -96,6 +96,7 @@ void CApplication::Shutdown() {
         m_gameManager->Shutdown();
         m_gameManager->SaveSettings();
     }
+    GetResource()->ReleaseAll();
 }
 
 bool CApplication::Frame(float milliseconds) {

@@ -34,6 +34,8 @@ public:
     int AddTexture(const std::string& name);
     // Files a texture id under a module, so the module's textures can be queued together.
     void AddModuleTexture(const std::string& module, int id);
+    // How many texture records the table holds.
+    int GetTextureCount() const { return static_cast<int>(m_textures.size()); }
 
     // ---- start-up loading ----
     // Puts every texture id of the module into the pending set; an unknown

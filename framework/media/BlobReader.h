@@ -1,0 +1,48 @@
+#pragma once
+// A read stream over one file of the engine's resource pack. Fonts and the
+// game's binary tables read through it.
+
+#include <cstdint>
+#include <string>
+
+#include "framework/core/DataStream.h"
+#include "framework/core/Hge.h"
+#include "framework/core/Holder.h"
+
+namespace QX::HGENS {
+
+class CBlobReader : public IDataInputStream {
+public:
+    CBlobReader();
+    ~CBlobReader() override;
+    CBlobReader(const CBlobReader&) = delete;
+    CBlobReader& operator=(const CBlobReader&) = delete;
+
+    // A new reader with nothing open, in a holder with one reference.
+    static void Create(THolder<IDataInputStream>& holder);
+
+    // Loads the file through the engine's resource loader; a blob still open
+    // is given back first. False when the file is not there.
+    bool Open(const char* name) override;
+    // The name narrowed one character at a time; characters beyond one byte
+    // become '?', so they never name another file by accident.
+    bool OpenW(const std::wstring& name) override;
+
+    // Counts are cut to the bytes left; position + count never wraps.
+    unsigned Read(void* buffer, unsigned count) override;
+    unsigned Skip(unsigned count) override;
+    unsigned Remaining() override;
+
+private:
+    void Free();
+    unsigned Clip(unsigned count) const;
+
+    std::uint32_t m_size = 0;
+    std::uint32_t m_position = 0;
+    std::uint8_t* m_blob = nullptr;
+    HGE* m_hge;
+};
+
+THolder<IDataInputStream> CreateBlobReader();
+
+}  // namespace QX::HGENS

@@ -1,0 +1,119 @@
+#pragma once
+// The resource registry's interface: the one place where every named
+// resource is described and found. Everything reaches it through
+// GetResource; lookups never throw, a miss is logged and answered with a
+// null holder.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/AnimationData.h"
+#include "framework/core/Holder.h"
+#include "framework/core/RefCount.h"
+
+namespace QX {
+
+class IFont;
+class IImage;
+class ISnd;
+class ITextDescrition;
+
+class IResource : public CRefCount {
+public:
+    virtual void ReleaseAll() = 0;
+    // An empty module name searches every module.
+    virtual THolder<IAnimationData> GetAnimationData(const std::string& module, const std::string& name) = 0;
+    // Path: module, ".", animation name (which may hold further dots).
+    virtual THolder<IAnimationData> GetAnimationDataByPath(const std::string& path) = 0;
+    virtual THolder<IFont> GetFontByName(const std::string& name) = 0;
+    virtual THolder<IFont> GetFont(int number) = 0;
+    virtual THolder<IImage> GetImageByName(const std::string& name) = 0;
+    virtual THolder<IImage> GetImage(int number) = 0;
+    virtual THolder<ISnd> GetSoundByName(const std::string& name) = 0;
+    virtual THolder<ISnd> GetSound(int number) = 0;
+    // Never null: a missing key gives an empty text.
+    virtual const wchar_t* GetText(const std::string& key) = 0;
+    virtual THolder<ITextDescrition> GetTextDescription(int number) = 0;
+    virtual bool LoadDescription() = 0;
+    virtual void FreeTextures() = 0;
+    virtual bool Reserved1(std::int32_t) = 0;
+    virtual void Reserved2(std::int32_t) = 0;
+    virtual int GetModuleCount() = 0;
+    virtual const std::string& GetModuleName(int index) = 0;
+    virtual int GetAnimationCount(const std::string& module) = 0;
+    virtual const std::string& GetAnimationName(const std::string& module, int index) = 0;
+    virtual std::vector<std::string> GetModuleNames() = 0;
+    virtual std::vector<std::string> GetAnimationNames(const std::string& module) = 0;
+};
+
+namespace HGENS {
+
+class CHGESpriteInfo;
+
+// The registry, made on first use; the holder has its own reference.
+THolder<IResource> GetResource();
+
+// The module record: animation data by name, shared by holders.
+using CResourceModule = CContainerRef<std::unordered_map<std::string, THolder<IAnimationData>>>;
+
+class CResource : public IResource {
+public:
+    // The one registry; after ReleaseAll the next call makes a new, empty one.
+    static THolder<CResource> GetInstance();
+
+    void ReleaseAll() override;
+    THolder<IAnimationData> GetAnimationData(const std::string& module, const std::string& name) override;
+    THolder<IAnimationData> GetAnimationDataByPath(const std::string& path) override;
+    THolder<IFont> GetFontByName(const std::string& name) override;
+    THolder<IFont> GetFont(int number) override;
+    THolder<IImage> GetImageByName(const std::string& name) override;
+    THolder<IImage> GetImage(int number) override;
+    THolder<ISnd> GetSoundByName(const std::string& name) override;
+    THolder<ISnd> GetSound(int number) override;
+    const wchar_t* GetText(const std::string& key) override;
+    THolder<ITextDescrition> GetTextDescription(int number) override;
+    bool LoadDescription() override;
+    void FreeTextures() override;
+    bool Reserved1(std::int32_t) override { return true; }
+    void Reserved2(std::int32_t) override {}
+    int GetModuleCount() override;
+    const std::string& GetModuleName(int index) override;
+    int GetAnimationCount(const std::string& module) override;
+    const std::string& GetAnimationName(const std::string& module, int index) override;
+    std::vector<std::string> GetModuleNames() override;
+    std::vector<std::string> GetAnimationNames(const std::string& module) override;
+
+    // ---- filled by the description reader ----
+    // Appends a font name; its number is its position.
+    void AddFontName(const std::string& name);
+    void AddSpriteInfo(const THolder<CHGESpriteInfo>& info);
+    // Null for a number outside the list.
+    CHGESpriteInfo* GetSpriteInfo(int number) const;
+    void AddTextDescription(const THolder<ITextDescrition>& style);
+    void AddSoundName(const std::string& name);
+    // The module of that name, made empty when it is not there yet.
+    CResourceModule& CreateModule(const std::string& name);
+    // Null when there is no module of that name.
+    CResourceModule* FindModule(const std::string& name) const;
+
+private:
+    CResource() = default;
+
+    struct CFontName {
+        int number;
+        std::string name;
+    };
+
+    std::vector<THolder<CHGESpriteInfo>> m_spriteInfos;
+    std::vector<CFontName> m_fontNames;
+    std::vector<THolder<ITextDescrition>> m_textStyles;
+    std::vector<std::string> m_soundNames;
+    std::unordered_map<std::string, THolder<CResourceModule>> m_modules;
+    std::vector<THolder<IFont>> m_fonts;
+};
+
+}  // namespace HGENS
+
+}  // namespace QX

@@ -1,0 +1,234 @@
+#include "framework/media/ResourceReader.h"
+
+#include <angelscript.h>
+#include <angelscript/scriptstdstring.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "framework/core/EngineRef.h"
+#include "framework/core/Platform.h"
+#include "framework/media/ByteCodeStream.h"
+
+namespace QX::HGENS {
+
+using namespace AngelScript;
+
+namespace {
+
+constexpr const char* kModuleName = "animation";
+constexpr const char* kSectionName = "animation";
+constexpr const char* kEntryDeclaration = "void FillResource(CResourceReader@)";
+constexpr const char* kByteCodeName = "Animation\\effects.bs";
+constexpr const char* kSourceName = "Animation\\effects.as";
+constexpr const char* kByteCodeFolder = "Animation";
+constexpr const char* kByteCodeFile = "effects.bs";
+
+struct CMethod {
+    const char* declaration;
+    asSFuncPtr function;
+};
+
+// The declarations as the description's methods have always been declared.
+const CMethod kMethods[] = {
+    {"void AddFont(string&in);", asMETHOD(CResourceReader, AddFont)},
+    {"void AddHGESpriteInfo(string&in, int, float, float, float, float);", asMETHOD(CResourceReader, AddHGESpriteInfo)},
+    {"void AddNamedPart(string&in, int, int, int);", asMETHOD(CResourceReader, AddNamedPart)},
+    {"void AddSoundInfo(string&in);", asMETHOD(CResourceReader, AddSoundInfo)},
+    {"void AddSubstAnimation(string&in, string&in);", asMETHOD(CResourceReader, AddSubstAnimation)},
+    {"void AddTextFile(string&in);", asMETHOD(CResourceReader, AddTextFile)},
+    {"void AddTextInfo(string&in, int, int, int, int, int);", asMETHOD(CResourceReader, AddTextInfo)},
+    {"void AddTexture(string&in);", asMETHOD(CResourceReader, AddTexture)},
+    {"void CreateAnimationData(string&in);", asMETHOD(CResourceReader, CreateAnimationData)},
+    {"void CreateClippingObjectData(string&in);", asMETHOD(CResourceReader, CreateClippingObjectData)},
+    {"void CreateModule(string&in);", asMETHOD(CResourceReader, CreateModule)},
+    {"void CreateParticleSystem(string&in);", asMETHOD(CResourceReader, CreateParticleSystem)},
+    {"void CreateSoundObjectData(string&in);", asMETHOD(CResourceReader, CreateSoundObjectData)},
+    {"void CreateSpriteObjectData(string&in);", asMETHOD(CResourceReader, CreateSpriteObjectData)},
+    {"void CreateTextSpriteObjectData(string&in);", asMETHOD(CResourceReader, CreateTextSpriteObjectData)},
+    {"void AddActionSound(int, int);", asMETHOD(CResourceReader, AddActionSound)},
+    {"void AddColor(int, int, int, int, int, int);", asMETHOD(CResourceReader, AddColor)},
+    {"void AddBlendMode(int, int);", asMETHOD(CResourceReader, AddBlendMode)},
+    {"void AddCommandSubstAnimation(string&in, int);", asMETHOD(CResourceReader, AddCommandSubstAnimation)},
+    {"void AddFlip(int, int);", asMETHOD(CResourceReader, AddFlip)},
+    {"void AddHotspot(int, int, int, int);", asMETHOD(CResourceReader, AddHotspot)},
+    {"void AddSpriteIDResource(int, int);", asMETHOD(CResourceReader, AddSpriteIDResource)},
+    {"void AddTextSpriteIDResource(int, int);", asMETHOD(CResourceReader, AddTextSpriteIDResource)},
+    {"void AddSndIDResource(int, int);", asMETHOD(CResourceReader, AddSndIDResource)},
+    {"void AddLayer(int, int);", asMETHOD(CResourceReader, AddLayer)},
+    {"void AddOffset(int, int, int, int);", asMETHOD(CResourceReader, AddOffset)},
+    {"void AddOpaque(int, int, int);", asMETHOD(CResourceReader, AddOpaque)},
+    {"void AddParamSound(int, int, int);", asMETHOD(CResourceReader, AddParamSound)},
+    {"void AddParticleCommand(int, int);", asMETHOD(CResourceReader, AddParticleCommand)},
+    {"void AddParticleID(int, int);", asMETHOD(CResourceReader, AddParticleID)},
+    {"void AddParticleIDSprite(int, int);", asMETHOD(CResourceReader, AddParticleIDSprite)},
+    {"void AddRotate(float, int, int);", asMETHOD(CResourceReader, AddRotate)},
+    {"void AddSkew(int, int, int, int);", asMETHOD(CResourceReader, AddSkew)},
+    {"void AddZoom(int, int, int, int);", asMETHOD(CResourceReader, AddZoom)},
+    {"void AddParamModifier(int, int, int, float, float, float fPeriodMin, float fPeriodMax);",
+     asMETHOD(CResourceReader, AddParamModifier)},
+};
+static_assert(sizeof kMethods / sizeof kMethods[0] == 35);
+
+// The library of today's version parses a declaration only without the
+// closing ';' that older versions accepted.
+std::string WithoutSemicolon(std::string_view declaration) {
+    while (!declaration.empty() && (declaration.back() == ';' || declaration.back() == ' '))
+        declaration.remove_suffix(1);
+    return std::string(declaration);
+}
+
+const char* MessageType(asEMsgType type) {
+    switch (type) {
+        case asMSGTYPE_WARNING: return "WARN ";
+        case asMSGTYPE_INFORMATION: return "INFO ";
+        default: return "ERR ";
+    }
+}
+
+// Where the byte code goes: the program folder when it can be written,
+// else the user's cache folder for the game.
+std::string CreateByteCodeFile(CBinaryStreamHelp& stream, HGE* hge) {
+    std::string folders[2];
+    const std::string program = Platform::GetProgramDirectory();
+    if (!program.empty()) folders[0] = program + kByteCodeFolder;
+    const std::string cache = Platform::GetUserCacheFolder();
+    const char* title = hge->System_GetStateString(HGE_TITLE);
+    if (!cache.empty() && title && *title) folders[1] = cache + "/" + title + "/" + kByteCodeFolder;
+    for (const std::string& folder : folders) {
+        if (folder.empty() || !Platform::MakeFolders(folder)) continue;
+        const std::string path = folder + "/" + kByteCodeFile;
+        if (stream.Create(path)) return path;
+    }
+    return std::string();
+}
+
+}  // namespace
+
+CResourceReader::CResourceReader(CResource* registry)
+    : m_registry(registry), m_engine(asCreateScriptEngine(ANGELSCRIPT_VERSION)) {
+    // The compile mode fills no registry and needs no textures, so it
+    // starts no engine.
+    if (m_registry) m_cache = CResourceCache::GetInstance();
+}
+
+CResourceReader::~CResourceReader() {
+    if (m_engine) m_engine->ShutDownAndRelease();
+}
+
+void CResourceReader::OnScriptMessage(const asSMessageInfo* message) {
+    const char* section = message->section ? message->section : "";
+    if (!m_registry) {
+        std::printf("ANGELSCRIPT: %s (%d, %d) | %s | %s\n", section, message->row, message->col,
+                    MessageType(message->type), message->message);
+        return;
+    }
+    CEngineRef hge;
+    hge->System_Log("ANGELSCRIPT: %s (%d, %d) | %s | %s\n", section, message->row, message->col,
+                    MessageType(message->type), message->message);
+}
+
+void CResourceReader::RegisterInterface() {
+    m_engine->SetMessageCallback(asMETHOD(CResourceReader, OnScriptMessage), this, asCALL_THISCALL);
+    RegisterStdString(m_engine);
+    m_engine->RegisterObjectType("CResourceReader", 0, asOBJ_REF);
+    m_engine->RegisterObjectBehaviour("CResourceReader", asBEHAVE_ADDREF, "void f()",
+                                      asMETHOD(CResourceReader, AddRef), asCALL_THISCALL);
+    m_engine->RegisterObjectBehaviour("CResourceReader", asBEHAVE_RELEASE, "void f()",
+                                      asMETHOD(CResourceReader, Release), asCALL_THISCALL);
+    for (const CMethod& method : kMethods)
+        m_engine->RegisterObjectMethod("CResourceReader", WithoutSemicolon(method.declaration).c_str(),
+                                       method.function, asCALL_THISCALL);
+}
+
+bool CResourceReader::BuildSource(const char* text, unsigned length) {
+    asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ALWAYS_CREATE);
+    if (!module || module->AddScriptSection(kSectionName, text, length, 0) < 0) return false;
+    return module->Build() >= 0;
+}
+
+bool CResourceReader::LoadByteCode() {
+    CEngineRef hge;
+    CBinaryStreamHelp stream;
+    if (!stream.Load(kByteCodeName)) return false;
+    if (!stream.HasCurrentHeader()) {
+        hge->System_Log("%s was saved by another script library version; building from source", kByteCodeName);
+        return false;
+    }
+    asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ALWAYS_CREATE);
+    if (module && module->LoadByteCode(&stream) >= 0) return true;
+    hge->System_Log("%s is damaged or cut short; building from source", kByteCodeName);
+    // Whatever the failed load left behind goes before the build.
+    m_engine->DiscardModule(kModuleName);
+    return false;
+}
+
+void CResourceReader::SaveByteCode() {
+    CEngineRef hge;
+    CBinaryStreamHelp stream;
+    const std::string path = CreateByteCodeFile(stream, hge.Get());
+    asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
+    const bool saved = !path.empty() && module && module->SaveByteCode(&stream, false) >= 0;
+    if (stream.Finish() && saved) return;
+    // A half-written file would only fail to load at the next start.
+    if (!path.empty()) std::remove(path.c_str());
+    hge->System_Log("Can't write %s; it is built from source again at the next start", kByteCodeName);
+}
+
+void CResourceReader::LoadScript() {
+    RegisterInterface();
+    if (LoadByteCode()) return;
+
+    CEngineRef hge;
+    std::uint32_t size = 0;
+    void* source = hge->Resource_Load(kSourceName, &size);
+    if (!source) return;
+    const bool built = BuildSource(static_cast<const char*>(source), size);
+    hge->Resource_Free(source);
+    // Byte code is saved only from a build that succeeded, so a broken
+    // description never leaves byte code that would hide a fixed source.
+    if (built) SaveByteCode();
+}
+
+void CResourceReader::FillResource() {
+    asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
+    asIScriptFunction* entry = module ? module->GetFunctionByDecl(kEntryDeclaration) : nullptr;
+    if (!entry) return;
+    asIScriptContext* context = m_engine->CreateContext();
+    if (!context) return;
+    if (context->Prepare(entry) >= 0 && context->SetArgObject(0, this) >= 0) context->Execute();
+    context->Release();
+}
+
+bool CResourceReader::BuildModule(const std::string& source, const std::string& byteCode) {
+    RegisterInterface();
+    std::ifstream file(source);
+    if (!file) {
+        std::cout << "ERROR can't open source file " + source + " for read " << std::endl;
+        return false;
+    }
+    std::string text, line;
+    while (std::getline(file, line)) text += line + "\n";
+    if (!BuildSource(text.c_str(), static_cast<unsigned>(text.size()))) return false;
+
+    CBinaryStreamCompilerHelp stream;
+    if (!stream.Create(byteCode)) {
+        std::cout << "ERROR can't open destination file " + byteCode + " for write " << std::endl;
+        return false;
+    }
+    asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
+    const bool saved = module->SaveByteCode(&stream, false) >= 0;
+    if (stream.Finish() && saved) return true;
+    std::remove(byteCode.c_str());
+    std::cout << "ERROR can't write destination file " + byteCode << std::endl;
+    return false;
+}
+
+bool CompileDescriptionScript(const std::string& source, const std::string& byteCode) {
+    THolder<CResourceReader> reader(new CResourceReader(nullptr));
+    return reader->BuildModule(source, byteCode);
+}
+
+}  // namespace QX::HGENS
