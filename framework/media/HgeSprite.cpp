@@ -29,17 +29,13 @@ hgeSprite::hgeSprite(HTEXTURE texture, float x, float y, float width, float heig
     const float v1 = y / m_texHeight;
     const float u2 = (x + width) / m_texWidth;
     const float v2 = (y + height) / m_texHeight;
-    m_quad.v[0].tx = u1;
-    m_quad.v[0].ty = v1;
-    m_quad.v[1].tx = u2;
-    m_quad.v[1].ty = v1;
-    m_quad.v[2].tx = u2;
-    m_quad.v[2].ty = v2;
-    m_quad.v[3].tx = u1;
-    m_quad.v[3].ty = v2;
-    for (hgeVertex& vertex : m_quad.v) {
-        vertex.z = 0.5f;
-        vertex.col = 0xFFFFFFFFu;
+    const float u[4] = {u1, u2, u2, u1};
+    const float v[4] = {v1, v1, v2, v2};
+    for (int i = 0; i < 4; ++i) {
+        m_quad.v[i].tx = u[i];
+        m_quad.v[i].ty = v[i];
+        m_quad.v[i].z = 0.5f;
+        m_quad.v[i].col = 0xFFFFFFFFu;
     }
 }
 
@@ -50,15 +46,7 @@ void hgeSprite::Render(float x, float y) {
     const float top = y - m_hotY;
     const float right = x + m_width - m_hotX;
     const float bottom = y + m_height - m_hotY;
-    m_quad.v[0].x = left;
-    m_quad.v[0].y = top;
-    m_quad.v[1].x = right;
-    m_quad.v[1].y = top;
-    m_quad.v[2].x = right;
-    m_quad.v[2].y = bottom;
-    m_quad.v[3].x = left;
-    m_quad.v[3].y = bottom;
-    s_hge->Gfx_RenderQuad(&m_quad);
+    Render4V(left, top, right, top, right, bottom, left, bottom);
 }
 
 void hgeSprite::Corners(float rotation, float hscale, float vscale, float (&cx)[4], float (&cy)[4]) const {
@@ -96,14 +84,12 @@ void hgeSprite::RenderEx(float x, float y, float rotation, float hscale, float v
 }
 
 void hgeSprite::Render4V(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3) {
-    m_quad.v[0].x = x0;
-    m_quad.v[0].y = y0;
-    m_quad.v[1].x = x1;
-    m_quad.v[1].y = y1;
-    m_quad.v[2].x = x2;
-    m_quad.v[2].y = y2;
-    m_quad.v[3].x = x3;
-    m_quad.v[3].y = y3;
+    const float xs[4] = {x0, x1, x2, x3};
+    const float ys[4] = {y0, y1, y2, y3};
+    for (int i = 0; i < 4; ++i) {
+        m_quad.v[i].x = xs[i];
+        m_quad.v[i].y = ys[i];
+    }
     s_hge->Gfx_RenderQuad(&m_quad);
 }
 

@@ -9,18 +9,8 @@
 namespace QX {
 namespace {
 
-using Testing::CRecordingHge;
-
-class HgeDistortionMeshTest : public testing::Test {
+class HgeDistortionMeshTest : public Testing::CRecordingHgeTest {
 protected:
-    void SetUp() override {
-        engine.quads.clear();
-        engine.textures.clear();
-        engine.textures[3] = {256, 128, 200, 100};
-        references = engine.references;
-    }
-    void TearDown() override { EXPECT_EQ(engine.references, references); }
-
     // Where node (column, row) of a grid was drawn: a corner of a cell that holds it.
     static const hgeVertex& DrawnNode(const std::vector<hgeQuad>& quads, int columns, int rows, int column, int row) {
         const int cellColumn = std::min(column, columns - 2);
@@ -29,15 +19,12 @@ protected:
         const hgeQuad& quad = quads[static_cast<size_t>(cellRow * (columns - 1) + cellColumn)];
         return quad.v[corner[column - cellColumn][row - cellRow]];
     }
-
-    CRecordingHge& engine = CRecordingHge::Instance();
-    int references = 0;
 };
 
 TEST_F(HgeDistortionMeshTest, TwoByTwoDrawsOneTexturedQuad) {
     hgeDistortionMesh mesh(2, 2);
     EXPECT_EQ(engine.references, references + 1);
-    mesh.SetTexture(3);
+    mesh.SetTexture(kTexture);
     mesh.SetTextureRect(64, 0, 64, 64);
     mesh.Render(10, 20);
     ASSERT_EQ(engine.quads.size(), 1u);
@@ -54,7 +41,7 @@ TEST_F(HgeDistortionMeshTest, TwoByTwoDrawsOneTexturedQuad) {
         EXPECT_EQ(quad.v[i].col, 0xFFFFFFFFu);
         EXPECT_EQ(quad.v[i].z, 0.5f);
     }
-    EXPECT_EQ(quad.tex, 3u);
+    EXPECT_EQ(quad.tex, kTexture);
     EXPECT_EQ(quad.blend, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_ZWRITE);
 }
 

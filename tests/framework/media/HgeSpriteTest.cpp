@@ -10,36 +10,22 @@
 namespace QX {
 namespace {
 
-using Testing::CRecordingHge;
-
 struct Corner {
     float x, y;
 };
 
-class HgeSpriteTest : public testing::Test {
+class HgeSpriteTest : public Testing::CRecordingHgeTest {
 protected:
-    void SetUp() override {
-        engine.quads.clear();
-        engine.textures.clear();
-        // The image is smaller than its texture: sprites ask for the texture's size.
-        engine.textures[7] = {256, 128, 200, 100};
-        references = engine.references;
-    }
-    void TearDown() override { EXPECT_EQ(engine.references, references); }
-
     void ExpectCorners(const hgeQuad& quad, const std::vector<Corner>& corners, float tolerance = 0.0f) {
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(quad.v[i].x, corners[i].x, tolerance) << "vertex " << i;
             EXPECT_NEAR(quad.v[i].y, corners[i].y, tolerance) << "vertex " << i;
         }
     }
-
-    CRecordingHge& engine = CRecordingHge::Instance();
-    int references = 0;
 };
 
 TEST_F(HgeSpriteTest, RenderPlacesTheHotSpotAtThePosition) {
-    hgeSprite sprite(7, 64, 0, 32, 16);
+    hgeSprite sprite(kTexture, 64, 0, 32, 16);
     EXPECT_EQ(engine.references, references + 1);
     sprite.SetHotSpot(16, 8);
     sprite.Render(100, 100);
@@ -53,7 +39,7 @@ TEST_F(HgeSpriteTest, RenderPlacesTheHotSpotAtThePosition) {
         EXPECT_EQ(quad.v[i].col, 0xFFFFFFFFu);
         EXPECT_EQ(quad.v[i].z, 0.5f);
     }
-    EXPECT_EQ(quad.tex, 7u);
+    EXPECT_EQ(quad.tex, kTexture);
     EXPECT_EQ(quad.blend, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE);
 }
 
@@ -64,8 +50,8 @@ TEST_F(HgeSpriteTest, TextureCoordinatesFollowTheRectangle) {
         float u1, v1, u2, v2;
     };
     const Case kCases[] = {
-        {7, 64, 0, 64, 64, 0.25f, 0, 0.5f, 0.5f},
-        {7, 0, 0, 256, 128, 0, 0, 1, 1},
+        {kTexture, 64, 0, 64, 64, 0.25f, 0, 0.5f, 0.5f},
+        {kTexture, 0, 0, 256, 128, 0, 0, 1, 1},
         {0, 2, 3, 4, 5, 2, 3, 6, 8},   // no texture: a texture of 1 by 1
         {99, 2, 3, 4, 5, 2, 3, 6, 8},  // the engine knows no size: likewise
     };
@@ -99,7 +85,7 @@ TEST_F(HgeSpriteTest, RenderExScalesAndTurnsAboutTheHotSpot) {
         {1.5707964f, 1, 1, {{108, 84}, {108, 116}, {92, 116}, {92, 84}}},
         {1.5707964f, 2, 0, {{116, 68}, {116, 132}, {84, 132}, {84, 68}}},
     };
-    hgeSprite sprite(7, 0, 0, 32, 16);
+    hgeSprite sprite(kTexture, 0, 0, 32, 16);
     sprite.SetHotSpot(16, 8);
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.rotation << " " << c.hscale << " " << c.vscale);
@@ -123,7 +109,7 @@ TEST_F(HgeSpriteTest, RenderExScalesAndTurnsAboutTheHotSpot) {
 }
 
 TEST_F(HgeSpriteTest, BoundingBoxTakesAVerticalScaleOfZeroAsItIs) {
-    hgeSprite sprite(7, 0, 0, 32, 16);
+    hgeSprite sprite(kTexture, 0, 0, 32, 16);
     sprite.SetHotSpot(16, 8);
     hgeRect box;
     box.Encapsulate(-1000, -1000);  // cleared first
@@ -166,7 +152,7 @@ TEST_F(HgeSpriteTest, Render4VAndVertexColours) {
 
 TEST_F(HgeSpriteTest, CountedSpritesShareOneEngineReferenceEach) {
     {
-        THolder<HGENS::CHGESprite> first(new HGENS::CHGESprite(7, 0, 0, 8, 8));
+        THolder<HGENS::CHGESprite> first(new HGENS::CHGESprite(kTexture, 0, 0, 8, 8));
         THolder<HGENS::CHGESprite> second = first;
         THolder<HGENS::CHGESprite> third(new HGENS::CHGESprite(0, 0, 0, 8, 8));
         EXPECT_EQ(engine.references, references + 2);

@@ -4,6 +4,8 @@
 // reference of its own, so the tests can see that every object gives back
 // what it took.
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <vector>
 
@@ -98,6 +100,24 @@ private:
         if (!original) return found->second;
         return {found->second.imageWidth, found->second.imageHeight, 0, 0};
     }
+};
+
+// A test on the recording engine: starts with no quads and a 256 by 128
+// texture 7 made from a 200 by 100 image, and checks at the end that every
+// engine reference taken was given back.
+class CRecordingHgeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine.quads.clear();
+        engine.textures.clear();
+        engine.textures[kTexture] = {256, 128, 200, 100};
+        references = engine.references;
+    }
+    void TearDown() override { EXPECT_EQ(engine.references, references); }
+
+    static constexpr HTEXTURE kTexture = 7;
+    CRecordingHge& engine = CRecordingHge::Instance();
+    int references = 0;
 };
 
 }  // namespace QX::Testing
