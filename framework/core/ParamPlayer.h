@@ -19,7 +19,7 @@
 namespace QX {
 
 // What differs between the properties: the value held before any key and
-// after a reset, whether the player can be reset, whether a change is a new
+// after a reset (kDefault, or Default() where it is no constant), whether the player can be reset, whether a change is a new
 // key rather than a new value, whether the keys carry time stamps instead
 // of durations, and which track of the object data the player plays.
 template <class T, bool HasReset = true>
@@ -35,90 +35,57 @@ struct TParamTraits;
 
 template <>
 struct TParamTraits<PARAM_BLEND> : TParamTraitsBase<int> {
-    static const int& Default() {
-        static const int value = 0;
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetBlendTrack(); }
+    static constexpr int kDefault = 0;
+    static auto GetTrack(const auto& data) { return data->GetBlendTrack(); }
 };
 
 // The colour player is never reset: an element keeps its last colour.
 template <>
 struct TParamTraits<PARAM_COLOR> : TParamTraitsBase<hgeColor, false> {
     static const hgeColor& Default() { return WhiteColor(); }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetColorTrack(); }
+    static auto GetTrack(const auto& data) { return data->GetColorTrack(); }
 };
 
 template <>
 struct TParamTraits<PARAM_OFFSET> : TParamTraitsBase<TPoint<float>> {
-    static const TPoint<float>& Default() {
-        static const TPoint<float> value{0.0f, 0.0f};
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetOffsetTrack(); }
+    static constexpr TPoint<float> kDefault{0.0f, 0.0f};
+    static auto GetTrack(const auto& data) { return data->GetOffsetTrack(); }
 };
 
 template <>
 struct TParamTraits<PARAM_HOTSPOT> : TParamTraitsBase<TPoint<float>> {
-    static const TPoint<float>& Default() {
-        static const TPoint<float> value{0.0f, 0.0f};
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetHotspotTrack(); }
+    static constexpr TPoint<float> kDefault{0.0f, 0.0f};
+    static auto GetTrack(const auto& data) { return data->GetHotspotTrack(); }
 };
 
 template <>
 struct TParamTraits<PARAM_RESOURCE_ID> : TParamTraitsBase<int> {
-    static const int& Default() {
-        static const int value = -1;
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetResourceIdTrack(); }
+    static constexpr int kDefault = -1;
+    static auto GetTrack(const auto& data) { return data->GetResourceIdTrack(); }
 };
 
 template <>
 struct TParamTraits<PARAM_LAYER> : TParamTraitsBase<int> {
-    static const int& Default() {
-        static const int value = 0;
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetLayerTrack(); }
+    static constexpr int kDefault = 0;
+    static auto GetTrack(const auto& data) { return data->GetLayerTrack(); }
 };
 
 template <>
 struct TParamTraits<PARAM_OPACITY> : TParamTraitsBase<float> {
-    static const float& Default() {
-        static const float value = 1.0f;
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetOpacityTrack(); }
+    static constexpr float kDefault = 1.0f;
+    static auto GetTrack(const auto& data) { return data->GetOpacityTrack(); }
 };
 
 template <>
 struct TParamTraits<PARAM_ROTATION> : TParamTraitsBase<float> {
-    static const float& Default() {
-        static const float value = 0.0f;
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetRotationTrack(); }
+    static constexpr float kDefault = 0.0f;
+    static auto GetTrack(const auto& data) { return data->GetRotationTrack(); }
 };
 
 template <>
 struct TParamTraits<PARAM_ZOOM> : TParamTraitsBase<TPoint<float>> {
-    static const TPoint<float>& Default() {
-        static const TPoint<float> value{1.0f, 1.0f};
-        return value;
-    }
-    template <class H>
-    static auto GetTrack(const H& data) { return data->GetZoomTrack(); }
+    static constexpr TPoint<float> kDefault{1.0f, 1.0f};
+    static auto GetTrack(const auto& data) { return data->GetZoomTrack(); }
 };
 
 // Command keys are built by the element from its data's records; a key
@@ -141,11 +108,19 @@ struct TParamPlayer {
     using Track = TTrack<T, N>;
     using Strategy = DoBaseStrategy<Key, float>;
 
+    static const T& DefaultValue() {
+        if constexpr (requires { Traits::kDefault; }) {
+            return Traits::kDefault;
+        } else {
+            return Traits::Default();
+        }
+    }
+
     bool changed = false;
     THolder<Track> track = Track::Create();
     int index = -1;  // of the current key; -1 when none is current
     // A copy of the current key; its value is the property's current value.
-    Key key{Traits::Default(), kKeyHold, 0.0f};
+    Key key{DefaultValue(), kKeyHold, 0.0f};
     float time = 0.0f;   // of the last evaluation
     float total = 0.0f;  // length of the track
     THolder<Strategy> strategy;
@@ -211,7 +186,7 @@ struct TParamPlayer {
         requires(Traits::kHasReset)
     {
         index = -1;
-        key = Key{Traits::Default(), kKeyHold, 0.0f};
+        key = Key{DefaultValue(), kKeyHold, 0.0f};
         track = Track::Create();
     }
 
@@ -251,7 +226,7 @@ struct TParamPlayer {
     void SetKey(int newIndex, float start, int next) {
         time = start;
         index = newIndex;
-        key = newIndex < 0 ? Key{Traits::Default(), kKeyHold, 0.0f} : track->Get()[newIndex];
+        key = newIndex < 0 ? Key{DefaultValue(), kKeyHold, 0.0f} : track->Get()[newIndex];
         ChooseStrategy(next, key.kind);
     }
 
