@@ -1,0 +1,138 @@
+// The demo content builder: which textures the description names, what the
+// pack holds, and that the archive reads back through minizip.
+#include <gtest/gtest.h>
+#include <minizip/unzip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "tools/builder/ContentModule.h"
+#include "tools/builder/ContentPack.h"
+#include "tools/writers/PackFile.h"
+
+namespace QX::Content {
+namespace {
+
+struct NamesCase {
+    const char* description;
+    std::vector<std::string> names;
+};
+
+const NamesCase kNamesCases[] = {
+    {R"(r.AddTexture("a"); r.AddTexture ( "b" );)", {"a", "b"}},
+    {"// r.AddTexture(\"commented\");\nr.AddTexture(\"kept\");", {"kept"}},
+    {"/* r.AddTexture(\"x\");\n r.AddTexture(\"y\"); */ r.AddTexture(\"z\");", {"z"}},
+    {R"(Log("// not a comment"); r.AddTexture("after");)", {"after"}},
+    {R"(r.MyAddTexture("other"); r.AddTextureSet("no"); r.AddTexture("yes");)", {"yes"}},
+    {R"(r.AddTexture(name); r.AddTexture("literal");)", {"literal"}},
+};
+
+TEST(ContentPack, DescriptionTextureNamesInTextOrder) {
+    for (const NamesCase& c : kNamesCases) EXPECT_EQ(DescriptionTextureNames(c.description), c.names) << c.description;
+}
+
+// The PNG header's width and height.
+std::pair<int, int> PngSize(const Bytes& png) {
+    if (png.size() < 24) return {0, 0};
+    auto be32 = [&png](std::size_t at) {
+        return static_cast<int>((png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]);
+    };
+    return {be32(16), be32(20)};
+}
+
+class DemoPack : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_entries = new std::vector<CPackEntry>();
+        s_built = BuildContentPack({QUENDOLIN_TEST_CONTENT_DIR, QUENDOLIN_TEST_FONT_DIR}, *s_entries);
+    }
+    static void TearDownTestSuite() {
+        delete s_entries;
+        s_entries = nullptr;
+    }
+
+    static std::map<std::string, const Bytes*> ByName() {
+        std::map<std::string, const Bytes*> byName;
+        for (const CPackEntry& e : *s_entries) byName[e.name] = &e.data;
+        return byName;
+    }
+
+    static std::vector<CPackEntry>* s_entries;
+    static bool s_built;
+};
+
+std::vector<CPackEntry>* DemoPack::s_entries = nullptr;
+bool DemoPack::s_built = false;
+
+TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
+    ASSERT_TRUE(s_built);
+    std::set<std::string> names;
+    for (const auto& [name, data] : ByName()) names.insert(name);
+    const auto description = ByName().at("Animation\\effects.as");
+    const std::vector<std::string> textures =
+        DescriptionTextureNames(std::string(description->begin(), description->end()));
+    ASSERT_GE(textures.size(), 2u);
+
+    std::set<std::string> expected = {"Animation\\effects.as", "Binary\\textdata.txt", "Font\\0.fnt",
+                                      "Font\\0\\0_000.png"};
+    for (std::size_t id = 0; id < textures.size(); ++id) expected.insert("Texture\\" + std::to_string(id) + ".png");
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(DemoPack, EveryTexturePictureHasItsPaintingsSize) {
+    ASSERT_TRUE(s_built);
+    std::map<std::string, const CPainting*> paintings;
+    for (const CContentModule* module : ContentModules())
+        for (const CPainting& p : module->paintings) paintings[p.texture] = &p;
+    const auto byName = ByName();
+    const Bytes& description = *byName.at("Animation\\effects.as");
+    const auto textures = DescriptionTextureNames(std::string(description.begin(), description.end()));
+    for (std::size_t id = 0; id < textures.size(); ++id) {
+        const CPainting* painting = paintings.at(textures[id]);
+        const auto size = PngSize(*byName.at("Texture\\" + std::to_string(id) + ".png"));
+        EXPECT_EQ(size, std::make_pair(painting->width, painting->height)) << textures[id];
+    }
+}
+
+TEST_F(DemoPack, ArchiveReadsBackWithForwardSlashes) {
+    ASSERT_TRUE(s_built);
+    const std::string path = testing::TempDir() + "demo_pack_test.dat";
+    ASSERT_TRUE(WriteContentPack(path, *s_entries));
+
+    unzFile zip = unzOpen64(path.c_str());
+    ASSERT_NE(zip, nullptr);
+    std::map<std::string, Bytes> read;
+    for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
+        char name[256];
+        unz_file_info64 info;
+        ASSERT_EQ(unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0), UNZ_OK);
+        Bytes data(info.uncompressed_size);
+        ASSERT_EQ(unzOpenCurrentFile(zip), UNZ_OK);
+        EXPECT_EQ(unzReadCurrentFile(zip, data.data(), static_cast<unsigned>(data.size())),
+                  static_cast<int>(data.size()));
+        unzCloseCurrentFile(zip);
+        read[name] = std::move(data);
+    }
+    unzClose(zip);
+    std::filesystem::remove(path);
+
+    ASSERT_EQ(read.size(), s_entries->size());
+    for (const CPackEntry& e : *s_entries) {
+        ASSERT_TRUE(read.count(PackEntryName(e.name))) << e.name;
+        EXPECT_EQ(read[PackEntryName(e.name)], e.data) << e.name;
+    }
+    EXPECT_TRUE(read.count("Font/0/0_000.png"));
+}
+
+TEST(ContentPack, MissingDescriptionFailsTheBuild) {
+    std::vector<CPackEntry> entries;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(BuildContentPack({"/nonexistent-content", QUENDOLIN_TEST_FONT_DIR}, entries));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read /nonexistent-content/Animation/effects.as"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace QX::Content
