@@ -88,17 +88,27 @@ const char* MessageType(asEMsgType type) {
     }
 }
 
-// Where the byte code goes: the program folder when it can be written,
-// else the user's cache folder for the game.
-std::string CreateByteCodeFile(CBinaryStreamHelp& stream, HGE* hge) {
-    std::string folders[2];
-    const std::string program = Platform::GetProgramDirectory();
-    if (!program.empty()) folders[0] = program + kByteCodeFolder;
-    const std::string cache = Platform::GetUserCacheFolder();
-    const char* title = hge->System_GetStateString(HGE_TITLE);
-    if (!cache.empty() && title && *title) folders[1] = cache + "/" + title + "/" + kByteCodeFolder;
-    for (const std::string& folder : folders) {
-        if (folder.empty() || !Platform::MakeFolders(folder)) continue;
+std::vector<std::string>& FolderOverride() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+// The game's folder name: its title without the characters that cannot
+// stand in a file name.
+std::string TitleFolder(const char* title) {
+    std::string name;
+    for (const char* p = title ? title : ""; *p; ++p)
+        if (std::string_view("\\/:*?\"<>|").find(*p) == std::string_view::npos) name.push_back(*p);
+    return name;
+}
+
+// Opens the byte-code file in the first folder that takes it; the path, or
+// empty when none does.
+std::string CreateByteCodeFile(CBinaryStreamHelp& stream) {
+    for (std::string folder : ByteCodeFolders()) {
+        if (!folder.empty() && folder.back() != '/') folder.push_back('/');
+        folder += kByteCodeFolder;
+        if (!Platform::MakeFolders(folder)) continue;
         const std::string path = folder + "/" + kByteCodeFile;
         if (stream.Create(path)) return path;
     }
@@ -106,6 +116,20 @@ std::string CreateByteCodeFile(CBinaryStreamHelp& stream, HGE* hge) {
 }
 
 }  // namespace
+
+std::vector<std::string> ByteCodeFolders() {
+    if (!FolderOverride().empty()) return FolderOverride();
+    std::vector<std::string> folders;
+    const std::string program = Platform::GetProgramDirectory();
+    if (!program.empty()) folders.push_back(program);
+    const std::string cache = Platform::GetUserCacheFolder();
+    CEngineRef hge;
+    const std::string title = TitleFolder(hge->System_GetStateString(HGE_TITLE));
+    if (!cache.empty() && !title.empty()) folders.push_back(cache + "/" + title + "/");
+    return folders;
+}
+
+void SetByteCodeFolders(std::vector<std::string> folders) { FolderOverride() = std::move(folders); }
 
 CResourceReader::CResourceReader(CResource* registry)
     : m_registry(registry), m_engine(asCreateScriptEngine(ANGELSCRIPT_VERSION)) {
@@ -168,7 +192,7 @@ bool CResourceReader::LoadByteCode() {
 void CResourceReader::SaveByteCode() {
     CEngineRef hge;
     CBinaryStreamHelp stream;
-    const std::string path = CreateByteCodeFile(stream, hge.Get());
+    const std::string path = CreateByteCodeFile(stream);
     asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
     const bool saved = !path.empty() && module && module->SaveByteCode(&stream, false) >= 0;
     if (stream.Finish() && saved) return;

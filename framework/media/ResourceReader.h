@@ -6,6 +6,7 @@
 // code, so that later starts run no compiler.
 
 #include <string>
+#include <vector>
 
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"
@@ -102,6 +103,14 @@ private:
     AngelScript::asIScriptEngine* m_engine;
     THolder<CResourceCache> m_cache;
 };
+
+// The folders that saved byte code may go to, in order of preference: the
+// program folder, then the user's cache folder for the game. The engine's
+// resource loader searches the same folders. The byte code lies in their
+// subfolder "Animation".
+std::vector<std::string> ByteCodeFolders();
+// Replaces the folders (tests); an empty list restores the default.
+void SetByteCodeFolders(std::vector<std::string> folders);
 
 // The compile mode of the program: the source script into a byte-code
 // file. False when the source does not open, does not build, or the byte
