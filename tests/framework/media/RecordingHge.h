@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "framework/core/Hge.h"
@@ -30,6 +33,16 @@ public:
     };
     std::map<HTEXTURE, TextureSize> textures;
     std::vector<hgeQuad> quads;
+    std::vector<std::string> logLines;
+
+    void System_Log(const char* format, ...) override {
+        char line[1024];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(line, sizeof(line), format, args);
+        va_end(args);
+        logLines.push_back(line);
+    }
     int references = 0;
 
     // The rest of the engine does nothing here.
@@ -37,7 +50,6 @@ public:
     void System_Shutdown() override {}
     bool System_Start() override { return true; }
     const char* System_GetErrorMessage() override { return ""; }
-    void System_Log(const char*, ...) override {}
     bool System_Launch(const char*) override { return false; }
     void System_SetStateBool(hgeBoolState, bool) override {}
     void System_SetStateFunc(hgeFuncState, hgeCallback) override {}
