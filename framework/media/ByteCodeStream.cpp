@@ -50,12 +50,13 @@ bool CBinaryStreamHelp::Load(const char* name) {
     return m_blob != nullptr;
 }
 
-bool CBinaryStreamHelp::HasCurrentHeader() {
+CBinaryStreamHelp::EHeader CBinaryStreamHelp::CheckHeader() {
     std::uint8_t expected[kByteCodeHeaderBytes];
     MakeHeader(expected);
-    if (m_size < kByteCodeHeaderBytes || std::memcmp(m_blob, expected, kByteCodeHeaderBytes) != 0) return false;
+    if (m_size < kByteCodeHeaderBytes || std::memcmp(m_blob, expected, 4) != 0) return EHeader::Damaged;
+    if (std::memcmp(m_blob + 4, expected + 4, 4) != 0) return EHeader::OtherVersion;
     m_position = kByteCodeHeaderBytes;
-    return true;
+    return EHeader::Current;
 }
 
 bool CBinaryStreamHelp::Create(const std::string& path) { return CreateOutput(m_output, path); }

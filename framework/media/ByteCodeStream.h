@@ -26,9 +26,10 @@ public:
 
     // Loads the file through the engine; false when it is not there.
     bool Load(const char* name);
-    // True when the loaded bytes start with this library's header; the read
-    // position is then just after it.
-    bool HasCurrentHeader();
+    enum class EHeader { Current, OtherVersion, Damaged };
+    // Whether the loaded bytes start with this library's header; for a
+    // current one the read position is then just after it.
+    EHeader CheckHeader();
     // Opens the output file (truncating) and writes the header.
     bool Create(const std::string& path);
     // True when every write went through and the file closed cleanly.

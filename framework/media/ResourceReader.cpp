@@ -177,12 +177,13 @@ bool CResourceReader::LoadByteCode() {
     CEngineRef hge;
     CBinaryStreamHelp stream;
     if (!stream.Load(kByteCodeName)) return false;
-    if (!stream.HasCurrentHeader()) {
+    const auto header = stream.CheckHeader();
+    if (header == CBinaryStreamHelp::EHeader::OtherVersion) {
         hge->System_Log("%s was saved by another script library version; building from source", kByteCodeName);
         return false;
     }
     asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ALWAYS_CREATE);
-    if (module && module->LoadByteCode(&stream) >= 0) return true;
+    if (header == CBinaryStreamHelp::EHeader::Current && module && module->LoadByteCode(&stream) >= 0) return true;
     hge->System_Log("%s is damaged or cut short; building from source", kByteCodeName);
     // Whatever the failed load left behind goes before the build.
     m_engine->DiscardModule(kModuleName);
