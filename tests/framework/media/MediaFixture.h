@@ -26,7 +26,6 @@ protected:
     // A file the engine's resource loader finds before any pack or folder.
     void AddFile(const std::string& name, const Content::Bytes& bytes);
     void AddFile(const std::string& name, const std::string& text);
-    void RemoveFile(const std::string& name);
 
     // Lines of the engine log since the test began (or since ClearLog).
     std::vector<std::string> LogLines() const;
@@ -49,10 +48,12 @@ protected:
     std::filesystem::path ByteCodeFolder() const { return m_folder; }
     std::filesystem::path ByteCodePath() const { return m_folder / "Animation" / "effects.bs"; }
 
-    HGE* hge = nullptr;
+    Headless::CScopedEngine engine;
+    HGE* hge = engine.Hge();
 
 private:
     std::filesystem::path m_folder;
+    mutable std::vector<hgeQuad> m_quads;
 };
 
 // A description whose FillResource holds this body.

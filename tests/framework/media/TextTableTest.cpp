@@ -38,6 +38,10 @@ TEST_F(TextTableTest, LineFeedsAloneAndKeysNarrowedToBytes) {
 }
 
 TEST_F(TextTableTest, MalformedFilesAddNothing) {
+    const int before = HGENS::GetTextCount();
+    HGENS::LoadTextTable();  // no file at all
+    EXPECT_EQ(HGENS::GetTextCount(), before);
+
     struct Case {
         const char* what;
         Content::Bytes bytes;
@@ -56,10 +60,6 @@ TEST_F(TextTableTest, MalformedFilesAddNothing) {
         HGENS::LoadTextTable();
         EXPECT_EQ(HGENS::GetTextCount(), base) << c.what;
     }
-    RemoveFile("Binary\\textdata.txt");
-    const int base = HGENS::GetTextCount();
-    HGENS::LoadTextTable();
-    EXPECT_EQ(HGENS::GetTextCount(), base);
 }
 
 TEST_F(TextTableTest, TheWritersTableReadsBackInOrder) {
