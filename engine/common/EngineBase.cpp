@@ -27,8 +27,7 @@ HGE* AcquireEngine(int version, CEngineBase* (*make)()) {
 CEngineBase* CurrentEngine() { return g_engine; }
 
 CEngineBase::CEngineBase() : m_files([this](const std::string& line) { LogLine(line); }) {
-    m_sound = CreateSoundBackend(m_files);
-    if (!m_sound) m_sound = std::make_unique<CSilentSound>();
+    m_sound = std::make_unique<CSilentSound>();
     UpdateFolders();
 }
 
@@ -230,6 +229,10 @@ void CEngineBase::SendMessage(int message, std::uint32_t param) {
 bool CEngineBase::CallFunc(hgeFuncState state) {
     const hgeCallback func = System_GetStateFunc(state);
     return func ? func() : false;
+}
+
+void CEngineBase::SetSound(std::unique_ptr<ISoundBackend> sound) {
+    if (sound) m_sound = std::move(sound);
 }
 
 void CEngineBase::StartSound() {

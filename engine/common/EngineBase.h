@@ -100,6 +100,8 @@ protected:
     virtual void OnHideMouseChanged() {}
     virtual void OnTitleChanged() {}
 
+    // The engine's own sound piece (silent until set).
+    void SetSound(std::unique_ptr<ISoundBackend> sound);
     // Starts and stops the sound piece; the engines call these from
     // System_Initiate and System_Shutdown.
     void StartSound();

@@ -45,7 +45,8 @@ public:
     bool ChannelIsPlaying(HCHANNEL) override { return false; }
 };
 
-// Defined once by each engine library; files come through `files`.
+// Defined once by each engine library and handed to the engine core by the
+// engine's constructor; files come through `files`.
 std::unique_ptr<ISoundBackend> CreateSoundBackend(CResourceStore& files);
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace {
 CEngineBase* MakeGlEngine() { return new CGlEngine(); }
 }  // namespace
 
-CGlEngine::CGlEngine() = default;
+CGlEngine::CGlEngine() { SetSound(CreateSoundBackend(Files())); }
 
 CGlEngine::~CGlEngine() { System_Shutdown(); }
 

@@ -24,7 +24,7 @@ constexpr int kMaxSide = 8192;
 
 }  // namespace
 
-CHeadlessEngine::CHeadlessEngine() = default;
+CHeadlessEngine::CHeadlessEngine() { SetSound(::Engine::CreateSoundBackend(Files())); }
 
 CHeadlessEngine::~CHeadlessEngine() { System_Shutdown(); }
 
