@@ -5,8 +5,10 @@
 
 #include "framework/core/HgeColor.h"
 #include "framework/media/DescriptionRecords.h"
+#include "framework/media/Font.h"
 #include "framework/media/Image.h"
 #include "framework/media/ObjectData.h"
+#include "framework/media/Snd.h"
 #include "tests/framework/media/MediaFixture.h"
 #include "tools/writers/PngFile.h"
 
