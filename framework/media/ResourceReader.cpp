@@ -26,51 +26,97 @@ constexpr const char* kSourceName = "Animation\\effects.as";
 constexpr const char* kByteCodeFolder = "Animation";
 constexpr const char* kByteCodeFile = "effects.bs";
 
+// The library keeps the strings it passes by reference in its own stack,
+// aligned to 4 bytes only; a std::string reference to one is misaligned. A
+// script's string reaches a method as an opaque object instead, copied by
+// the string type's own copy constructor into memory the library aligns.
+struct CScriptString {
+    unsigned char bytes[sizeof(std::string)];
+};
+
+std::string ScriptText(const CScriptString& object) {
+    asIScriptContext* context = asGetActiveContext();
+    asIScriptEngine* engine = context ? context->GetEngine() : nullptr;
+    asITypeInfo* type = engine ? engine->GetTypeInfoByDecl("string") : nullptr;
+    if (!type) return std::string();
+    void* copy = engine->CreateScriptObjectCopy(const_cast<CScriptString*>(&object), type);
+    if (!copy) return std::string();
+    std::string text = *static_cast<const std::string*>(copy);
+    engine->ReleaseScriptObject(copy, type);
+    return text;
+}
+
+// How a method's argument arrives from the script, and what the method gets.
+template <class A>
+struct TScriptArg {
+    using Type = A;
+    static A Get(A value) { return value; }
+};
+template <>
+struct TScriptArg<const std::string&> {
+    using Type = const CScriptString&;
+    static std::string Get(const CScriptString& object) { return ScriptText(object); }
+};
+
+// The native function registered for a method: the reader first, then the
+// script's arguments.
+template <auto Method>
+struct TScriptMethod;
+template <class... A, void (CResourceReader::*Method)(A...)>
+struct TScriptMethod<Method> {
+    static void Call(CResourceReader* reader, typename TScriptArg<A>::Type... args) {
+        (reader->*Method)(TScriptArg<A>::Get(args)...);
+    }
+};
+
 struct CMethod {
     const char* declaration;
     asSFuncPtr function;
 };
 
+#define QX_SCRIPT_METHOD(name) asFUNCTION(TScriptMethod<&CResourceReader::name>::Call)
+
 // The declarations as the description's methods have always been declared.
 const CMethod kMethods[] = {
-    {"void AddFont(string&in);", asMETHOD(CResourceReader, AddFont)},
-    {"void AddHGESpriteInfo(string&in, int, float, float, float, float);", asMETHOD(CResourceReader, AddHGESpriteInfo)},
-    {"void AddNamedPart(string&in, int, int, int);", asMETHOD(CResourceReader, AddNamedPart)},
-    {"void AddSoundInfo(string&in);", asMETHOD(CResourceReader, AddSoundInfo)},
-    {"void AddSubstAnimation(string&in, string&in);", asMETHOD(CResourceReader, AddSubstAnimation)},
-    {"void AddTextFile(string&in);", asMETHOD(CResourceReader, AddTextFile)},
-    {"void AddTextInfo(string&in, int, int, int, int, int);", asMETHOD(CResourceReader, AddTextInfo)},
-    {"void AddTexture(string&in);", asMETHOD(CResourceReader, AddTexture)},
-    {"void CreateAnimationData(string&in);", asMETHOD(CResourceReader, CreateAnimationData)},
-    {"void CreateClippingObjectData(string&in);", asMETHOD(CResourceReader, CreateClippingObjectData)},
-    {"void CreateModule(string&in);", asMETHOD(CResourceReader, CreateModule)},
-    {"void CreateParticleSystem(string&in);", asMETHOD(CResourceReader, CreateParticleSystem)},
-    {"void CreateSoundObjectData(string&in);", asMETHOD(CResourceReader, CreateSoundObjectData)},
-    {"void CreateSpriteObjectData(string&in);", asMETHOD(CResourceReader, CreateSpriteObjectData)},
-    {"void CreateTextSpriteObjectData(string&in);", asMETHOD(CResourceReader, CreateTextSpriteObjectData)},
-    {"void AddActionSound(int, int);", asMETHOD(CResourceReader, AddActionSound)},
-    {"void AddColor(int, int, int, int, int, int);", asMETHOD(CResourceReader, AddColor)},
-    {"void AddBlendMode(int, int);", asMETHOD(CResourceReader, AddBlendMode)},
-    {"void AddCommandSubstAnimation(string&in, int);", asMETHOD(CResourceReader, AddCommandSubstAnimation)},
-    {"void AddFlip(int, int);", asMETHOD(CResourceReader, AddFlip)},
-    {"void AddHotspot(int, int, int, int);", asMETHOD(CResourceReader, AddHotspot)},
-    {"void AddSpriteIDResource(int, int);", asMETHOD(CResourceReader, AddSpriteIDResource)},
-    {"void AddTextSpriteIDResource(int, int);", asMETHOD(CResourceReader, AddTextSpriteIDResource)},
-    {"void AddSndIDResource(int, int);", asMETHOD(CResourceReader, AddSndIDResource)},
-    {"void AddLayer(int, int);", asMETHOD(CResourceReader, AddLayer)},
-    {"void AddOffset(int, int, int, int);", asMETHOD(CResourceReader, AddOffset)},
-    {"void AddOpaque(int, int, int);", asMETHOD(CResourceReader, AddOpaque)},
-    {"void AddParamSound(int, int, int);", asMETHOD(CResourceReader, AddParamSound)},
-    {"void AddParticleCommand(int, int);", asMETHOD(CResourceReader, AddParticleCommand)},
-    {"void AddParticleID(int, int);", asMETHOD(CResourceReader, AddParticleID)},
-    {"void AddParticleIDSprite(int, int);", asMETHOD(CResourceReader, AddParticleIDSprite)},
-    {"void AddRotate(float, int, int);", asMETHOD(CResourceReader, AddRotate)},
-    {"void AddSkew(int, int, int, int);", asMETHOD(CResourceReader, AddSkew)},
-    {"void AddZoom(int, int, int, int);", asMETHOD(CResourceReader, AddZoom)},
+    {"void AddFont(string&in);", QX_SCRIPT_METHOD(AddFont)},
+    {"void AddHGESpriteInfo(string&in, int, float, float, float, float);", QX_SCRIPT_METHOD(AddHGESpriteInfo)},
+    {"void AddNamedPart(string&in, int, int, int);", QX_SCRIPT_METHOD(AddNamedPart)},
+    {"void AddSoundInfo(string&in);", QX_SCRIPT_METHOD(AddSoundInfo)},
+    {"void AddSubstAnimation(string&in, string&in);", QX_SCRIPT_METHOD(AddSubstAnimation)},
+    {"void AddTextFile(string&in);", QX_SCRIPT_METHOD(AddTextFile)},
+    {"void AddTextInfo(string&in, int, int, int, int, int);", QX_SCRIPT_METHOD(AddTextInfo)},
+    {"void AddTexture(string&in);", QX_SCRIPT_METHOD(AddTexture)},
+    {"void CreateAnimationData(string&in);", QX_SCRIPT_METHOD(CreateAnimationData)},
+    {"void CreateClippingObjectData(string&in);", QX_SCRIPT_METHOD(CreateClippingObjectData)},
+    {"void CreateModule(string&in);", QX_SCRIPT_METHOD(CreateModule)},
+    {"void CreateParticleSystem(string&in);", QX_SCRIPT_METHOD(CreateParticleSystem)},
+    {"void CreateSoundObjectData(string&in);", QX_SCRIPT_METHOD(CreateSoundObjectData)},
+    {"void CreateSpriteObjectData(string&in);", QX_SCRIPT_METHOD(CreateSpriteObjectData)},
+    {"void CreateTextSpriteObjectData(string&in);", QX_SCRIPT_METHOD(CreateTextSpriteObjectData)},
+    {"void AddActionSound(int, int);", QX_SCRIPT_METHOD(AddActionSound)},
+    {"void AddColor(int, int, int, int, int, int);", QX_SCRIPT_METHOD(AddColor)},
+    {"void AddBlendMode(int, int);", QX_SCRIPT_METHOD(AddBlendMode)},
+    {"void AddCommandSubstAnimation(string&in, int);", QX_SCRIPT_METHOD(AddCommandSubstAnimation)},
+    {"void AddFlip(int, int);", QX_SCRIPT_METHOD(AddFlip)},
+    {"void AddHotspot(int, int, int, int);", QX_SCRIPT_METHOD(AddHotspot)},
+    {"void AddSpriteIDResource(int, int);", QX_SCRIPT_METHOD(AddSpriteIDResource)},
+    {"void AddTextSpriteIDResource(int, int);", QX_SCRIPT_METHOD(AddTextSpriteIDResource)},
+    {"void AddSndIDResource(int, int);", QX_SCRIPT_METHOD(AddSndIDResource)},
+    {"void AddLayer(int, int);", QX_SCRIPT_METHOD(AddLayer)},
+    {"void AddOffset(int, int, int, int);", QX_SCRIPT_METHOD(AddOffset)},
+    {"void AddOpaque(int, int, int);", QX_SCRIPT_METHOD(AddOpaque)},
+    {"void AddParamSound(int, int, int);", QX_SCRIPT_METHOD(AddParamSound)},
+    {"void AddParticleCommand(int, int);", QX_SCRIPT_METHOD(AddParticleCommand)},
+    {"void AddParticleID(int, int);", QX_SCRIPT_METHOD(AddParticleID)},
+    {"void AddParticleIDSprite(int, int);", QX_SCRIPT_METHOD(AddParticleIDSprite)},
+    {"void AddRotate(float, int, int);", QX_SCRIPT_METHOD(AddRotate)},
+    {"void AddSkew(int, int, int, int);", QX_SCRIPT_METHOD(AddSkew)},
+    {"void AddZoom(int, int, int, int);", QX_SCRIPT_METHOD(AddZoom)},
     {"void AddParamModifier(int, int, int, float, float, float fPeriodMin, float fPeriodMax);",
-     asMETHOD(CResourceReader, AddParamModifier)},
+     QX_SCRIPT_METHOD(AddParamModifier)},
 };
 static_assert(sizeof kMethods / sizeof kMethods[0] == 35);
+#undef QX_SCRIPT_METHOD
 
 // The library of today's version parses a declaration only without the
 // closing ';' that older versions accepted.
@@ -164,7 +210,7 @@ void CResourceReader::RegisterInterface() {
                                       asMETHOD(CResourceReader, Release), asCALL_THISCALL);
     for (const CMethod& method : kMethods)
         m_engine->RegisterObjectMethod("CResourceReader", WithoutSemicolon(method.declaration).c_str(),
-                                       method.function, asCALL_THISCALL);
+                                       method.function, asCALL_CDECL_OBJFIRST);
 }
 
 bool CResourceReader::BuildSource(const char* text, unsigned length) {

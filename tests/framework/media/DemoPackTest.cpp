@@ -1,0 +1,87 @@
+// The demo content pack read by the real registry: the description, the
+// pictures it names, the font and the text table fit together.
+#include "framework/media/ObjectData.h"
+#include "framework/media/DescriptionRecords.h"
+#include "framework/media/Font.h"
+#include "framework/media/Image.h"
+#include "framework/media/TextTable.h"
+#include "tests/framework/media/MediaFixture.h"
+
+namespace QX::Testing {
+namespace {
+
+class DemoPackTest : public CMediaTest {
+protected:
+    void SetUp() override {
+        CMediaTest::SetUp();
+        ASSERT_TRUE(hge->Resource_AttachPack(QUENDOLIN_TEST_PACK));
+    }
+};
+
+TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
+    auto registry = LoadDescription();
+    EXPECT_EQ(registry->GetModuleCount(), 2);
+    EXPECT_TRUE(Logged("Resource description: 2 modules, 3 textures, 1 fonts, " +
+                       std::to_string(HGENS::GetTextCount()) + " texts"));
+
+    auto panel = registry->GetAnimationDataByPath("interfaces.panel");
+    ASSERT_TRUE(panel);
+    for (const char* part : {"_show", "_idle", "_hide"}) EXPECT_TRUE(panel->FindNamedPart(part)) << part;
+    ASSERT_TRUE(registry->GetAnimationDataByPath("splash.logo"));
+
+    // Each module's sprites name textures that load from the pack.
+    auto cache = HGENS::CResourceCache::GetInstance();
+    for (const char* module : {"interfaces", "splash"}) {
+        for (const std::string& name : registry->GetAnimationNames(module)) {
+            auto data = registry->GetAnimationData(module, name);
+            for (int i = 0; i < data->GetObjectDataCount(); ++i) {
+                auto* sprite = dynamic_cast<HGENS::CSpriteObjectData*>(data->GetObjectData(i).Get());
+                if (!sprite) continue;
+                for (const auto& key : sprite->GetResourceIdTrack()->Get()) {
+                    auto image = registry->GetImage(key.value);
+                    ASSERT_TRUE(image) << module << "." << name;
+                    EXPECT_NE(image->GetSprite()->GetTexture(), 0u) << module << "." << name;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(CountLogged("Can't load"), 0);
+}
+
+TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
+    auto registry = LoadDescription();
+    struct {
+        const char* style;
+        const char* key;
+    } const styles[] = {{"interfaces.hello", "interfaces.hello"}, {"splash.title", "splash.title"}};
+    for (int n = 0; auto& s : styles) {
+        auto style = registry->GetTextDescription(n++);
+        ASSERT_TRUE(style);
+        EXPECT_STREQ(style->GetName(), s.style);
+        EXPECT_STREQ(style->GetText(), registry->GetText(s.key)) << s.key;
+        EXPECT_STRNE(style->GetText(), L"") << s.key;
+    }
+    EXPECT_STREQ(registry->GetText("interfaces.hello"), L"Bienvenue \u00e0 Quendolin!\\nBon app\u00e9tit.");
+}
+
+TEST_F(DemoPackTest, FontHasAsciiLatin1AndTheBackslash) {
+    auto registry = LoadDescription();
+    auto font = registry->GetFontByName("main");
+    ASSERT_TRUE(font);
+    EXPECT_GT(font->GetHeight(), 0.0f);
+    EXPECT_GT(font->GetAscent(), 0);
+    for (wchar_t c = 0x20; c <= 0xFF; ++c) {
+        if (c > 0x7E && c < 0xA0) continue;
+        const wchar_t text[] = {c, 0};
+        EXPECT_GT(font->GetTextWidth(text), 0.0f) << static_cast<int>(c);
+    }
+    // With a backslash glyph, the line break splits the greeting in two.
+    const wchar_t* greeting = registry->GetText("interfaces.hello");
+    EXPECT_LT(font->GetMaxLineWidth(greeting), font->GetTextWidth(greeting) + font->GetTextWidth(L"Bon app\u00e9tit."));
+    ClearQuads();
+    font->RenderAt(0, 0, L"Q\\", kAlignLeft);
+    EXPECT_EQ(Quads().size(), 2u);
+}
+
+}  // namespace
+}  // namespace QX::Testing
