@@ -29,7 +29,9 @@ void CApplication::Shutdown() {
 }
 
 bool CApplication::Frame(float milliseconds) {
-    if (!QX::HGENS::CApplication::Frame(milliseconds)) return false;
+    // The game opens no screen yet, so the game manager's empty screen stack
+    // does not end the program; Escape or closing the window does.
+    QX::HGENS::CApplication::Frame(milliseconds);
     if (m_engine->Gfx_BeginScene()) {
         m_engine->Gfx_Clear(kBackground);
         if (m_font) {
