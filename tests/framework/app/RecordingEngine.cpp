@@ -29,7 +29,9 @@ void CRecordingEngine::Clear() {
     m_bools[HGE_WINDOWED] = true;
 }
 
-HGE* hgeCreate(int) { return &CRecordingEngine::Get(); }
+// Weak, like the platform services below, so that an engine linked into
+// this program takes precedence; these tests then fail loudly.
+__attribute__((weak)) HGE* hgeCreate(int) { return &CRecordingEngine::Get(); }
 
 tagRecordingPlatform& RecordingPlatform() {
     static tagRecordingPlatform platform;
@@ -38,26 +40,26 @@ tagRecordingPlatform& RecordingPlatform() {
 
 namespace QX::Platform {
 
-int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+__attribute__((weak)) int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     RecordingPlatform().messageBoxes.push_back({text, caption, flags});
     return RecordingPlatform().messageBoxAnswer;
 }
-int GetDesktopBitsPerPixel() { return RecordingPlatform().desktopDepth; }
-int GetDesktopHeight() { return RecordingPlatform().desktopHeight; }
-std::string GetProgramPath() { return "/opt/quendolin/quendolin"; }
-std::string GetProgramDirectory() { return "/opt/quendolin/"; }
-bool AcquireSingleInstance(const std::string&) { return RecordingPlatform().instanceHeld = true; }
-void ReleaseSingleInstance() { RecordingPlatform().instanceHeld = false; }
-bool IsSingleInstanceHeld() { return RecordingPlatform().instanceHeld; }
+__attribute__((weak)) int GetDesktopBitsPerPixel() { return RecordingPlatform().desktopDepth; }
+__attribute__((weak)) int GetDesktopHeight() { return RecordingPlatform().desktopHeight; }
+__attribute__((weak)) std::string GetProgramPath() { return "/opt/quendolin/quendolin"; }
+__attribute__((weak)) std::string GetProgramDirectory() { return "/opt/quendolin/"; }
+__attribute__((weak)) bool AcquireSingleInstance(const std::string&) { return RecordingPlatform().instanceHeld = true; }
+__attribute__((weak)) void ReleaseSingleInstance() { RecordingPlatform().instanceHeld = false; }
+__attribute__((weak)) bool IsSingleInstanceHeld() { return RecordingPlatform().instanceHeld; }
 
-std::string GetUserDataFolder() {
+__attribute__((weak)) std::string GetUserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
     return {};
 }
-std::string GetUserCacheFolder() { return {}; }
+__attribute__((weak)) std::string GetUserCacheFolder() { return {}; }
 
-bool MakeFolders(const std::string& path) {
+__attribute__((weak)) bool MakeFolders(const std::string& path) {
     for (std::size_t slash = 1; slash != std::string::npos;) {
         slash = path.find('/', slash + 1);
         const std::string part = path.substr(0, slash);
@@ -67,6 +69,6 @@ bool MakeFolders(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-void DebugOutput(const std::string& text) { RecordingPlatform().debugOutput.push_back(text); }
+__attribute__((weak)) void DebugOutput(const std::string& text) { RecordingPlatform().debugOutput.push_back(text); }
 
 }  // namespace QX::Platform
