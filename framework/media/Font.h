@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/core/Font.h"
 #include "framework/core/HgeColor.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"
@@ -19,44 +20,6 @@ namespace QX {
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCenter = 1;
 constexpr int kAlignRight = 2;
-
-class IFont : public CRefCount {
-public:
-    // Draws through the transform's forward map. The first pen line lies at
-    // y = height - ascent for vertical 0x10, at the ascent for 0x20, and for
-    // 0x40 so that `lines` lines are centred on the origin; else at 0. The
-    // transform's opacity is not applied.
-    virtual void Render(const CTransform& transform, const wchar_t* text, int horizontal, int vertical,
-                        int lines) = 0;
-    // Draws at a point with the font's own scale and rotation.
-    virtual void RenderAt(float x, float y, const wchar_t* text, int horizontal) = 0;
-    // A wide printf into 255 units at most, drawn left-aligned.
-    virtual void Printf(float x, float y, const wchar_t* format, ...) = 0;
-    // The first line's width, unscaled.
-    virtual float GetTextWidth(const wchar_t* text) = 0;
-    // The widest line, unscaled. A line break counts only when the font has
-    // a glyph for the backslash.
-    virtual float GetMaxLineWidth(const wchar_t* text) = 0;
-    virtual float GetHeight() = 0;
-    virtual int GetAscent() = 0;
-    virtual void SetTracking(int tracking) = 0;
-    virtual void SetSpacing(int spacing) = 0;
-    virtual void SetOpacity(float opacity) = 0;
-    virtual float GetOpacity() = 0;
-    virtual bool Load(int number) = 0;
-    // Always true.
-    virtual bool IsReady() = 0;
-    virtual void SetColor(const hgeColor& color) = 0;
-    virtual hgeColor GetColor() = 0;
-    virtual void SetScale(float horizontal, float vertical) = 0;
-    // Framework blend numbers: 1 to 4 give the engine modes 3, 2, 1, 0; 0
-    // gives 2 and opaque white; others change nothing.
-    virtual void SetBlendMode(int mode) = 0;
-    virtual void SetRotation(float radians) = 0;
-    virtual float GetRotation() = 0;
-    virtual int GetTracking() = 0;
-    virtual int GetSpacing() = 0;
-};
 
 namespace HGENS {
 
@@ -91,7 +54,7 @@ public:
     void SetOpacity(float opacity) override { m_opacity = opacity; }
     float GetOpacity() override { return m_opacity; }
     bool Load(int number) override;
-    bool IsReady() override { return true; }
+    bool IsValid() override { return true; }
     void SetColor(const hgeColor& color) override { m_color = color; }
     hgeColor GetColor() override { return m_color; }
     void SetScale(float horizontal, float vertical) override {

@@ -1,23 +1,12 @@
 #pragma once
-// An image of the resource registry: an engine sprite on a rectangle of a
-// texture. Every lookup makes a new image with a sprite of its own.
+// The registry's image: an engine sprite on a rectangle of a texture. Every
+// lookup makes a new image with a sprite of its own.
 
 #include "framework/core/Holder.h"
-#include "framework/core/RefCount.h"
 #include "framework/media/HgeSprite.h"
+#include "framework/media/Resource.h"
 
-namespace QX {
-
-class IImage : public CRefCount {
-public:
-    // Takes a reference to the new sprite and drops the old one.
-    virtual void SetSprite(const THolder<HGENS::CHGESprite>& sprite) = 0;
-    virtual THolder<HGENS::CHGESprite> GetSprite() = 0;
-    virtual float GetWidth() = 0;
-    virtual float GetHeight() = 0;
-};
-
-namespace HGENS {
+namespace QX::HGENS {
 
 class CImage : public IImage {
 public:
@@ -31,6 +20,4 @@ private:
     THolder<CHGESprite> m_sprite;
 };
 
-}  // namespace HGENS
-
-}  // namespace QX
+}  // namespace QX::HGENS

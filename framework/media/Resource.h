@@ -10,15 +10,32 @@
 #include <vector>
 
 #include "framework/core/AnimationData.h"
+#include "framework/core/Font.h"
+#include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"
+#include "framework/core/TextDescrition.h"
 
 namespace QX {
 
-class IFont;
-class IImage;
-class ISnd;
-class ITextDescrition;
+namespace HGENS {
+class CHGESprite;
+}
+
+// An image of the registry: an engine sprite on a rectangle of a texture.
+class IImage : public CRefCount {
+public:
+    virtual void SetSprite(const THolder<HGENS::CHGESprite>& sprite) = 0;
+    virtual THolder<HGENS::CHGESprite> GetSprite() = 0;
+    virtual float GetWidth() = 0;
+    virtual float GetHeight() = 0;
+};
+
+// A sound of the registry: an engine stream, 0 when it was not found.
+class ISnd : public CRefCount {
+public:
+    virtual HSTREAM GetHandle() = 0;
+};
 
 class IResource : public CRefCount {
 public:

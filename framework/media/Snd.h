@@ -1,18 +1,11 @@
 #pragma once
-// A sound of the resource registry: an engine stream, given back when the
-// last holder goes. A handle of 0 means the sound was not found.
+// The registry's sound: an engine stream, given back when the last holder
+// goes. A handle of 0 means the sound was not found.
 
 #include "framework/core/Hge.h"
-#include "framework/core/RefCount.h"
+#include "framework/media/Resource.h"
 
-namespace QX {
-
-class ISnd : public CRefCount {
-public:
-    virtual HSTREAM GetHandle() = 0;
-};
-
-namespace HGENS {
+namespace QX::HGENS {
 
 class CSnd : public ISnd {
 public:
@@ -27,6 +20,4 @@ private:
     HSTREAM m_handle;
 };
 
-}  // namespace HGENS
-
-}  // namespace QX
+}  // namespace QX::HGENS

@@ -7,7 +7,7 @@
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Delegate.h"
 
-namespace QX::test {
+namespace QX::Testing {
 
 inline int& LiveObjects() {
     static int count = 0;
@@ -40,4 +40,4 @@ inline void CountLife(IAnimation& animation) {
     animation.GetEndEvent().push_back(THolder<IDelegate1<void, AnimationHolder>>(new CLifeDelegate()));
 }
 
-}  // namespace QX::test
+}  // namespace QX::Testing

@@ -14,7 +14,7 @@
 #include "framework/core/Scene.h"
 #include "tests/support/LiveObjects.h"
 
-namespace QX::test {
+namespace QX::Testing {
 
 class CRecordingScene : public IScene {
 public:
@@ -95,4 +95,4 @@ private:
     CLive m_live;
 };
 
-}  // namespace QX::test
+}  // namespace QX::Testing

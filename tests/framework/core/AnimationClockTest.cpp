@@ -10,7 +10,7 @@
 
 #include "tests/framework/core/AnimationFixtures.h"
 
-namespace QX::test {
+namespace QX::Testing {
 namespace {
 
 // 100, 200, ... up to `last`.
@@ -288,4 +288,4 @@ TEST_F(PlayingTest, HideOnEndTwiceAddsTwoHandlers) {
 }
 
 }  // namespace
-}  // namespace QX::test
+}  // namespace QX::Testing

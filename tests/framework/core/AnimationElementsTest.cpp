@@ -13,7 +13,7 @@
 #include "tests/framework/core/AnimationFixtures.h"
 #include "tests/support/RecordingScene.h"
 
-namespace QX::test {
+namespace QX::Testing {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -332,4 +332,4 @@ TEST_F(AnimationTest, EndHandlerThatRemovesItsAnimationFromTheScene) {
 }
 
 }  // namespace
-}  // namespace QX::test
+}  // namespace QX::Testing

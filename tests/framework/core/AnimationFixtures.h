@@ -20,7 +20,7 @@
 #include "framework/core/Sprite.h"
 #include "tests/support/LiveObjects.h"
 
-namespace QX::test {
+namespace QX::Testing {
 
 inline std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -253,4 +253,4 @@ protected:
     }
 };
 
-}  // namespace QX::test
+}  // namespace QX::Testing

@@ -49,6 +49,8 @@ TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
 }
 
 TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
+    // Text numbers count from the start of the program's one text table.
+    if (HGENS::GetTextCount() != 0) GTEST_SKIP() << "the text table was read before in this process";
     auto registry = LoadDescription();
     struct {
         const char* style;

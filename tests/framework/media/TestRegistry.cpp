@@ -1,0 +1,14 @@
+#include "tests/framework/media/TestRegistry.h"
+
+#include "framework/media/Resource.h"
+
+namespace QX::Testing {
+
+void RegisterAnimation(const std::string& module, const std::string& name, const THolder<IAnimationData>& data) {
+    HGENS::CResource::GetInstance()->CreateModule(module).Get()[name] = data;
+}
+
+// The program's registry: releasing it leaves a new, empty one for the next test.
+void ClearRegistry() { HGENS::CResource::GetInstance()->ReleaseAll(); }
+
+}  // namespace QX::Testing
