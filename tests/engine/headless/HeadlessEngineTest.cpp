@@ -187,6 +187,10 @@ TEST(HeadlessEngine, MessagesLogAndStates) {
     hge->System_SetStateInt(HGE_SCREENWIDTH, 1024);
     EXPECT_EQ(hge->System_GetStateInt(HGE_SCREENWIDTH), 1024);
 
+    EXPECT_NE(hge->System_GetStateHwnd(HGE_HWND), nullptr);
+    engine->SetWindowPresent(false);
+    EXPECT_EQ(hge->System_GetStateHwnd(HGE_HWND), nullptr);
+
     engine->FailInitiate("Can't create window");
     EXPECT_FALSE(hge->System_Initiate());
     EXPECT_STREQ(hge->System_GetErrorMessage(), "Can't create window");
@@ -236,6 +240,7 @@ TEST(HeadlessEngine, EverythingAfterShutdownIsAHarmlessNoOp) {
     EXPECT_EQ(hge->Resource_Load("a.txt"), nullptr);
     EXPECT_EQ(hge->Stream_Load("Sound\\a.ogg"), 0u);
     EXPECT_FALSE(hge->Input_GetKeyState(HGEK_A));
+    EXPECT_EQ(hge->System_GetStateHwnd(HGE_HWND), nullptr);
     hge->System_Log("still logged");
     EXPECT_TRUE(engine->HasLogLine("still logged"));
     hge->System_Shutdown();
