@@ -1,12 +1,68 @@
 #include "game/screens/Application.h"
 
+#include "framework/app/Screen.h"
+#include "framework/media/Font.h"
 #include "framework/media/Resource.h"
 
 namespace {
+
 constexpr std::uint32_t kBackground = 0xFF3A2418;
 constexpr const char* kIconResource = "107";
+constexpr const char* kFirstScreen = "BlankScreen";
 constexpr const char* kGreetingFont = "main";
 constexpr const char* kGreetingKey = "interfaces.hello";
+
+// The first screen until the game's own screens exist.
+class CBlankScreen : public QX::IScreen {
+public:
+    CBlankScreen() : m_engine(hgeCreate(HGE_VERSION)) {
+        QX::THolder<QX::IResource> registry = QX::HGENS::GetResource();
+        m_font = registry->GetFontByName(kGreetingFont);
+        m_greeting = registry->GetText(kGreetingKey);
+        // Mode 0: alpha blending in opaque white.
+        if (m_font) m_font->SetBlendMode(0);
+    }
+    ~CBlankScreen() override { m_engine->Release(); }
+
+    void Load(const std::string&, const QX::THolder<QX::HGENS::CScene>&, const char*) override {}
+    void Render() override {
+        m_engine->Gfx_Clear(kBackground);
+        if (!m_font) return;
+        const float x = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENWIDTH)) * 0.5f;
+        const float y = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENHEIGHT)) * 0.5f;
+        m_font->RenderAt(x, y - m_font->GetHeight(), m_greeting.c_str(), QX::kAlignCenter);
+    }
+    const std::string& GetResult() override { return m_result; }
+    const std::string& GetName() override { return m_name; }
+    void SetName(const std::string& name) override { m_name = name; }
+    bool Update(const float&) override {
+        if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
+        m_result = "escape";
+        return false;
+    }
+    void Begin() override {}
+    void End() override {}
+    void Destroy() override {}
+    bool IsPopup() override { return false; }
+    void SetPopup(bool) override {}
+
+private:
+    HGE* m_engine;
+    QX::THolder<QX::IFont> m_font;
+    std::wstring m_greeting;
+    std::string m_name;
+    std::string m_result;
+};
+
+// No scene of its own: the screen draws straight to the frame. Kept for the
+// whole run and never destroyed, so the scene type need not be complete here.
+const QX::THolder<QX::HGENS::CScene>& NoScene() {
+    static const auto* const empty = new QX::THolder<QX::HGENS::CScene>();
+    return *empty;
+}
+
+void CreateBlankScreen(QX::THolder<QX::IScreen>& screen) { screen = new CBlankScreen(); }
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
@@ -15,33 +71,9 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
-    QX::THolder<QX::IResource> registry = QX::HGENS::GetResource();
-    m_font = registry->GetFontByName(kGreetingFont);
-    m_greeting = registry->GetText(kGreetingKey);
-    // Mode 0: alpha blending in opaque white.
-    if (m_font) m_font->SetBlendMode(0);
+    m_gameManager->RegisterScreen(kFirstScreen, &CreateBlankScreen);
+    m_gameManager->CreateScreen(kFirstScreen, "", NoScene(), nullptr);
     return true;
-}
-
-void CApplication::Shutdown() {
-    m_font.Reset();
-    QX::HGENS::CApplication::Shutdown();
-}
-
-bool CApplication::Frame(float milliseconds) {
-    // The game opens no screen yet, so the game manager's empty screen stack
-    // does not end the program; Escape or closing the window does.
-    QX::HGENS::CApplication::Frame(milliseconds);
-    if (m_engine->Gfx_BeginScene()) {
-        m_engine->Gfx_Clear(kBackground);
-        if (m_font) {
-            const float x = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENWIDTH)) * 0.5f;
-            const float y = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENHEIGHT)) * 0.5f;
-            m_font->RenderAt(x, y - m_font->GetHeight(), m_greeting.c_str(), QX::kAlignCenter);
-        }
-        m_engine->Gfx_EndScene();
-    }
-    return !m_engine->Input_GetKeyState(HGEK_ESCAPE);
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }
