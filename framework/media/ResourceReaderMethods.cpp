@@ -28,6 +28,16 @@ void AppendKey(TTrack<T, N>& track, const T& value, int kind, int duration, EFol
 
 TPoint<float> Point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+// Appends a new object data to the animation and makes it the current one
+// of its kind.
+template <class TData, class TCurrent>
+void AddObjectData(CAnimationData* animation, TCurrent*& current, TData* created) {
+    const THolder<TData> data(created);
+    if (!animation) return;
+    animation->AddObjectData(data);
+    current = data.Get();
+}
+
 }  // namespace
 
 void CResourceReader::ClearObjectData() {
@@ -104,42 +114,27 @@ void CResourceReader::CreateModule(const std::string& name) {
 // lands on the element before.
 void CResourceReader::CreateClippingObjectData(const std::string&) {
     ClearObjectData();
-    if (!m_animation) return;
-    THolder<CClippingObjectData> data(new CClippingObjectData());
-    m_animation->AddObjectData(data);
-    m_clipping = data.Get();
+    AddObjectData(m_animation, m_clipping, new CClippingObjectData());
 }
 
 void CResourceReader::CreateParticleSystem(const std::string&) {
     ClearObjectData();
-    if (!m_animation) return;
-    THolder<CParticleObjectData> data(new CParticleObjectData());
-    m_animation->AddObjectData(data);
-    m_particle = data.Get();
+    AddObjectData(m_animation, m_particle, new CParticleObjectData());
 }
 
 void CResourceReader::CreateSoundObjectData(const std::string& name) {
     ClearObjectData();
-    if (!m_animation) return;
-    THolder<CSoundObjectData> data(new CSoundObjectData(name));
-    m_animation->AddObjectData(data);
-    m_sound = data.Get();
+    AddObjectData(m_animation, m_sound, new CSoundObjectData(name));
 }
 
 void CResourceReader::CreateSpriteObjectData(const std::string& name) {
     ClearObjectData();
-    if (!m_animation) return;
-    THolder<CSpriteObjectData> data(new CSpriteObjectData(name));
-    m_animation->AddObjectData(data);
-    m_drawable = data.Get();
+    AddObjectData(m_animation, m_drawable, new CSpriteObjectData(name));
 }
 
 void CResourceReader::CreateTextSpriteObjectData(const std::string& name) {
     ClearObjectData();
-    if (!m_animation) return;
-    THolder<CTextSpriteObjectData> data(new CTextSpriteObjectData(name));
-    m_animation->AddObjectData(data);
-    m_drawable = data.Get();
+    AddObjectData(m_animation, m_drawable, new CTextSpriteObjectData(name));
 }
 
 void CResourceReader::AddActionSound(int value, int duration) {

@@ -27,6 +27,19 @@ const auto& Keys(const THolder<Track>& track) {
     return track->Get();
 }
 
+// Scripts whose keys go to one sprite element, "s" of the animation "m.a".
+class SpriteKeysTest : public CMediaTest {
+protected:
+    HGENS::CSpriteObjectData* LoadSpriteKeys(const std::string& keys) {
+        m_registry = LoadScript(R"(r.CreateModule("m"); r.CreateAnimationData("a"); r.CreateSpriteObjectData("s");)" +
+                                keys);
+        return DataAs<HGENS::CSpriteObjectData>(m_registry->GetAnimationData("m", "a"), 0);
+    }
+
+private:
+    THolder<HGENS::CResource> m_registry;
+};
+
 TEST_F(ReaderTest, RegistryRecordsStandAnywhere) {
     AddFile("Texture\\2.png", Content::WritePng(Content::CPicture(64, 64, 0xFFFFFFFF)));
     auto registry = LoadScript(R"(
@@ -124,11 +137,8 @@ TEST_F(ReaderTest, ModulesHoldTheirAnimationData) {
     EXPECT_EQ(twice->GetObjectData(0)->GetName(), "second");
 }
 
-TEST_F(ReaderTest, DrawableKeysConvertTheScriptsUnits) {
-    auto registry = LoadScript(R"(
-        r.CreateModule("m");
-        r.CreateAnimationData("a");
-        r.CreateSpriteObjectData("s");
+TEST_F(SpriteKeysTest, DrawableKeysConvertTheScriptsUnits) {
+    auto* s = LoadSpriteKeys(R"(
         r.AddColor(255, 255, 0, 0, 0, 500);
         r.AddColor(128, 0, 0, 255, 1, 20);
         r.AddOpaque(255, 1, 40);
@@ -143,7 +153,6 @@ TEST_F(ReaderTest, DrawableKeysConvertTheScriptsUnits) {
         r.AddSubstAnimation("item", "menu.item");
         r.AddSkew(1, 2, 3, 4);
     )");
-    auto* s = DataAs<HGENS::CSpriteObjectData>(registry->GetAnimationData("m", "a"), 0);
     ASSERT_TRUE(s);
 
     const auto& colors = Keys(s->GetColorTrack());
@@ -180,11 +189,8 @@ TEST_F(ReaderTest, DrawableKeysConvertTheScriptsUnits) {
     EXPECT_EQ(s->GetSubstAnimation(0)->GetSubstName(), "menu.item");
 }
 
-TEST_F(ReaderTest, RepeatedHoldKeysFoldIntoTheKeyBefore) {
-    auto registry = LoadScript(R"(
-        r.CreateModule("m");
-        r.CreateAnimationData("a");
-        r.CreateSpriteObjectData("s");
+TEST_F(SpriteKeysTest, RepeatedHoldKeysFoldIntoTheKeyBefore) {
+    auto* s = LoadSpriteKeys(R"(
         r.AddBlendMode(1, 100);
         r.AddBlendMode(2, 50);
         r.AddBlendMode(2, 30);
@@ -195,7 +201,6 @@ TEST_F(ReaderTest, RepeatedHoldKeysFoldIntoTheKeyBefore) {
         r.AddFlip(0, 10);
         r.AddFlip(0, 10);
     )");
-    auto* s = DataAs<HGENS::CSpriteObjectData>(registry->GetAnimationData("m", "a"), 0);
     ASSERT_TRUE(s);
     const auto& blend = Keys(s->GetBlendTrack());
     ASSERT_EQ(blend.size(), 2u);
@@ -207,16 +212,12 @@ TEST_F(ReaderTest, RepeatedHoldKeysFoldIntoTheKeyBefore) {
     EXPECT_EQ(Keys(s->GetFlipTrack()).size(), 3u);     // nor does the flip track
 }
 
-TEST_F(ReaderTest, ParamModifiersTakeRadiansAndSeconds) {
-    auto registry = LoadScript(R"(
-        r.CreateModule("m");
-        r.CreateAnimationData("a");
-        r.CreateSpriteObjectData("s");
+TEST_F(SpriteKeysTest, ParamModifiersTakeRadiansAndSeconds) {
+    auto* s = LoadSpriteKeys(R"(
         r.AddParamModifier(1, 1, 1, 180.0, 90.0, 500.0, 1000.0);
         r.AddParamModifier(2, 3, 2, 180.0, 90.0, 250.0, 750.0);
         r.AddParamModifier(0, 1, 1, 1.0, 2.0, 3.0, 4.0);
     )");
-    auto* s = DataAs<HGENS::CSpriteObjectData>(registry->GetAnimationData("m", "a"), 0);
     ASSERT_TRUE(s);
     const auto& modifiers = s->GetParamModifiers()->Get();
     ASSERT_EQ(modifiers.size(), 2u);
