@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/core/Platform.h"
+
 #include "tests/framework/media/MediaFixture.h"
 
 namespace QX::Testing {
@@ -121,6 +123,34 @@ TEST_F(ByteCodeTest, UnwritableFolderIsLoggedAndTheGameRunsOn) {
     LoadScript(kModuleScript);
     EXPECT_TRUE(HasModule("from_source"));
     EXPECT_TRUE(Logged("Can't write Animation\\effects.bs; it is built from source again at the next start"));
+}
+
+TEST_F(ByteCodeTest, FallsBackToTheNextFolderWhereTheLoaderFindsIt) {
+    const std::string blocked = (ByteCodeFolder() / "program").string() + "/";
+    const std::string cache = (ByteCodeFolder() / "cache").string() + "/";
+    std::filesystem::create_directories(blocked);
+    std::ofstream(blocked + "Animation") << "in the way";
+    HGENS::SetByteCodeFolders({blocked, cache});
+    engine->SetFileFolders({blocked, cache});
+
+    SaveByteCodeThenChangeSource();
+    EXPECT_TRUE(std::filesystem::exists(cache + "Animation/effects.bs"));
+    LoadDescription();
+    EXPECT_TRUE(HasModule("from_bytecode"));
+}
+
+TEST_F(ByteCodeTest, DefaultFoldersAreTheProgramFolderThenTheGamesCache) {
+    HGENS::SetByteCodeFolders({});
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CACHE_HOME", "/tmp/cache-home", 1);
+    hge->System_SetStateString(HGE_TITLE, "Quen:do/lin?");
+    const std::vector<std::string> folders = HGENS::ByteCodeFolders();
+    if (old)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(folders, (std::vector<std::string>{Platform::GetProgramDirectory(), "/tmp/cache-home/Quendolin/"}));
 }
 
 class CompileModeTest : public CMediaTest {
