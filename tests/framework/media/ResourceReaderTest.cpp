@@ -260,12 +260,15 @@ TEST_F(ReaderTest, KeysGoToTheCurrentElementOfTheirKind) {
         r.AddSndIDResource(4, 0);
         r.AddParamSound(7, 8, 50);
         r.AddParticleID(1, 1);
+        r.CreateTextSpriteObjectData("label");
+        r.AddTextSpriteIDResource(3, 40);
     )");
     auto animation = registry->GetAnimationData("m", "a");
     auto* p = DataAs<HGENS::CParticleObjectData>(animation, 0);
     auto* c = DataAs<HGENS::CClippingObjectData>(animation, 1);
     auto* snd = DataAs<HGENS::CSoundObjectData>(animation, 2);
-    ASSERT_TRUE(p && c && snd);
+    auto* label = DataAs<HGENS::CTextSpriteObjectData>(animation, 3);
+    ASSERT_TRUE(p && c && snd && label);
 
     EXPECT_EQ(Keys(p->GetLayerTrack()).at(0).value, 5);
     EXPECT_EQ(Keys(p->GetOffsetTrack()).at(0).value, (TPoint<float>{1.0f, 2.0f}));
@@ -290,6 +293,9 @@ TEST_F(ReaderTest, KeysGoToTheCurrentElementOfTheirKind) {
     EXPECT_EQ(Keys(snd->GetActionSoundTrack()).at(0).duration, 100.0f);
     EXPECT_EQ(Keys(snd->GetResourceIdTrack()).at(0).value, 4);
     EXPECT_EQ(Keys(snd->GetParamSoundTrack()).at(0).value, (TPoint<int>{7, 8}));
+
+    EXPECT_EQ(Keys(label->GetResourceIdTrack()).at(0).value, 3);
+    EXPECT_EQ(Keys(label->GetResourceIdTrack()).at(0).duration, 40.0f);
 }
 
 TEST_F(ReaderTest, SpriteTexturesAreFiledUnderTheirModule) {
