@@ -65,8 +65,7 @@ void ClearRegistry() { Registry().animations.clear(); }
 
 }  // namespace QX::Testing
 
-// Weak, so that the program's registry takes precedence once it is linked in;
-// the substitution tests then fail loudly, since nothing is registered there.
-__attribute__((weak)) QX::THolder<QX::IResource> QX::HGENS::GetResource() {
+// Replaces the library's stand-in while the program has no registry of its own.
+QX::THolder<QX::IResource> QX::HGENS::GetResource() {
     return QX::THolder<QX::IResource>(&QX::Testing::Registry());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A resource registry of the tests' own: animation data registered by module
-// and name, found as the registry finds them. Until the program's registry
-// exists this one answers GetResource.
+// and name, found as the registry finds them. Until the program has a
+// registry of its own, this one answers GetResource in the media tests.
 
 #include <string>
 
