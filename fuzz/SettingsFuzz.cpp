@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/headless/HeadlessEngine.h"
 #include "framework/app/Application.h"
 #include "framework/app/GameManager.h"
 #include "framework/core/Platform.h"
@@ -56,5 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
     std::fclose(file);
     QX::HGENS::GetGameManager()->LoadSettings();
+    // The engine keeps every log line; a long run must not pile them up.
+    if (Headless::CHeadlessEngine* engine = Headless::Engine()) engine->ClearLog();
     return 0;
 }
