@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/headless/HeadlessEngine.h"
@@ -34,12 +35,20 @@ struct ProfileReader {
 };
 
 const QX::HGENS::tagApplicationSettings kSettings{"Quendolin", true, nullptr, 1, 5};
+std::string g_folder;
 std::string g_settingPath;
 ProfileReader g_reader;
+
+void RemoveFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(g_folder, error);
+}
 
 void SetUp() {
     char folder[] = "/tmp/quendolin-fuzz-XXXXXX";
     if (!mkdtemp(folder)) std::abort();
+    g_folder = folder;
+    std::atexit(&RemoveFolder);
     setenv("XDG_DATA_HOME", folder, 1);
     QX::HGENS::GetProgramState().settings = &kSettings;
     g_settingPath = std::string(folder) + "/Quendolin/Setting";
