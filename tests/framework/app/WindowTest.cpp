@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <map>
 #include <set>
 #include <string>
@@ -272,7 +271,8 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
         {"OK without a program path ends", true, QX::Platform::IDOK, "", true, false},
         {"full screen is not asked", false, QX::Platform::IDOK, "/opt/quendolin/quendolin", false, false},
     };
-    const std::string lockName = "quendolin-restart-test-" + std::to_string(getpid());
+    // A lock of this test's own, so that no other test program holds it.
+    const std::string lockName = "quendolin-restart-test";
     manager->RegisterScreen("A", &apptest::CreateTestScreen);
     for (const Case& c : kCases) {
         std::remove((dataFolder + "/Quendolin/Setting").c_str());
@@ -324,7 +324,7 @@ TEST_F(WindowTest, EntryPointWiresTheEngineToTheseCallbacks) {
     QX::HGENS::SetApplication(nullptr);
     settings.factory = &CreateTestApplication;
     // A title of its own: the instance lock is named after it.
-    const std::string title = "Quendolin entry test " + std::to_string(getpid());
+    const std::string title = "Quendolin entry test";
     settings.title = title.c_str();
     char program[] = "quendolin";
     char* argv[] = {program, nullptr};
