@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "engine/headless/HeadlessEngine.h"
 #include "framework/app/Application.h"
 #include "framework/app/GameManager.h"
 #include "framework/core/Platform.h"
@@ -33,12 +35,20 @@ struct ProfileReader {
 };
 
 const QX::HGENS::tagApplicationSettings kSettings{"Quendolin", true, nullptr, 1, 5};
+std::string g_folder;
 std::string g_settingPath;
 ProfileReader g_reader;
+
+void RemoveFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(g_folder, error);
+}
 
 void SetUp() {
     char folder[] = "/tmp/quendolin-fuzz-XXXXXX";
     if (!mkdtemp(folder)) std::abort();
+    g_folder = folder;
+    std::atexit(&RemoveFolder);
     setenv("XDG_DATA_HOME", folder, 1);
     QX::HGENS::GetProgramState().settings = &kSettings;
     g_settingPath = std::string(folder) + "/Quendolin/Setting";
@@ -56,5 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
     std::fclose(file);
     QX::HGENS::GetGameManager()->LoadSettings();
+    // The engine keeps every log line; a long run must not pile them up.
+    if (Headless::CHeadlessEngine* engine = Headless::Engine()) engine->ClearLog();
     return 0;
 }

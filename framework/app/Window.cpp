@@ -48,8 +48,8 @@ int TruncateToInt(float value) {
     return static_cast<int>(value);
 }
 
+// The engine answers the mouse in game coordinates, window or not.
 void UpdateMouse(HGE* hge) {
-    if (!hge->System_GetStateHwnd(HGE_HWND)) return;
     float x = 0.0f;
     float y = 0.0f;
     hge->Input_GetMousePos(&x, &y);
@@ -126,10 +126,7 @@ void ReleaseHeldKeys() {
 void CheckDesktopDepth(HGE* hge) {
     tagProgramState& program = GetProgramState();
     const int depth = Platform::GetDesktopBitsPerPixel();
-    if (depth == program.desktopDepth || !hge->System_GetStateBool(HGE_WINDOWED) ||
-        !hge->System_GetStateHwnd(HGE_HWND)) {
-        return;
-    }
+    if (depth == program.desktopDepth || !hge->System_GetStateBool(HGE_WINDOWED)) return;
     program.desktopDepth = depth;
     const int answer = Platform::ShowMessageBox("The game must restart for these changes to take effect",
                                                 GetApplicationTitle(), kRestartQuestionFlags);
@@ -206,13 +203,13 @@ void WindowProc(int message, std::uint32_t param) {
     }
 }
 
-// The engine keeps the game's logical size whatever the size of the window's
-// client area and reports the mouse in game coordinates, so the client is
-// always the game's size in those units: the window needs no resizing and
-// the scale factors stay 1.
+// The engine letterboxes the game's logical size into whatever client area
+// the window has and reports the mouse in game coordinates, so in those units
+// the client is always the game's size: the window needs no resizing and the
+// scale factors stay 1.
 void FitWindow() {
     CEngineRef hge;
-    if (!hge->System_GetStateBool(HGE_WINDOWED) || !hge->System_GetStateHwnd(HGE_HWND)) return;
+    if (!hge->System_GetStateBool(HGE_WINDOWED)) return;
     const THolder<CGameProperties> properties = GetGameProperties();
     tagProgramState& program = GetProgramState();
     const int clientWidth = properties->m_width;

@@ -405,21 +405,16 @@ void StoreChanged(float& field, float value, CTransform& transform, std::uint8_t
 
 }  // namespace
 
-void CAnimationObject::SetX(const float& x) {
-    const float value = x;
-    StoreChanged(m_absolute.position.x, value, m_absolute, CTransform::kChangePosition);
+void CAnimationObject::SetPositionAxis(float TPoint<float>::*axis, float value) {
+    StoreChanged(m_absolute.position.*axis, value, m_absolute, CTransform::kChangePosition);
     if (!m_host) return;
-    StoreChanged(m_relative.position.x, value - m_host->GetHostTransform().position.x, m_relative,
+    StoreChanged(m_relative.position.*axis, value - m_host->GetHostTransform().position.*axis, m_relative,
                  CTransform::kChangePosition);
 }
 
-void CAnimationObject::SetY(const float& y) {
-    const float value = y;
-    StoreChanged(m_absolute.position.y, value, m_absolute, CTransform::kChangePosition);
-    if (!m_host) return;
-    StoreChanged(m_relative.position.y, value - m_host->GetHostTransform().position.y, m_relative,
-                 CTransform::kChangePosition);
-}
+void CAnimationObject::SetX(const float& x) { SetPositionAxis(&TPoint<float>::x, x); }
+
+void CAnimationObject::SetY(const float& y) { SetPositionAxis(&TPoint<float>::y, y); }
 
 void CAnimationObject::SetOpacity(const float& opacity) {
     const float value = opacity;
@@ -452,24 +447,18 @@ void CAnimationObject::SetScale(const float& scale) {
     SetScaleY(value);
 }
 
-void CAnimationObject::SetScaleX(const float& scale) {
-    const float value = scale;
-    StoreChanged(m_absolute.scale.x, value, m_absolute, CTransform::kChangeScale);
+void CAnimationObject::SetScaleAxis(float TPoint<float>::*axis, float value) {
+    StoreChanged(m_absolute.scale.*axis, value, m_absolute, CTransform::kChangeScale);
     if (!m_host) return;
     // A host flattened to 0 in this axis has no inverse: the relative scale stays.
-    const float hostScale = m_host->GetHostTransform().scale.x;
+    const float hostScale = m_host->GetHostTransform().scale.*axis;
     if (hostScale == 0.0f) return;
-    StoreChanged(m_relative.scale.x, value / hostScale, m_relative, CTransform::kChangeScale);
+    StoreChanged(m_relative.scale.*axis, value / hostScale, m_relative, CTransform::kChangeScale);
 }
 
-void CAnimationObject::SetScaleY(const float& scale) {
-    const float value = scale;
-    StoreChanged(m_absolute.scale.y, value, m_absolute, CTransform::kChangeScale);
-    if (!m_host) return;
-    const float hostScale = m_host->GetHostTransform().scale.y;
-    if (hostScale == 0.0f) return;
-    StoreChanged(m_relative.scale.y, value / hostScale, m_relative, CTransform::kChangeScale);
-}
+void CAnimationObject::SetScaleX(const float& scale) { SetScaleAxis(&TPoint<float>::x, scale); }
+
+void CAnimationObject::SetScaleY(const float& scale) { SetScaleAxis(&TPoint<float>::y, scale); }
 
 void CAnimationObject::AdvanceTime(const float& step) {
     if (m_current != m_end) {

@@ -217,6 +217,9 @@ private:
     static bool RemoveFromList(ElementList& list, const THolder<IObjectAnimation>& element);
     void FireEndEvent();
     AnimationHolder Self();
+    // Values are taken by copy: a caller may pass a reference into this object.
+    void SetPositionAxis(float TPoint<float>::*axis, float value);
+    void SetScaleAxis(float TPoint<float>::*axis, float value);
 
     ElementList m_drawables;
     ElementList m_sounds;

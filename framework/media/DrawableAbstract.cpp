@@ -135,8 +135,10 @@ void CDrawableAbstract::AddCommandKeys() {
             HostedHolder target = ResolveCommandTarget(record.animation);
             if (!target) continue;
             const std::size_t dot = record.animation.find('.');
-            CCommandSubst value{THolder<IAnimation>(target.Get()),
-                                dot == std::string::npos ? std::string(kWholeAnimation) : record.animation.substr(dot + 1)};
+            // The part after the first dot, or the whole animation.
+            const std::string command =
+                dot == std::string::npos ? std::string(kWholeAnimation) : record.animation.substr(dot + 1);
+            CCommandSubst value{THolder<IAnimation>(target.Get()), command};
             m_commandPlayer.track->Get().push_back(TCommandKey{value, kKeyHold, record.time});
             // Frozen until its first command.
             target->SetVisible(false);

@@ -39,7 +39,9 @@ ElementHolder CObjectData::MakeElement(EElementKind kind, IObjectData* data) {
     const ElementCreator creator = Creators()[static_cast<std::size_t>(kind)];
     if (!creator) {
         CEngineRef engine;
-        if (engine.Get()) engine->System_Log("No %s element can be made for \"%s\"", KindName(kind), data->GetName().c_str());
+        if (engine.Get()) {
+            engine->System_Log("No %s element can be made for \"%s\"", KindName(kind), data->GetName().c_str());
+        }
         return ElementHolder();
     }
     ElementHolder element = creator();

@@ -1,5 +1,6 @@
 #include "tests/framework/app/AppTestSupport.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,9 +60,34 @@ const QX::THolder<QX::HGENS::CScene>& NoScene() {
     return *empty;
 }
 
+std::vector<std::string> CallNames(const Headless::CHeadlessEngine& engine) {
+    std::vector<std::string> names;
+    for (const Headless::SCall& call : engine.Calls()) {
+        switch (call.kind) {
+            case Headless::ECall::BeginScene: names.push_back("BeginScene " + std::to_string(call.target)); break;
+            case Headless::ECall::EndScene: names.push_back("EndScene"); break;
+            case Headless::ECall::TextureClamp: names.push_back(call.clamp ? "TextureClamp 1" : "TextureClamp 0"); break;
+            case Headless::ECall::Transform: {
+                char line[160];
+                const float* t = call.transform;
+                std::snprintf(line, sizeof line, "SetTransform %g %g %g %g %g %g %g", t[0], t[1], t[2], t[3], t[4],
+                              t[5], t[6]);
+                names.emplace_back(line);
+                break;
+            }
+            default: names.push_back("other"); break;
+        }
+    }
+    return names;
+}
+
 void AppTest::SetUp() {
-    engine.Clear();
-    RecordingPlatform() = tagRecordingPlatform{};
+    ASSERT_TRUE(engine.Hge()->System_Initiate());
+    engine.Hge()->System_SetStateBool(HGE_WINDOWED, true);
+    Headless::ClearMessageBoxes();
+    Headless::SetMessageBoxAnswer(1);
+    Headless::SetDesktopBitsPerPixel(32);
+    Headless::SetDesktopHeight(1080);
     Journal().clear();
     g_screenCount = 0;
     QX::HGENS::ReleaseGameManager();

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/HeadlessEngine.h"
 #include "framework/app/Application.h"
 #include "framework/app/GameManager.h"
-#include "tests/framework/app/RecordingEngine.h"
-#include "tests/framework/app/RecordingPlatform.h"
 
 namespace apptest {
 
@@ -60,12 +59,18 @@ void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen);
 // An empty scene holder; the screens make their own.
 const QX::THolder<QX::HGENS::CScene>& NoScene();
 
+// The engine's drawing calls as text: "BeginScene 0", "EndScene",
+// "SetTransform 0 0 0 0 0 1 1", "TextureClamp 1".
+std::vector<std::string> CallNames(const Headless::CHeadlessEngine& engine);
+
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    CRecordingEngine& engine = CRecordingEngine::Get();
+    // Fresh for every test: the game manager, which holds the engine, is
+    // dropped before it.
+    Headless::CScopedEngine engine;
     QX::THolder<QX::HGENS::CGameManager> manager;
     std::string dataFolder;
     QX::HGENS::tagApplicationSettings settings{"Quendolin", true, nullptr, 1, 5};

@@ -6,6 +6,7 @@
 
 #include "framework/app/GameManager.h"
 #include "framework/app/NoneEffect.h"
+#include "framework/core/EngineRef.h"
 #include "tests/framework/app/AppTestSupport.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
 
     bool RunFrame(float ms = 16.0f) {
         Journal().clear();
-        engine.calls.clear();
+        engine->ClearCalls();
         return manager->Frame(&ms);
     }
 
@@ -52,7 +53,7 @@ TEST_F(GameManagerTest, CreateNamesAnnouncesLoadsAndStacksWithoutBeginning) {
     manager->GetScreenCreatedEvent().push_back(QX::MakeDelegate(&created, &Created::OnCreated));
     manager->CreateScreen("A", "main_menu.main_menu", NoScene(), "extra");
     EXPECT_EQ(Journal(), (Lines{"test#1 SetName A", "created event A", "A#1 Load main_menu.main_menu extra"}));
-    EXPECT_EQ(engine.log, (Lines{"Create screen \"A\""}));
+    EXPECT_EQ(engine->LogLines(), (Lines{"Create screen \"A\""}));
     EXPECT_EQ(manager->GetTopScreen()->GetName(), "A");
     EXPECT_FALSE(manager->GetTopScreen()->IsPopup());
 
@@ -72,9 +73,9 @@ TEST_F(GameManagerTest, RegisteringANameTwiceKeepsTheSecondFactory) {
 TEST_F(GameManagerTest, UnknownTypeIsLoggedAndChangesNothing) {
     manager->OpenScreen("A", "x.y", NoScene(), nullptr);
     Journal().clear();
-    engine.log.clear();
+    engine->ClearLog();
     manager->OpenScreen("Missing", "x.y", NoScene(), nullptr);
-    EXPECT_EQ(engine.log, (Lines{"Can't find screen \"Missing\""}));
+    EXPECT_EQ(engine->LogLines(), (Lines{"Can't find screen \"Missing\""}));
     EXPECT_TRUE(Journal().empty());  // no begin on the old top
     EXPECT_EQ(AsTest(manager->GetTopScreen())->Id(), "A#1");
 }
@@ -84,7 +85,7 @@ TEST_F(GameManagerTest, FrameUpdatesAndDrawsOnlyTheTopScreen) {
     manager->OpenScreen("B", "x.y", NoScene(), nullptr);
     EXPECT_TRUE(RunFrame(20.0f));
     EXPECT_EQ(Journal(), (Lines{"B#2 Update 20", "B#2 Render"}));
-    EXPECT_EQ(engine.calls, (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
 }
 
 TEST_F(GameManagerTest, NextScreenIsBegunUpdatedAndDrawnInTheFrameTheTopFinishes) {
@@ -99,7 +100,7 @@ TEST_F(GameManagerTest, NextScreenIsBegunUpdatedAndDrawnInTheFrameTheTopFinishes
                                 "B#2 Load b.layout", "B#2 SetPopup 1", "B#2 Begin",
                                 // ended although destroyed; the step's own holder keeps it alive
                                 "A#1 End", "B#2 Begin", "B#2 Update 16", "A#1 Deleted", "B#2 Render"}));
-    EXPECT_EQ(engine.log, (Lines{"Create screen \"A\"", "Destroy screen \"A\"", "Create screen \"B\""}));
+    EXPECT_EQ(engine->LogLines(), (Lines{"Create screen \"A\"", "Destroy screen \"A\"", "Create screen \"B\""}));
 }
 
 TEST_F(GameManagerTest, ProgramEndsWhenTheLastScreenFinishesAndIsDestroyed) {
@@ -118,7 +119,7 @@ TEST_F(GameManagerTest, ProgramEndsWhenTheLastScreenFinishesAndIsDestroyed) {
     EXPECT_FALSE(RunFrame());
     EXPECT_EQ(Journal(), (Lines{"A#1 Update 16 finished", "finished event A#1", "A#1 Destroy", "A#1 End",
                                 "A#1 Deleted"}));
-    EXPECT_TRUE(engine.calls.empty());  // nothing drawn
+    EXPECT_TRUE(apptest::CallNames(*engine).empty());  // nothing drawn
     EXPECT_FALSE(RunFrame());           // and nothing more to do
     EXPECT_TRUE(Journal().empty());
 }
@@ -131,9 +132,9 @@ TEST_F(GameManagerTest, TwoScreensOfOneTypeFindAndDestroyByNameTakeTheLowerOne) 
     manager->DestroyScreen("A");
     EXPECT_EQ(Journal(), (Lines{"A#1 Destroy", "A#1 Deleted"}));
     EXPECT_EQ(AsTest(manager->GetTopScreen())->Id(), "A#2");
-    engine.log.clear();
+    engine->ClearLog();
     manager->DestroyScreen("Missing");
-    EXPECT_EQ(engine.log, (Lines{"Can't find screen \"Missing\" to destroy"}));
+    EXPECT_EQ(engine->LogLines(), (Lines{"Can't find screen \"Missing\" to destroy"}));
 }
 
 // A finished screen is destroyed by identity: of two open screens of one
@@ -153,10 +154,10 @@ TEST_F(GameManagerTest, DestroyAllGoesFromTheTopDownAndShutdownEndsTheService) {
     manager->CreateScreen("A", "x.y", NoScene(), nullptr);
     manager->CreateScreen("B", "x.y", NoScene(), nullptr);
     Journal().clear();
-    engine.log.clear();
+    engine->ClearLog();
     manager->DestroyAllScreens();
     EXPECT_EQ(Journal(), (Lines{"B#2 Destroy", "A#1 Destroy", "A#1 Deleted", "B#2 Deleted"}));
-    EXPECT_EQ(engine.log, (Lines{"Destroy screen \"B\"", "Destroy screen \"A\""}));
+    EXPECT_EQ(engine->LogLines(), (Lines{"Destroy screen \"B\"", "Destroy screen \"A\""}));
     EXPECT_FALSE(manager->GetTopScreen());
     EXPECT_FALSE(RunFrame());
 
@@ -172,7 +173,11 @@ TEST_F(GameManagerTest, DestroyAllGoesFromTheTopDownAndShutdownEndsTheService) {
 struct TestEffect : QX::HGENS::IGfxEffect {
     explicit TestEffect(int frames) : framesLeft(frames) {}
     ~TestEffect() override { Journal().push_back("effect deleted"); }
-    void BeginFrame() override { Journal().push_back("effect BeginFrame"); }
+    // Begins on the screen without a view transform.
+    void BeginFrame() override {
+        Journal().push_back("effect BeginFrame");
+        QX::CEngineRef()->Gfx_BeginScene(0);
+    }
     void Render() override { Journal().push_back("effect Render"); }
     bool IsFinished() override { return framesLeft <= 0; }
     void Update(const float* dt) override {
@@ -188,15 +193,15 @@ TEST_F(GameManagerTest, EffectBeginsAndOverlaysTheFrameUntilItHasFinished) {
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(Journal(),
               (Lines{"A#1 Update 16", "effect Update 16", "effect BeginFrame", "A#1 Render", "effect Render"}));
-    EXPECT_EQ(engine.calls, (Lines{"EndScene"}));
+    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "EndScene"}));
     // Finished after its update: dropped in that frame, which begins normally.
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(Journal(), (Lines{"A#1 Update 16", "effect Update 16", "effect deleted", "A#1 Render"}));
-    EXPECT_EQ(engine.calls, (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
 
     manager->ResetEffect();
     EXPECT_TRUE(RunFrame());
-    EXPECT_EQ(engine.calls, (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
 }
 
 TEST_F(GameManagerTest, EventsAndFlag) {

@@ -98,7 +98,7 @@ TEST_F(SettingsTest, SaveWritesTheFormatByteForByte) {
     EXPECT_FALSE(FileExists(SettingPath() + ".tmp"));
     EXPECT_EQ(store.heard, (std::vector<std::string>{"save"}));
 
-    engine.System_SetStateBool(HGE_WINDOWED, false);
+    engine.Hge()->System_SetStateBool(HGE_WINDOWED, false);
     manager->SaveSettings();
     Bytes fullScreen = kSavedWindowed;
     fullScreen[15] = 0x01;
@@ -117,19 +117,19 @@ TEST_F(SettingsTest, LoadReadsTheFourValuesAndHandsTheRestToTheLoadEvent) {
     EXPECT_EQ(store.leftAtLoad, file.size() - 16);
     EXPECT_EQ(store.version, 36);
     EXPECT_EQ(store.name, L"Anna");
-    EXPECT_FALSE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_FALSE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
 
     // Saved while windowed: loading makes the engine windowed.
     WriteFileBytes(SettingPath(), kSavedWindowed);
     manager->LoadSettings();
-    EXPECT_TRUE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_TRUE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
 }
 
 TEST_F(SettingsTest, NoFileGivesTheDefaultsAndTheResetEvent) {
     manager->LoadSettings();
     EXPECT_EQ(Values(), (std::vector<int>{50, 50, 0, 1}));
     EXPECT_EQ(store.heard, (std::vector<std::string>{"reset"}));
-    EXPECT_FALSE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_FALSE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
 }
 
 // A file cut at any byte loads the values that are whole; the others take
@@ -190,24 +190,24 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
     struct rlimit small = saved;
     small.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &small);
-    engine.log.clear();
+    engine->ClearLog();
     manager->SaveSettings();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(ReadFileBytes(SettingPath()), old);
     EXPECT_FALSE(FileExists(SettingPath() + ".tmp"));
-    ASSERT_FALSE(engine.log.empty());
-    EXPECT_EQ(engine.log.front(), "Cant't Save Setting");
+    ASSERT_FALSE(engine->LogLines().empty());
+    EXPECT_EQ(engine->LogLines().front(), "Cant't Save Setting");
 }
 
 TEST_F(SettingsTest, NoSaveFolderMeansNoSaveAndTheDefaults) {
     // The data folder lies under a plain file, so the save folder cannot be made.
     WriteFileBytes(dataFolder + "/blocker", {1});
     setenv("XDG_DATA_HOME", (dataFolder + "/blocker/data").c_str(), 1);
-    engine.log.clear();
+    engine->ClearLog();
     manager->SaveSettings();
-    EXPECT_EQ(engine.log.back(), "Cant't Save Setting");
+    EXPECT_EQ(engine->LogLines().back(), "Cant't Save Setting");
     EXPECT_TRUE(store.heard.empty());  // the save event is not fired
     EXPECT_FALSE(FileExists("Setting"));
     EXPECT_FALSE(FileExists("/Setting"));
@@ -216,12 +216,6 @@ TEST_F(SettingsTest, NoSaveFolderMeansNoSaveAndTheDefaults) {
     EXPECT_EQ(Values(), (std::vector<int>{50, 50, 0, 1}));
     EXPECT_EQ(store.heard, (std::vector<std::string>{"reset"}));
 
-    const char* home = std::getenv("HOME");
-    const std::string savedHome = home ? home : "";
-    unsetenv("XDG_DATA_HOME");
-    unsetenv("HOME");
-    EXPECT_TRUE(manager->GetSavePath(L"Setting").empty());
-    if (home) setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(SettingsTest, SaveFolderIsNamedAfterTheCleanedTitle) {

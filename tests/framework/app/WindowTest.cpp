@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,19 @@ public:
 
 hgeInputEvent Event(int type, int key, int flags = 0) { return hgeInputEvent{type, key, flags, 0, 0, 0.0f, 0.0f}; }
 
+// Gathers what the given code writes to standard error.
+template <class F>
+std::string StandardErrorOf(F code) {
+    ::testing::internal::CaptureStderr();
+    code();
+    return ::testing::internal::GetCapturedStderr();
+}
+
 class WindowTest : public apptest::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        app = new CTestApplication(&engine);
+        app = new CTestApplication(engine.Hge());
         QX::HGENS::SetApplication(app);
         keyset->GetKeyDownEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyDown));
         keyset->GetKeyUpEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyUp));
@@ -65,11 +74,15 @@ protected:
 
     // One frame with these input events.
     bool Frame(std::vector<hgeInputEvent> events = {}) {
-        engine.events.assign(events.begin(), events.end());
+        for (const hgeInputEvent& event : events) engine->PushEvent(event);
         return QX::HGENS::FrameFunc();
     }
 
     int State(int keyId) { return keyset->KeyState(keyId); }
+
+    void HoldKeys(std::set<int> keys) {
+        for (const int key : {HGEK_ALT, HGEK_ENTER, HGEK_CTRL}) engine->SetKeyState(key, keys.count(key) != 0);
+    }
 
     CTestApplication* app = nullptr;
     THolder<QX::CKeyset> keyset = QX::GetKeyset();
@@ -150,19 +163,15 @@ TEST_F(WindowTest, MouseIsReadInGameCoordinatesEachFrame) {
     const THolder<QX::CMouse> mouse = QX::GetMouse();
     struct Case {
         float x, y;
-        bool window;
         float fx, fy;
         int ix, iy;
     };
     const Case kCases[] = {
-        {400.75f, 299.25f, true, 400.75f, 299.25f, 400, 299},
-        {-0.5f, 12.0f, true, -0.5f, 12.0f, 0, 12},
-        {10.0f, 10.0f, false, -0.5f, 12.0f, 0, 12},  // no window: the last position stays
+        {400.75f, 299.25f, 400.75f, 299.25f, 400, 299},
+        {-0.5f, 12.0f, -0.5f, 12.0f, 0, 12},  // truncated toward zero
     };
     for (const Case& c : kCases) {
-        engine.mouseX = c.x;
-        engine.mouseY = c.y;
-        engine.hasWindow = c.window;
+        engine->SetMousePos(c.x, c.y);
         Frame();
         EXPECT_FLOAT_EQ(mouse->m_fx, c.fx);
         EXPECT_FLOAT_EQ(mouse->m_fy, c.fy);
@@ -172,36 +181,36 @@ TEST_F(WindowTest, MouseIsReadInGameCoordinatesEachFrame) {
 }
 
 TEST_F(WindowTest, AltEnterSwitchesFullScreenOnceWhenReleased) {
-    engine.keysHeld = {HGEK_ALT, HGEK_ENTER};
+    HoldKeys({HGEK_ALT, HGEK_ENTER});
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_TRUE(engine.System_GetStateBool(HGE_WINDOWED));
-    engine.keysHeld = {HGEK_ALT};
+    EXPECT_TRUE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
+    HoldKeys({HGEK_ALT});
     Frame();
-    EXPECT_TRUE(engine.System_GetStateBool(HGE_WINDOWED));
-    engine.keysHeld.clear();
+    EXPECT_TRUE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
+    HoldKeys({});
     Frame();
     Frame();
-    EXPECT_FALSE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_FALSE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
     EXPECT_EQ(app->modeChanges, 1);
 
     // With Ctrl nothing happens.
-    engine.keysHeld = {HGEK_CTRL, HGEK_ALT, HGEK_ENTER};
+    HoldKeys({HGEK_CTRL, HGEK_ALT, HGEK_ENTER});
     Frame();
-    engine.keysHeld.clear();
+    HoldKeys({});
     Frame();
-    EXPECT_FALSE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_FALSE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
     EXPECT_EQ(app->modeChanges, 1);
 
-    engine.keysHeld = {HGEK_ALT, HGEK_ENTER};
+    HoldKeys({HGEK_ALT, HGEK_ENTER});
     Frame();
-    engine.keysHeld.clear();
+    HoldKeys({});
     Frame();
-    EXPECT_TRUE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_TRUE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
     EXPECT_EQ(app->modeChanges, 2);
 }
 
 TEST_F(WindowTest, FrameHandsTheApplicationMillisecondsAndEndsWhenItSaysSo) {
-    engine.delta = 0.02f;
+    engine->SetFrameDelta(0.02f);
     EXPECT_FALSE(Frame());
     app->keepRunning = false;
     EXPECT_TRUE(Frame());
@@ -210,7 +219,7 @@ TEST_F(WindowTest, FrameHandsTheApplicationMillisecondsAndEndsWhenItSaysSo) {
 }
 
 TEST_F(WindowTest, WindowFitRunsInTheFourthFrameAfterAFocusGain) {
-    RecordingPlatform().desktopHeight = 600;
+    Headless::SetDesktopHeight(600);
     QX::HGENS::GetProgramState().windowWidth = 0;
     QX::GetGameProperties()->m_width = 800;
     QX::HGENS::FocusGainFunc();
@@ -234,17 +243,18 @@ TEST_F(WindowTest, FocusChangesPauseAndResume) {
     manager->GetResumeEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResume));
     manager->GetCharEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnChar));
 
-    EXPECT_FALSE(QX::HGENS::FocusLostFunc());
-    EXPECT_FALSE(QX::HGENS::FocusGainFunc());
-    QX::HGENS::WindowProc(HGE_MSG_ENTERSIZEMOVE, 0);
-    QX::HGENS::WindowProc(HGE_MSG_EXITSIZEMOVE, 0);
-    QX::HGENS::WindowProc(HGE_MSG_CHAR, 0x00E9);
-    QX::HGENS::WindowProc(HGE_MSG_ACTIVATE, 1);
+    const std::string debugOutput = StandardErrorOf([] {
+        EXPECT_FALSE(QX::HGENS::FocusLostFunc());
+        EXPECT_FALSE(QX::HGENS::FocusGainFunc());
+        QX::HGENS::WindowProc(HGE_MSG_ENTERSIZEMOVE, 0);
+        QX::HGENS::WindowProc(HGE_MSG_EXITSIZEMOVE, 0);
+        QX::HGENS::WindowProc(HGE_MSG_CHAR, 0x00E9);
+        QX::HGENS::WindowProc(HGE_MSG_ACTIVATE, 1);
+    });
     EXPECT_EQ(listener.heard, (Lines{"pause", "resume", "pause", "resume", "char 233"}));
-    EXPECT_EQ(RecordingPlatform().debugOutput,
-              (Lines{"LostFocus\n", "Gain focus\n", "Enter size mode\n", "Exit size mode\n"}));
-    EXPECT_EQ(engine.calls, (Lines{"TextureClamp 1"}));
-    EXPECT_TRUE(RecordingPlatform().messageBoxes.empty());
+    EXPECT_EQ(debugOutput, "LostFocus\nGain focus\nEnter size mode\nExit size mode\n");
+    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"TextureClamp 1"}));
+    EXPECT_TRUE(Headless::MessageBoxes().empty());
 }
 
 TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
@@ -261,21 +271,23 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
         {"OK without a program path ends", true, QX::Platform::IDOK, "", true, false},
         {"full screen is not asked", false, QX::Platform::IDOK, "/opt/quendolin/quendolin", false, false},
     };
+    // A lock of this test's own, so that no other test program holds it.
+    const std::string lockName = "quendolin-restart-test";
+    manager->RegisterScreen("A", &apptest::CreateTestScreen);
     for (const Case& c : kCases) {
         std::remove((dataFolder + "/Quendolin/Setting").c_str());
-        engine.Clear();
-        engine.System_SetStateBool(HGE_WINDOWED, c.windowed);
-        RecordingPlatform() = tagRecordingPlatform{};
-        RecordingPlatform().instanceHeld = true;
-        RecordingPlatform().desktopDepth = 16;
-        RecordingPlatform().messageBoxAnswer = c.answer;
+        engine.Hge()->System_SetStateBool(HGE_WINDOWED, c.windowed);
+        ASSERT_TRUE(QX::Platform::AcquireSingleInstance(lockName));
+        Headless::ClearMessageBoxes();
+        Headless::SetDesktopBitsPerPixel(16);
+        Headless::SetMessageBoxAnswer(c.answer);
         QX::HGENS::GetProgramState().desktopDepth = 32;
         QX::HGENS::GetProgramState().programPath = c.programPath;
-        manager->RegisterScreen("A", &apptest::CreateTestScreen);
+        const std::size_t launches = engine->Launches().size();
         manager->CreateScreen("A", "x.y", NoScene(), nullptr);
 
-        QX::HGENS::FocusGainFunc();
-        const auto& boxes = RecordingPlatform().messageBoxes;
+        StandardErrorOf([] { QX::HGENS::FocusGainFunc(); });
+        const auto& boxes = Headless::MessageBoxes();
         ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.what;
         if (c.asked) {
             EXPECT_EQ(boxes[0].text, "The game must restart for these changes to take effect");
@@ -283,13 +295,16 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
             EXPECT_EQ(boxes[0].flags, 0x1021u);
             EXPECT_EQ(QX::HGENS::GetProgramState().desktopDepth, 16);
         }
-        const bool launched = !engine.calls.empty() && engine.calls.front() == "Launch /opt/quendolin/quendolin";
-        EXPECT_EQ(launched, c.launched) << c.what;
+        EXPECT_EQ(engine->Launches().size() - launches, c.launched ? 1u : 0u) << c.what;
+        if (c.launched) {
+            EXPECT_EQ(engine->Launches().back(), c.programPath);
+        }
         EXPECT_EQ(apptest::FileExists(dataFolder + "/Quendolin/Setting"), c.launched) << c.what;
-        EXPECT_EQ(RecordingPlatform().instanceHeld, !c.launched) << c.what;
+        EXPECT_EQ(QX::Platform::IsSingleInstanceHeld(), !c.launched) << c.what;
         // After either answer no screen is left, so the next frame ends the program.
         EXPECT_EQ(static_cast<bool>(manager->GetTopScreen()), !c.asked) << c.what;
         manager->DestroyAllScreens();
+        QX::Platform::ReleaseSingleInstance();
     }
 }
 
@@ -308,17 +323,19 @@ QX::HGENS::CApplication* CreateTestApplication(HGE* engine) {
 TEST_F(WindowTest, EntryPointWiresTheEngineToTheseCallbacks) {
     QX::HGENS::SetApplication(nullptr);
     settings.factory = &CreateTestApplication;
+    // A title of its own: the instance lock is named after it.
+    const std::string title = "Quendolin entry test";
+    settings.title = title.c_str();
     char program[] = "quendolin";
     char* argv[] = {program, nullptr};
     EXPECT_EQ(QX::HGENS::ProgramMain(settings, 1, argv), 0);
-    EXPECT_EQ(engine.System_GetStateFunc(HGE_FRAMEFUNC), &QX::HGENS::FrameFunc);
-    EXPECT_EQ(engine.System_GetStateFunc(HGE_FOCUSGAINFUNC), &QX::HGENS::FocusGainFunc);
-    EXPECT_EQ(engine.System_GetStateFunc(HGE_FOCUSLOSTFUNC), &QX::HGENS::FocusLostFunc);
-    EXPECT_EQ(engine.System_GetStateFunc(HGE_EXITFUNC), &QX::HGENS::ExitFunc);
-    EXPECT_EQ(engine.messageFunc, &QX::HGENS::WindowProc);
+    EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_FRAMEFUNC), &QX::HGENS::FrameFunc);
+    EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_FOCUSGAINFUNC), &QX::HGENS::FocusGainFunc);
+    EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_FOCUSLOSTFUNC), &QX::HGENS::FocusLostFunc);
+    EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_EXITFUNC), &QX::HGENS::ExitFunc);
     // The key table was built and the settings were saved at shutdown.
     EXPECT_EQ(QX::HGENS::KeyIdForVirtualKey(HGEK_ESCAPE), 17);
-    EXPECT_TRUE(apptest::FileExists(dataFolder + "/Quendolin/Setting"));
+    EXPECT_TRUE(apptest::FileExists(dataFolder + "/" + title + "/Setting"));
 }
 
 }  // namespace

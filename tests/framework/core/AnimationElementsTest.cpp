@@ -181,6 +181,24 @@ TEST_F(HostingTest, PositionSetWhileHostedIsAPlainOffsetTurnedByTheHost) {
     ExpectAt(100.0f, 150.0f);
 }
 
+TEST_F(HostingTest, ValuesSetWhileHostedHoldAfterTheUpdate) {
+    hostElement->transform.layer = 2;
+    hostElement->transform.opacity = 0.5f;
+    hostElement->transform.scale = {2.0f, 2.0f};
+    hostElement->transform.SetAngle(0.5f);
+    animation->SetHost(host, true);
+    animation->SetLayer(5);
+    animation->SetOpacity(0.25f);
+    animation->SetScale(4.0f);
+    animation->SetRotation(1.0f);
+    animation->Update(16.0f);
+    EXPECT_EQ(animation->GetLayer(), 5);
+    EXPECT_FLOAT_EQ(animation->GetOpacity(), 0.25f);
+    EXPECT_FLOAT_EQ(animation->GetScale().x, 4.0f);
+    EXPECT_FLOAT_EQ(animation->GetScale().y, 4.0f);
+    EXPECT_FLOAT_EQ(animation->GetRotation(), 1.0f);
+}
+
 TEST_F(AnimationTest, BoundingRectUnitesDrawablesAndHostedAnimations) {
     THolder<CTestData> inner = MakeData("inner");
     inner->Element("deep");

@@ -89,7 +89,9 @@ public:
         if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this));
         if (id == IID_IObjectAnimation) *out = static_cast<IObjectAnimation*>(this);
         if (id == IID_IDrawable && drawable) *out = static_cast<IDrawable*>(this);
-        if (id == IID_ISubstitutedContainer && m_kind == EKind::Container) *out = static_cast<ISubstitutedContainer*>(this);
+        if (id == IID_ISubstitutedContainer && m_kind == EKind::Container) {
+            *out = static_cast<ISubstitutedContainer*>(this);
+        }
         if (id == IID_ITextSprite && m_kind == EKind::TextSprite) *out = static_cast<ITextSprite*>(this);
         if (id == IID_IParticle && m_kind == EKind::Particle) *out = static_cast<HGENS::IParticle*>(this);
         if (id == IID_ISound && m_kind == EKind::Sound) *out = static_cast<ISound*>(this);
