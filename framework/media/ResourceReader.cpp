@@ -249,6 +249,7 @@ void CResourceReader::SaveByteCode() {
 }
 
 void CResourceReader::LoadScript() {
+    if (!m_engine) return;
     RegisterInterface();
     if (LoadByteCode()) return;
 
@@ -264,6 +265,7 @@ void CResourceReader::LoadScript() {
 }
 
 void CResourceReader::FillResource() {
+    if (!m_engine) return;
     asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
     asIScriptFunction* entry = module ? module->GetFunctionByDecl(kEntryDeclaration) : nullptr;
     if (!entry) return;
@@ -274,6 +276,7 @@ void CResourceReader::FillResource() {
 }
 
 bool CResourceReader::BuildModule(const std::string& source, const std::string& byteCode) {
+    if (!m_engine) return false;
     RegisterInterface();
     std::ifstream file(source);
     if (!file) {
