@@ -33,4 +33,8 @@ public:
     virtual bool IsPlaying(HCHANNEL channel) = 0;
 };
 
+// Stream_Load of either engine: the file through the engine's resource loader
+// (the pack, else the program folder), then into the device.
+HSTREAM LoadStreamFile(HGE& hge, ISoundDevice& device, const char* filename);
+
 }  // namespace QX::Engine

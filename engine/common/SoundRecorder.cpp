@@ -4,9 +4,9 @@
 
 namespace QX::Engine {
 
-HSTREAM CSoundRecorder::LoadStream(const char* name, const void* data, std::uint32_t) {
-    // Like the mixer, a file that is missing gives 0 and every load a new handle.
-    const HSTREAM handle = data ? m_nextStream++ : 0;
+HSTREAM CSoundRecorder::LoadStream(const char* name, const void* data, std::uint32_t size) {
+    // Like the mixer, a missing or empty file gives 0 and every load a new handle.
+    const HSTREAM handle = data && size > 0 ? m_nextStream++ : 0;
     const std::string file = name ? name : "";
     if (handle) m_streams.emplace(handle, file);
     m_calls.push_back({.call = ESoundCall::StreamLoad, .name = file, .stream = handle});
