@@ -103,7 +103,7 @@ bool CApplication::Frame(float milliseconds) {
         m_engine->System_Log("if(fDeltaTimeTmp > 50) fDeltaTimeTmp == %f", static_cast<double>(milliseconds));
         milliseconds = 50.0f;
     }
-    return GetGameManager()->Frame(milliseconds);
+    return GetGameManager()->Frame(&milliseconds);
 }
 
 void SetApplication(CApplication* application) {

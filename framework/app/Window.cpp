@@ -1,26 +1,156 @@
 #include "framework/app/Window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 #include "framework/app/Application.h"
-#include "framework/core/Hge.h"
+#include "framework/app/GameManager.h"
+#include "framework/app/Keyset.h"
+#include "framework/app/Mouse.h"
+#include "framework/core/EngineRef.h"
+#include "framework/core/GameProperties.h"
+#include "framework/core/Platform.h"
+#include "framework/media/GameSound.h"
+#include "framework/media/Music.h"
 
 namespace QX::HGENS {
+
 namespace {
 
-// Holds the engine for the length of one callback.
-struct EngineRef {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    ~EngineRef() { hge->Release(); }
-    HGE* operator->() const { return hge; }
+constexpr int kVirtualKeyCount = 256;
+// Frames between a focus gain and the window fit.
+constexpr int kFitCountdown = 3;
+// Below this desktop height the window is fitted to 640 by 480.
+constexpr int kSmallDesktopHeight = 768;
+constexpr unsigned kRestartQuestionFlags =
+    Platform::MB_SYSTEMMODAL | Platform::MB_ICONQUESTION | Platform::MB_OKCANCEL;
+
+struct tagWindowState {
+    int keyTable[kVirtualKeyCount] = {};
+    // Set between a key's down event and its up event, by virtual key.
+    bool heldKeys[kVirtualKeyCount] = {};
+    // Client size over game size.
+    float hscale = 1.0f;
+    float vscale = 1.0f;
+    bool altEnterLatch = false;
+    bool fitRequested = false;
+    int fitCountdown = 0;
 };
+
+tagWindowState g_window;
+
+int TruncateToInt(float value) {
+    if (!std::isfinite(value)) return 0;
+    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+void UpdateMouse(HGE* hge) {
+    if (!hge->System_GetStateHwnd(HGE_HWND)) return;
+    float x = 0.0f;
+    float y = 0.0f;
+    hge->Input_GetMousePos(&x, &y);
+    const THolder<CMouse> mouse = GetMouse();
+    mouse->m_fx = x / g_window.hscale;
+    mouse->m_fy = y / g_window.vscale;
+    mouse->m_x = TruncateToInt(mouse->m_fx);
+    mouse->m_y = TruncateToInt(mouse->m_fy);
+}
+
+// The display mode switches once, when the keys are let go after Alt+Enter;
+// Ctrl+Alt+Enter does nothing.
+void HandleAltEnter(HGE* hge) {
+    const bool alt = hge->Input_GetKeyState(HGEK_ALT);
+    const bool enter = hge->Input_GetKeyState(HGEK_ENTER);
+    if (g_window.altEnterLatch && !alt && !enter) {
+        g_window.altEnterLatch = false;
+        hge->System_SetStateBool(HGE_WINDOWED, !hge->System_GetStateBool(HGE_WINDOWED));
+        if (CApplication* application = GetApplication()) application->OnWindowModeChanged();
+    }
+    if (!hge->Input_GetKeyState(HGEK_CTRL) && alt && enter) g_window.altEnterLatch = true;
+}
+
+void HandleWindowFit() {
+    if (!g_window.fitRequested) return;
+    if (g_window.fitCountdown-- == 0) {
+        g_window.fitRequested = false;
+        FitWindow();
+    }
+}
+
+// Key-down events that come while Alt is held are dropped, since they belong
+// to the window's own shortcuts; releases always come through, so no key is
+// left held.
+void DrainInputEvents(HGE* hge) {
+    hge->Input_PrepareFrame();
+    const THolder<CKeyset> keyset = GetKeyset();
+    hgeInputEvent event{};
+    while (hge->Input_GetEvent(&event)) {
+        const bool down = event.type == INPUT_KEYDOWN || event.type == INPUT_MBUTTONDOWN;
+        const bool up = event.type == INPUT_KEYUP || event.type == INPUT_MBUTTONUP;
+        if (!down && !up) continue;
+        if (down && (event.flags & HGEINP_ALT) != 0) continue;
+        if (event.key < 0 || event.key >= kVirtualKeyCount) continue;
+        const int keyId = g_window.keyTable[event.key];
+        bool& held = g_window.heldKeys[event.key];
+        if (down) {
+            if (!held) {
+                held = true;
+                keyset->KeyState(keyId) = 1;
+            }
+            // Repeated down events reach the listeners again.
+            CKeyset::FireKeyEvent(keyset->GetKeyDownEvent(), keyId);
+        } else {
+            if (held) {
+                held = false;
+                keyset->KeyState(keyId) = 0;
+            }
+            CKeyset::FireKeyEvent(keyset->GetKeyUpEvent(), keyId);
+        }
+    }
+}
+
+// A key cannot stay held while another window has the keyboard.
+void ReleaseHeldKeys() {
+    const THolder<CKeyset> keyset = GetKeyset();
+    for (int key = 0; key < kVirtualKeyCount; ++key) {
+        if (!g_window.heldKeys[key]) continue;
+        g_window.heldKeys[key] = false;
+        keyset->KeyState(g_window.keyTable[key]) = 0;
+    }
+}
+
+void CheckDesktopDepth(HGE* hge) {
+    tagProgramState& program = GetProgramState();
+    const int depth = Platform::GetDesktopBitsPerPixel();
+    if (depth == program.desktopDepth || !hge->System_GetStateBool(HGE_WINDOWED) ||
+        !hge->System_GetStateHwnd(HGE_HWND)) {
+        return;
+    }
+    program.desktopDepth = depth;
+    const int answer = Platform::ShowMessageBox("The game must restart for these changes to take effect",
+                                                GetApplicationTitle(), kRestartQuestionFlags);
+    const THolder<CGameManager> manager = GetGameManager();
+    if (answer == Platform::IDOK && !program.programPath.empty()) {
+        Platform::ReleaseSingleInstance();
+        manager->SaveSettings();
+        hge->System_Launch(program.programPath.c_str());
+    }
+    // With no screen left the next frame ends the program.
+    manager->DestroyAllScreens();
+}
 
 }  // namespace
 
 bool FrameFunc() {
-    EngineRef hge;
-    hge->Input_PrepareFrame();
-    hgeInputEvent event{};
-    while (hge->Input_GetEvent(&event)) {
-    }
+    CEngineRef hge;
+    UpdateMouse(hge.Get());
+    HandleAltEnter(hge.Get());
+    HandleWindowFit();
+    DrainInputEvents(hge.Get());
     CApplication* application = GetApplication();
     if (!application) return true;
     return !application->Frame(hge->Timer_GetDelta() * 1000.0f);
@@ -31,9 +161,90 @@ bool ExitFunc() {
     return application ? application->QueryExit() : true;
 }
 
-bool FocusLostFunc() { return false; }
-bool FocusGainFunc() { return false; }
-void WindowProc(int, std::uint32_t) {}
-void BuildKeyTable() {}
+bool FocusLostFunc() {
+    Platform::DebugOutput("LostFocus\n");
+    GetMusic()->Pause("");
+    CGameSound::GetInstance()->PauseAll();
+    ReleaseHeldKeys();
+    GetGameManager()->Pause();
+    return false;
+}
+
+bool FocusGainFunc() {
+    CEngineRef hge;
+    Platform::DebugOutput("Gain focus\n");
+    CheckDesktopDepth(hge.Get());
+    g_window.hscale = 1.0f;
+    g_window.vscale = 1.0f;
+    if (hge->System_GetStateBool(HGE_WINDOWED)) {
+        g_window.fitRequested = true;
+        g_window.fitCountdown = kFitCountdown;
+    }
+    hge->Gfx_SetTextureClamp(true);
+    GetMusic()->Resume("");
+    CGameSound::GetInstance()->ResumeAll();
+    GetGameManager()->Resume();
+    return false;
+}
+
+void WindowProc(int message, std::uint32_t param) {
+    switch (message) {
+        case HGE_MSG_CHAR:
+            GetGameManager()->FireChar(static_cast<wchar_t>(param & 0xFFFF));
+            break;
+        case HGE_MSG_ENTERSIZEMOVE:
+            GetGameManager()->Pause();
+            Platform::DebugOutput("Enter size mode\n");
+            break;
+        case HGE_MSG_EXITSIZEMOVE:
+            GetGameManager()->Resume();
+            Platform::DebugOutput("Exit size mode\n");
+            break;
+        default:
+            // Activation reaches the focus callbacks through the engine.
+            break;
+    }
+}
+
+// The engine keeps the game's logical size whatever the size of the window's
+// client area and reports the mouse in game coordinates, so the client is
+// always the game's size in those units: the window needs no resizing and
+// the scale factors stay 1.
+void FitWindow() {
+    CEngineRef hge;
+    if (!hge->System_GetStateBool(HGE_WINDOWED) || !hge->System_GetStateHwnd(HGE_HWND)) return;
+    const THolder<CGameProperties> properties = GetGameProperties();
+    tagProgramState& program = GetProgramState();
+    const int clientWidth = properties->m_width;
+    const int clientHeight = properties->m_height;
+    if (Platform::GetDesktopHeight() >= kSmallDesktopHeight && program.windowWidth == properties->m_width &&
+        clientWidth >= properties->m_width) {
+        return;
+    }
+    program.windowWidth = clientWidth;
+    g_window.hscale = static_cast<float>(clientWidth) / static_cast<float>(properties->m_width);
+    g_window.vscale = static_cast<float>(clientHeight) / static_cast<float>(properties->m_height);
+}
+
+void BuildKeyTable() {
+    std::fill(std::begin(g_window.heldKeys), std::end(g_window.heldKeys), false);
+    int* table = g_window.keyTable;
+    std::fill(table, table + kVirtualKeyCount, KEY_NONE);
+    table[HGEK_UP] = KEY_UP;
+    table[HGEK_DOWN] = KEY_DOWN;
+    table[HGEK_LEFT] = KEY_LEFT;
+    table[HGEK_RIGHT] = KEY_RIGHT;
+    for (int digit = 0; digit < 10; ++digit) table[HGEK_0 + digit] = KEY_DIGIT_0 + digit;
+    table[HGEK_ESCAPE] = KEY_ESCAPE;
+    table[HGEK_LBUTTON] = KEY_LBUTTON;
+    table[HGEK_ENTER] = KEY_ENTER;
+    table[HGEK_SPACE] = KEY_SPACE;
+    table[HGEK_RBUTTON] = KEY_RBUTTON;
+}
+
+int KeyIdForVirtualKey(int virtualKey) {
+    if (virtualKey < 0 || virtualKey >= kVirtualKeyCount) return KEY_NONE;
+    return g_window.keyTable[virtualKey];
+}
 
 }  // namespace QX::HGENS

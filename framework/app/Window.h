@@ -1,5 +1,6 @@
 #pragma once
-// The engine callbacks and the window's message hook.
+// The engine callbacks (frame, exit request, focus changes), the window's
+// messages, the window fit and the table from virtual keys to key ids.
 
 #include <cstdint>
 
@@ -9,11 +10,17 @@ namespace QX::HGENS {
 bool FrameFunc();
 // Engine exit request; true lets the window close.
 bool ExitFunc();
+// Both return false.
 bool FocusLostFunc();
 bool FocusGainFunc();
-// The window's messages: characters typed, moving and resizing, activation.
+// The window's messages (hgeMessageCallback): characters typed, moving and
+// resizing, activation.
 void WindowProc(int message, std::uint32_t param);
-// Fills the table from virtual keys to the game's key ids.
+// Fits the window to the desktop in windowed mode.
+void FitWindow();
+// Clears the held keys and fills the table from virtual keys to key ids.
 void BuildKeyTable();
+// The key id of a virtual key; 0 for keys without an entry.
+int KeyIdForVirtualKey(int virtualKey);
 
 }  // namespace QX::HGENS

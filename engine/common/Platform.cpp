@@ -1,0 +1,116 @@
+// The operating-system services of QX::Platform that both engines share.
+// The message box and the desktop queries are each engine's own.
+#include "framework/core/Platform.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/common/EngineLog.h"
+
+namespace QX::Platform {
+
+namespace {
+
+int g_instanceLock = -1;
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+std::string StripTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// An XDG folder variable counts only when it holds an absolute path.
+std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/') return StripTrailingSlashes(value);
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    return StripTrailingSlashes(home) + "/" + fallbackUnderHome;
+}
+
+}  // namespace
+
+std::string GetProgramPath() {
+    std::vector<char> buffer(4096);
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0) return {};
+    return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+std::string GetProgramDirectory() {
+    const std::string path = GetProgramPath();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return path.substr(0, slash + 1);
+}
+
+bool AcquireSingleInstance(const std::string& name) {
+    if (g_instanceLock >= 0) return true;
+    std::string folder;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
+        folder = runtime;
+    } else {
+        std::error_code ec;
+        folder = std::filesystem::temp_directory_path(ec).string();
+        if (ec || folder.empty()) folder = "/tmp";
+    }
+    // The name is a window title: cleaned so that it cannot point elsewhere.
+    const std::string path = StripTrailingSlashes(folder) + "/" + Engine::CleanTitle(name) + ".lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Without a lock file the game still runs; it just cannot tell a second copy.
+        DebugOutput("Instance lock " + path + " cannot be opened");
+        return true;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool heldElsewhere = errno == EWOULDBLOCK;
+        close(fd);
+        if (!heldElsewhere) DebugOutput("Instance lock " + path + " cannot be taken");
+        return !heldElsewhere;
+    }
+    g_instanceLock = fd;
+    return true;
+}
+
+void ReleaseSingleInstance() {
+    if (g_instanceLock < 0) return;
+    // The file stays: removing it could let two processes lock two different files.
+    flock(g_instanceLock, LOCK_UN);
+    close(g_instanceLock);
+    g_instanceLock = -1;
+}
+
+bool IsSingleInstanceHeld() { return g_instanceLock >= 0; }
+
+std::string GetUserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string GetUserCacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
+
+bool MakeFolders(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
+}
+
+void DebugOutput(const std::string& text) {
+    if (!text.empty() && text.back() == '\n') std::fputs(text.c_str(), stderr);
+    else std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+}  // namespace QX::Platform

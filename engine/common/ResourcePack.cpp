@@ -1,0 +1,104 @@
+#include "engine/common/ResourcePack.h"
+
+#include <minizip/unzip.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+std::string NormalizeResourceName(const std::string& name) {
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name) {
+        if (c == '\\') c = '/';
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        out += c;
+    }
+    size_t start = 0;
+    while (true) {
+        if (out.compare(start, 2, "./") == 0) start += 2;
+        else if (start < out.size() && out[start] == '/') start += 1;
+        else break;
+    }
+    return out.substr(start);
+}
+
+CResourcePack::~CResourcePack() {
+    if (m_zip) unzClose(static_cast<unzFile>(m_zip));
+}
+
+CResourcePack* CResourcePack::Open(const std::string& path, std::string& error) {
+    unzFile zip = unzOpen64(path.c_str());
+    if (!zip) {
+        error = "cannot be opened as a zip archive";
+        return nullptr;
+    }
+    auto* pack = new CResourcePack();
+    pack->m_path = path;
+    pack->m_zip = zip;
+    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+        char name[1024];
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
+        // A name longer than the buffer is cut off and could match another file.
+        if (info.size_filename >= sizeof name) continue;
+        std::string key = NormalizeResourceName(name);
+        if (key.empty() || key.back() == '/') continue;  // a directory entry
+        unz64_file_pos pos{};
+        if (unzGetFilePos64(zip, &pos) != UNZ_OK) continue;
+        // The first entry of a name wins, as a linear search would find it.
+        pack->m_index.emplace(std::move(key), Entry{pos.pos_in_zip_directory, pos.num_of_file});
+    }
+    return pack;
+}
+
+bool CResourcePack::Contains(const std::string& normalizedName) const {
+    return m_index.count(normalizedName) != 0;
+}
+
+bool CResourcePack::Read(const std::string& normalizedName, std::vector<std::uint8_t>& out, std::string& error) {
+    out.clear();
+    const auto it = m_index.find(normalizedName);
+    if (it == m_index.end()) {
+        error = "not in the pack";
+        return false;
+    }
+    auto zip = static_cast<unzFile>(m_zip);
+    unz64_file_pos pos{it->second.posInCentralDir, it->second.numFile};
+    unz_file_info64 info{};
+    if (unzGoToFilePos64(zip, &pos) != UNZ_OK ||
+        unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        unzOpenCurrentFile(zip) != UNZ_OK) {
+        error = "entry cannot be opened";
+        return false;
+    }
+    // The stated size is only a hint: the bytes that really decompress count.
+    out.reserve(static_cast<size_t>(std::min<std::uint64_t>(info.uncompressed_size, 64u * 1024u * 1024u)));
+    std::uint8_t chunk[64 * 1024];
+    bool ok = true;
+    while (true) {
+        const int got = unzReadCurrentFile(zip, chunk, sizeof chunk);
+        if (got < 0) {
+            error = "entry is damaged";
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        if (out.size() + static_cast<size_t>(got) > kMaxResourceSize) {
+            error = "entry is too large";
+            ok = false;
+            break;
+        }
+        out.insert(out.end(), chunk, chunk + got);
+    }
+    // Closing checks the CRC once the whole entry was read.
+    const int closed = unzCloseCurrentFile(zip);
+    if (ok && closed != UNZ_OK) {
+        error = closed == UNZ_CRCERROR ? "entry fails its checksum" : "entry is damaged";
+        ok = false;
+    }
+    if (!ok) out.clear();
+    return ok;
+}
+
+}  // namespace Engine

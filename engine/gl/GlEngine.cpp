@@ -1,0 +1,424 @@
+#include "engine/gl/GlEngine.h"
+
+#include <algorithm>
+
+#include "engine/common/ImageDecoder.h"
+#include "engine/common/TextInput.h"
+
+namespace Engine {
+
+namespace {
+CEngineBase* MakeGlEngine() { return new CGlEngine(); }
+}  // namespace
+
+CGlEngine::CGlEngine() { SetSound(CreateSoundBackend(Files())); }
+
+CGlEngine::~CGlEngine() { System_Shutdown(); }
+
+bool CGlEngine::Fail(const std::string& message) {
+    m_error = message;
+    Log(message);
+    ReleaseWindow();
+    return false;
+}
+
+bool CGlEngine::System_Initiate() {
+    if (IsShutDown()) {
+        m_error = "The engine was shut down";
+        return false;
+    }
+    if (m_context) return true;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        return Fail(std::string("Can't initialise SDL: ") + SDL_GetError());
+    }
+    m_sdlStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (!m_windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(m_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width, m_height,
+                                flags);
+    if (!m_window) return Fail(std::string("Can't create window: ") + SDL_GetError());
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) return Fail(std::string("Can't create OpenGL 3.3 context: ") + SDL_GetError());
+    std::string problem;
+    if (!m_gl.Load(problem)) return Fail("OpenGL function " + problem + " is missing");
+    m_textures = std::make_unique<CGlTextures>(m_gl);
+    m_renderer = std::make_unique<CGlRenderer>(m_gl);
+    if (!m_renderer->Create(problem)) return Fail("Can't set up drawing: " + problem);
+
+    // The screen picture of logical size that every frame is drawn into.
+    m_gl.GenTextures(1, &m_screenTexture);
+    m_gl.BindTexture(GL_TEXTURE_2D, m_screenTexture);
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    m_gl.GenFramebuffers(1, &m_screenFramebuffer);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_screenFramebuffer);
+    m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_screenTexture, 0);
+    if (m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        return Fail("Can't create the screen framebuffer");
+    }
+    m_renderer->BindFramebuffer(m_screenFramebuffer, m_width, m_height);
+    m_renderer->Clear(0xFF000000);
+
+    OnHideMouseChanged();
+    SDL_StartTextInput();
+    StartSound();
+    m_startCounter = SDL_GetPerformanceCounter();
+    MarkInitiated();
+    Log(std::string("Engine started: ") + reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER)) + ", " +
+        std::to_string(m_width) + "x" + std::to_string(m_height) + (m_windowed ? " windowed" : " full screen"));
+    return true;
+}
+
+void CGlEngine::ReleaseWindow() {
+    m_scenes.clear();
+    if (m_context) {
+        SDL_GL_MakeCurrent(m_window, m_context);
+        if (m_textures) m_textures->FreeAll();
+        if (m_renderer) m_renderer->Destroy();
+        if (m_screenFramebuffer) m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
+        if (m_screenTexture) m_gl.DeleteTextures(1, &m_screenTexture);
+        SDL_GL_DeleteContext(m_context);
+    }
+    m_screenFramebuffer = m_screenTexture = 0;
+    m_renderer.reset();
+    m_textures.reset();
+    m_context = nullptr;
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+    if (m_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    m_sdlStarted = false;
+}
+
+void CGlEngine::System_Shutdown() {
+    if (IsShutDown()) return;
+    if (IsInitiated()) {
+        StopSound();
+        SDL_StopTextInput();
+    }
+    ReleaseWindow();
+    MarkShutDown();
+}
+
+void* CGlEngine::System_GetStateHwnd(hgeHwndState state) {
+    return state == HGE_HWND && !IsShutDown() ? m_window : nullptr;
+}
+
+void CGlEngine::OnWindowedChanged() {
+    if (!m_window) return;
+    SDL_SetWindowFullscreen(m_window, m_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (m_windowed) SDL_SetWindowSize(m_window, m_width, m_height);
+}
+
+void CGlEngine::OnHideMouseChanged() {
+    if (m_sdlStarted) SDL_ShowCursor(m_hideMouse ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void CGlEngine::OnTitleChanged() {
+    if (m_window) SDL_SetWindowTitle(m_window, m_title.c_str());
+}
+
+SMouseMapping CGlEngine::MouseMapping() const {
+    SMouseMapping mapping;
+    mapping.logicalWidth = m_width;
+    mapping.logicalHeight = m_height;
+    int w = m_width, h = m_height;
+    if (m_window) SDL_GetWindowSize(m_window, &w, &h);
+    mapping.box = SLetterbox::Fit(m_width, m_height, w, h);
+    return mapping;
+}
+
+void CGlEngine::HandleEvent(const SDL_Event& event, bool& keepRunning) {
+    switch (event.type) {
+        case SDL_QUIT:
+            if (!System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC)) keepRunning = false;
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    if (!System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC)) keepRunning = false;
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // Keys released elsewhere never send their up events here.
+                    Input().ReleaseAllKeys();
+                    SendMessage(HGE_MSG_ACTIVATE, 0);
+                    CallFunc(HGE_FOCUSLOSTFUNC);
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SendMessage(HGE_MSG_ACTIVATE, 1);
+                    CallFunc(HGE_FOCUSGAINFUNC);
+                    return;
+                default: return;
+            }
+        case SDL_TEXTINPUT:
+            for (std::uint16_t unit : Utf8ToUtf16(event.text.text)) SendMessage(HGE_MSG_CHAR, unit);
+            return;
+        default: break;
+    }
+    hgeInputEvent input{};
+    if (!TranslateInputEvent(event, MouseMapping(), Input().MouseX(), Input().MouseY(), input)) return;
+    Input().Push(input);
+    if (input.type == INPUT_KEYDOWN && input.chr != 0) SendMessage(HGE_MSG_CHAR, static_cast<std::uint32_t>(input.chr));
+}
+
+bool CGlEngine::PumpEvents() {
+    bool keepRunning = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, keepRunning);
+    return keepRunning;
+}
+
+void CGlEngine::PaceFrame(Uint64 frameStart) {
+    // Offscreen and virtual displays do not wait for vertical sync, so a
+    // wanted rate is kept with the timer; -1 asks for vsync and is held to 60.
+    const int fps = m_fpsSetting > 0 ? m_fpsSetting : (m_fpsSetting == -1 ? 60 : 0);
+    if (fps <= 0) return;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frameTicks = frequency / static_cast<Uint64>(fps);
+    while (true) {
+        const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
+        if (elapsed >= frameTicks) return;
+        const Uint64 remainingMs = (frameTicks - elapsed) * 1000 / frequency;
+        if (remainingMs > 1) SDL_Delay(static_cast<Uint32>(remainingMs - 1));
+        else SDL_Delay(0);
+    }
+}
+
+bool CGlEngine::System_Start() {
+    if (!Ready()) {
+        m_error = "System_Start: the engine is not started";
+        return false;
+    }
+    if (!System_GetStateFunc(HGE_FRAMEFUNC)) {
+        m_error = "System_Start: no frame function";
+        Log(m_error);
+        return false;
+    }
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    m_secondStart = last;
+    m_framesThisSecond = 0;
+    while (Ready()) {
+        const int interval = m_fpsSetting == -1 ? 1 : 0;
+        if (interval != m_swapInterval) {
+            SDL_GL_SetSwapInterval(interval);
+            m_swapInterval = interval;
+        }
+        if (!PumpEvents()) break;
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        m_delta = static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency));
+        last = frameStart;
+        m_time = static_cast<float>(static_cast<double>(frameStart - m_startCounter) / static_cast<double>(frequency));
+        ++m_framesThisSecond;
+        if (frameStart - m_secondStart >= frequency) {
+            m_fps = m_framesThisSecond;
+            m_framesThisSecond = 0;
+            m_secondStart = frameStart;
+        }
+        if (CallFunc(HGE_FRAMEFUNC)) break;
+        PaceFrame(frameStart);
+    }
+    return true;
+}
+
+GLuint CGlEngine::TextureName(HTEXTURE texture) const {
+    if (!texture || !m_textures) return 0;
+    const SGlTexture* found = m_textures->Find(texture);
+    return found ? found->id : 0;
+}
+
+void CGlEngine::BindScene(const SScene& scene) {
+    m_renderer->BindFramebuffer(scene.framebuffer, scene.width, scene.height);
+    m_renderer->SetClipping(scene.clip[0], scene.clip[1], scene.clip[2], scene.clip[3]);
+    m_renderer->SetTransform(scene.transform);
+}
+
+bool CGlEngine::Gfx_BeginScene(HTARGET target) {
+    if (!Ready()) return false;
+    // Nesting is bounded: a scene left open by mistake must not grow without end.
+    if (m_scenes.size() >= 8) {
+        Log("Gfx_BeginScene: too many scenes open");
+        return false;
+    }
+    SScene scene{target, m_screenFramebuffer, m_width, m_height, {0, 0, 0, 0}, STransform{}};
+    if (target) {
+        const SGlTarget* found = m_textures->FindTarget(target);
+        if (!found) return false;
+        scene.framebuffer = found->framebuffer;
+        scene.width = found->width;
+        scene.height = found->height;
+    }
+    SDL_GL_MakeCurrent(m_window, m_context);
+    if (!m_scenes.empty()) {
+        m_scenes.back().transform = m_renderer->Transform();
+        m_renderer->Flush();
+    }
+    m_scenes.push_back(scene);
+    BindScene(scene);
+    return true;
+}
+
+void CGlEngine::Gfx_EndScene() {
+    if (!InScene()) return;
+    m_renderer->Flush();
+    const SScene ended = m_scenes.back();
+    m_scenes.pop_back();
+    if (ended.target == 0) Present();
+    if (!m_scenes.empty()) BindScene(m_scenes.back());
+}
+
+void CGlEngine::Present() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    const SLetterbox box = SLetterbox::Fit(m_width, m_height, w, h);
+    m_gl.Disable(GL_SCISSOR_TEST);
+    m_gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    m_gl.Viewport(0, 0, w, h);
+    m_gl.ClearColor(0, 0, 0, 1);
+    m_gl.Clear(GL_COLOR_BUFFER_BIT);
+    m_gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m_screenFramebuffer);
+    // The picture's row 0 is its top; the window's row 0 is its bottom.
+    const auto x0 = static_cast<GLint>(box.x);
+    const auto y0 = static_cast<GLint>(box.y);
+    const auto x1 = static_cast<GLint>(box.x + box.width);
+    const auto y1 = static_cast<GLint>(box.y + box.height);
+    const bool exact = box.width == static_cast<float>(m_width) && box.height == static_cast<float>(m_height);
+    m_gl.BlitFramebuffer(0, 0, m_width, m_height, x0, y1, x1, y0, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(m_window);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_screenFramebuffer);
+}
+
+void CGlEngine::Gfx_Clear(std::uint32_t color) {
+    if (InScene()) m_renderer->Clear(color);
+}
+
+void CGlEngine::Gfx_RenderLine(float x1, float y1, float x2, float y2, std::uint32_t color, float) {
+    if (InScene()) m_renderer->AddLine(x1, y1, x2, y2, color);
+}
+
+void CGlEngine::Gfx_RenderQuad(const hgeQuad* quad) {
+    if (InScene() && quad) m_renderer->AddQuad(*quad, TextureName(quad->tex));
+}
+
+void CGlEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) {
+    if (InScene()) m_renderer->AddPoints(TextureName(texture), blend, points, count);
+}
+
+void CGlEngine::Gfx_SetClipping(int x, int y, int w, int h) {
+    if (!InScene()) return;
+    SScene& scene = m_scenes.back();
+    scene.clip[0] = x, scene.clip[1] = y, scene.clip[2] = w, scene.clip[3] = h;
+    m_renderer->SetClipping(x, y, w, h);
+}
+
+void CGlEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
+    if (!Ready()) return;
+    STransform transform{x, y, dx, dy, rot, hscale == 0 ? 1.0f : hscale, vscale == 0 ? 1.0f : vscale, false};
+    transform.identity = x == 0 && y == 0 && dx == 0 && dy == 0 && rot == 0 && transform.hscale == 1 &&
+                         transform.vscale == 1;
+    m_renderer->SetTransform(transform);
+}
+
+void CGlEngine::Gfx_SetCullMode(int mode) {
+    if (Ready()) m_renderer->SetCullMode(mode);
+}
+
+void CGlEngine::Gfx_SetTextureClamp(bool clamp) {
+    if (Ready()) m_renderer->SetTextureClamp(clamp);
+}
+
+HTARGET CGlEngine::Target_Create(int width, int height, bool) {
+    if (!Ready()) return 0;
+    m_renderer->Flush();
+    const HTARGET target = m_textures->CreateTarget(width, height);
+    // Creating it bound another framebuffer.
+    if (!m_scenes.empty()) BindScene(m_scenes.back());
+    return target;
+}
+
+void CGlEngine::Target_Free(HTARGET target) {
+    if (!Ready()) return;
+    for (const SScene& scene : m_scenes) {
+        if (scene.target == target) {
+            Log("Target_Free: the target is being drawn into");
+            return;
+        }
+    }
+    m_renderer->Flush();
+    m_textures->FreeTarget(target);
+}
+
+HTEXTURE CGlEngine::Target_GetTexture(HTARGET target) {
+    if (!Ready()) return 0;
+    const SGlTarget* found = m_textures->FindTarget(target);
+    return found ? found->texture : 0;
+}
+
+bool CGlEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) {
+    if (!Ready() || !pixels || width <= 0 || height <= 0) return false;
+    m_renderer->Flush();
+    if (target == 0) {
+        m_textures->ReadFramebuffer(m_screenFramebuffer, m_width, m_height, pixels, width, height);
+        return true;
+    }
+    const SGlTarget* found = m_textures->FindTarget(target);
+    if (!found) return false;
+    m_textures->ReadFramebuffer(found->framebuffer, found->width, found->height, pixels, width, height);
+    return true;
+}
+
+HTEXTURE CGlEngine::Texture_Create(int width, int height) {
+    return Ready() ? m_textures->Create(width, height, nullptr) : 0;
+}
+
+HTEXTURE CGlEngine::Texture_Load(const char* filename, std::uint32_t, bool) {
+    // Textures always come by name: no caller hands in memory, and reading
+    // a name as a pointer to `size` bytes would be unsafe.
+    if (!Ready() || !filename) return 0;
+    std::vector<std::uint8_t> bytes;
+    if (!Files().ReadFile(filename, bytes)) return 0;
+    SImage image;
+    std::string error;
+    if (!DecodeImage(bytes, image, error)) {
+        Log(std::string("Can't decode texture ") + filename + ": " + error);
+        return 0;
+    }
+    return m_textures->Create(image.width, image.height, image.texels.data());
+}
+
+void CGlEngine::Texture_Free(HTEXTURE texture) {
+    if (!Ready()) return;
+    m_renderer->Flush();
+    m_textures->Free(texture);
+}
+
+int CGlEngine::Texture_GetWidth(HTEXTURE texture, bool original) {
+    const SGlTexture* found = Ready() ? m_textures->Find(texture) : nullptr;
+    return found ? (original ? found->imageWidth : found->width) : 0;
+}
+
+int CGlEngine::Texture_GetHeight(HTEXTURE texture, bool original) {
+    const SGlTexture* found = Ready() ? m_textures->Find(texture) : nullptr;
+    return found ? (original ? found->imageHeight : found->height) : 0;
+}
+
+std::uint32_t* CGlEngine::Texture_Lock(HTEXTURE texture, bool readOnly, int left, int top, int width, int height) {
+    if (!Ready()) return nullptr;
+    m_renderer->Flush();
+    return m_textures->Lock(texture, readOnly, left, top, width, height);
+}
+
+void CGlEngine::Texture_Unlock(HTEXTURE texture) {
+    if (!Ready()) return;
+    m_renderer->Flush();
+    m_textures->Unlock(texture);
+}
+
+}  // namespace Engine
+
+HGE* hgeCreate(int version) { return Engine::AcquireEngine(version, &Engine::MakeGlEngine); }

@@ -1,0 +1,102 @@
+#pragma once
+// The real engine: an SDL2 window with an OpenGL 3.3 core context. Each
+// frame is drawn into a framebuffer of the logical size and then copied to
+// the window scaled and letterboxed, so switching between windowed and full
+// screen keeps the context, its textures and its targets.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/common/EngineBase.h"
+#include "engine/gl/GlApi.h"
+#include "engine/gl/GlEvents.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/gl/GlTextures.h"
+
+namespace Engine {
+
+class CGlEngine final : public CEngineBase {
+public:
+    CGlEngine();
+    ~CGlEngine() override;
+
+    bool System_Initiate() override;
+    void System_Shutdown() override;
+    bool System_Start() override;
+    void* System_GetStateHwnd(hgeHwndState state) override;
+
+    bool Gfx_BeginScene(HTARGET target = 0) override;
+    void Gfx_EndScene() override;
+    void Gfx_Clear(std::uint32_t color) override;
+    void Gfx_RenderLine(float x1, float y1, float x2, float y2, std::uint32_t color = 0xFFFFFFFF,
+                        float z = 0.5f) override;
+    void Gfx_RenderQuad(const hgeQuad* quad) override;
+    void Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) override;
+    void Gfx_SetClipping(int x = 0, int y = 0, int w = 0, int h = 0) override;
+    void Gfx_SetTransform(float x = 0, float y = 0, float dx = 0, float dy = 0, float rot = 0, float hscale = 0,
+                          float vscale = 0) override;
+    void Gfx_SetCullMode(int mode) override;
+    void Gfx_SetTextureClamp(bool clamp) override;
+
+    HTARGET Target_Create(int width, int height, bool zbuffer) override;
+    void Target_Free(HTARGET target) override;
+    HTEXTURE Target_GetTexture(HTARGET target) override;
+    bool Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) override;
+
+    HTEXTURE Texture_Create(int width, int height) override;
+    HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) override;
+    void Texture_Free(HTEXTURE texture) override;
+    int Texture_GetWidth(HTEXTURE texture, bool original = false) override;
+    int Texture_GetHeight(HTEXTURE texture, bool original = false) override;
+    std::uint32_t* Texture_Lock(HTEXTURE texture, bool readOnly = true, int left = 0, int top = 0, int width = 0,
+                                int height = 0) override;
+    void Texture_Unlock(HTEXTURE texture) override;
+
+    // Draw calls sent since the last call (for measuring the batching).
+    int TakeDrawCalls() { return m_renderer ? m_renderer->TakeDrawCalls() : 0; }
+
+protected:
+    void OnWindowedChanged() override;
+    void OnHideMouseChanged() override;
+    void OnTitleChanged() override;
+
+private:
+    struct SScene {
+        HTARGET target;
+        GLuint framebuffer;
+        int width, height;
+        int clip[4];
+        STransform transform;
+    };
+
+    bool Fail(const std::string& message);
+    void ReleaseWindow();
+    bool Ready() const { return m_context != nullptr && !IsShutDown(); }
+    bool InScene() const { return Ready() && !m_scenes.empty(); }
+    void BindScene(const SScene& scene);
+    void Present();
+    // Handles the waiting SDL events; false when the window is to close.
+    bool PumpEvents();
+    void HandleEvent(const SDL_Event& event, bool& keepRunning);
+    SMouseMapping MouseMapping() const;
+    void PaceFrame(Uint64 frameStart);
+    GLuint TextureName(HTEXTURE texture) const;
+
+    bool m_sdlStarted = false;
+    SDL_Window* m_window = nullptr;
+    SDL_GLContext m_context = nullptr;
+    SGlApi m_gl;
+    std::unique_ptr<CGlTextures> m_textures;
+    std::unique_ptr<CGlRenderer> m_renderer;
+    GLuint m_screenFramebuffer = 0;
+    GLuint m_screenTexture = 0;
+    std::vector<SScene> m_scenes;
+    Uint64 m_startCounter = 0;
+    int m_framesThisSecond = 0;
+    Uint64 m_secondStart = 0;
+    int m_swapInterval = -2;
+};
+
+}  // namespace Engine

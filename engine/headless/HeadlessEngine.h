@@ -1,0 +1,224 @@
+#pragma once
+// The engine for tests: the whole HGE contract with no window. It records
+// what is drawn (quads with their vertices, texture and blend, lines, point
+// sprites, clipping, transforms, cull mode, addressing, scenes and clears)
+// and every log line; serves files from memory, from a folder and from packs;
+// keeps textures and targets as memory; and lets a test set the frame time,
+// feed input and run frames. Message boxes are recorded and answered.
+//
+// Tests include this header; the framework never does. Typical use:
+//
+//   Headless::CScopedEngine engine;          // hgeCreate + Release
+//   HGE* hge = engine.Hge();
+//   engine->AddFile("Data\\table.bin", bytes);
+//   engine->SetFrameDelta(0.02f);
+//   engine->PushKey(HGEK_ENTER, true);
+//   ... code under test draws ...
+//   EXPECT_EQ(engine->Quads().size(), 1u);
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/common/EngineBase.h"
+
+namespace Headless {
+
+enum class ECall { BeginScene, EndScene, Clear, Quad, Line, Points, Clipping, Transform, CullMode, TextureClamp };
+
+// One recorded drawing call; only the fields of its kind are filled.
+struct SCall {
+    ECall kind = ECall::Quad;
+    HTARGET target = 0;    // the scene's target (0: the screen) when it was made
+    hgeQuad quad{};        // Quad, as given
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, z = 0;  // Line
+    std::uint32_t color = 0;                      // Line, Clear
+    HTEXTURE texture = 0;                         // Points
+    int blend = 0;                                // Points
+    std::vector<hgePointSprite> points;           // Points
+    int clip[4] = {};      // Clipping: x, y, w, h as given
+    float transform[7] = {};  // Transform: x, y, dx, dy, rot, hscale, vscale as given
+    int cullMode = 0;      // CullMode
+    bool clamp = false;    // TextureClamp
+};
+
+struct SMessageBox {
+    std::string text;
+    std::string caption;
+    unsigned flags = 0;
+};
+
+class CHeadlessEngine final : public ::Engine::CEngineBase {
+public:
+    CHeadlessEngine();
+    ~CHeadlessEngine() override;
+
+    bool System_Initiate() override;
+    void System_Shutdown() override;
+    bool System_Start() override;
+    bool System_Launch(const char* path) override;
+    void* System_GetStateHwnd(hgeHwndState state) override;
+
+    bool Gfx_BeginScene(HTARGET target = 0) override;
+    void Gfx_EndScene() override;
+    void Gfx_Clear(std::uint32_t color) override;
+    void Gfx_RenderLine(float x1, float y1, float x2, float y2, std::uint32_t color = 0xFFFFFFFF,
+                        float z = 0.5f) override;
+    void Gfx_RenderQuad(const hgeQuad* quad) override;
+    void Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) override;
+    void Gfx_SetClipping(int x = 0, int y = 0, int w = 0, int h = 0) override;
+    void Gfx_SetTransform(float x = 0, float y = 0, float dx = 0, float dy = 0, float rot = 0, float hscale = 0,
+                          float vscale = 0) override;
+    void Gfx_SetCullMode(int mode) override;
+    void Gfx_SetTextureClamp(bool clamp) override;
+
+    HTARGET Target_Create(int width, int height, bool zbuffer) override;
+    void Target_Free(HTARGET target) override;
+    HTEXTURE Target_GetTexture(HTARGET target) override;
+    bool Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) override;
+
+    HTEXTURE Texture_Create(int width, int height) override;
+    HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) override;
+    void Texture_Free(HTEXTURE texture) override;
+    int Texture_GetWidth(HTEXTURE texture, bool original = false) override;
+    int Texture_GetHeight(HTEXTURE texture, bool original = false) override;
+    std::uint32_t* Texture_Lock(HTEXTURE texture, bool readOnly = true, int left = 0, int top = 0, int width = 0,
+                                int height = 0) override;
+    void Texture_Unlock(HTEXTURE texture) override;
+
+    // --- Drawing records ---
+    const std::vector<SCall>& Calls() const { return m_calls; }
+    std::vector<SCall> CallsOf(ECall kind) const;
+    std::vector<hgeQuad> Quads() const;
+    void ClearCalls() { m_calls.clear(); }
+
+    // --- Log ---
+    const std::vector<std::string>& LogLines() const { return m_logLines; }
+    // True when a line contains `part`.
+    bool HasLogLine(const std::string& part) const;
+    void ClearLog() { m_logLines.clear(); }
+    // Also print the lines on standard error (off by default).
+    void SetEchoLog(bool echo) { m_echoLog = echo; }
+
+    // --- Files ---
+    void AddFile(const std::string& name, std::vector<std::uint8_t> bytes);
+    void AddFile(const std::string& name, const std::string& bytes);
+    // The folders searched after memory and packs, replacing the program folder.
+    void SetFileFolders(std::vector<std::string> folders);
+
+    // --- Time and frames ---
+    // The frame time System_Start gives each frame (default 1/60 s); also
+    // what Timer_GetDelta answers from now on.
+    void SetFrameDelta(float seconds);
+    void SetTime(float seconds) { m_time = seconds; }
+    // System_Start stops after this many frames (default 1000).
+    void SetFrameLimit(int frames) { m_frameLimit = frames; }
+    int FramesRun() const { return m_framesRun; }
+    // Runs before each frame callback with the frame's number (from 0).
+    void SetFrameHook(std::function<void(int)> hook) { m_frameHook = std::move(hook); }
+
+    // --- Input (waits for the next Input_PrepareFrame) ---
+    void PushEvent(const hgeInputEvent& event);
+    void PushKey(int vk, bool down, bool repeat = false, int flags = 0);
+    void PushMouseButton(int vk, bool down, float x, float y);
+    void PushMouseMove(float x, float y);
+    void PushWheel(int steps);
+    void SetKeyState(int vk, bool held) { Input().SetKeyHeld(vk, held); }
+    void SetMousePos(float x, float y) { Input().SetMouse(x, y); }
+
+    // --- Window messages and callbacks ---
+    // Sends the text as UTF-16 units through the message callback.
+    void SendText(const std::string& utf8);
+    void SendWindowMessage(int message, std::uint32_t param) { SendMessage(message, param); }
+    void CallFocusLost();
+    void CallFocusGain();
+    // What a click on the window's close box does: true when the exit
+    // callback lets it close (or there is none); System_Start then stops.
+    bool RequestClose();
+
+    // --- Start-up and programs ---
+    // The next System_Initiate fails with this text.
+    void FailInitiate(const std::string& message) { m_initiateFailure = message; }
+    const std::vector<std::string>& Launches() const { return m_launches; }
+
+    // --- Textures ---
+    // Texture_Create and Texture_Load round sizes up to powers of two, as
+    // old graphics cards did, so that code must use the texture's own width.
+    void SetPowerOfTwoTextures(bool on) { m_powerOfTwo = on; }
+    int TextureCount() const { return static_cast<int>(m_textures.size()); }
+    int TargetCount() const { return static_cast<int>(m_targets.size()); }
+    // The texels (rows of the texture's width), or null for an unknown handle.
+    const std::vector<std::uint32_t>* TexturePixels(HTEXTURE texture) const;
+
+protected:
+    void LogLine(const std::string& line) override;
+
+private:
+    struct STexture {
+        int width = 0, height = 0, imageWidth = 0, imageHeight = 0;
+        std::vector<std::uint32_t> texels;
+        HTARGET owner = 0;
+        bool locked = false;
+    };
+    struct STarget {
+        HTEXTURE texture = 0;
+        int width = 0, height = 0;
+    };
+
+    bool Alive() const { return !IsShutDown(); }
+    HTARGET SceneTarget() const { return m_scenes.empty() ? 0 : m_scenes.back(); }
+    SCall& Record(ECall kind);
+    HTEXTURE AddTexture(int width, int height, const std::vector<std::uint32_t>* image, int imageWidth,
+                        int imageHeight);
+
+    std::vector<SCall> m_calls;
+    std::vector<std::string> m_logLines;
+    bool m_echoLog = false;
+    std::vector<HTARGET> m_scenes;
+    std::map<HTEXTURE, STexture> m_textures;
+    std::map<HTARGET, STarget> m_targets;
+    std::vector<std::uint32_t> m_screen;
+    std::uint32_t m_nextTexture = 1;
+    std::uint32_t m_nextTarget = 1;
+    bool m_powerOfTwo = false;
+    float m_frameDelta = 1.0f / 60.0f;
+    int m_frameLimit = 1000;
+    int m_framesRun = 0;
+    bool m_closeRequested = false;
+    std::function<void(int)> m_frameHook;
+    std::string m_initiateFailure;
+    std::vector<std::string> m_launches;
+};
+
+// The live engine object, or null when none exists.
+CHeadlessEngine* Engine();
+
+// Holds a reference to the engine for one test: hgeCreate on construction,
+// Release on destruction (the engine dies with the last reference).
+class CScopedEngine {
+public:
+    CScopedEngine();
+    ~CScopedEngine();
+    CScopedEngine(const CScopedEngine&) = delete;
+    CScopedEngine& operator=(const CScopedEngine&) = delete;
+
+    HGE* Hge() const { return m_hge; }
+    CHeadlessEngine* operator->() const { return m_engine; }
+    CHeadlessEngine& operator*() const { return *m_engine; }
+
+private:
+    HGE* m_hge;
+    CHeadlessEngine* m_engine;
+};
+
+// --- Platform message boxes and desktop ---
+const std::vector<SMessageBox>& MessageBoxes();
+void ClearMessageBoxes();
+// The answer every later message box gives (default IDOK).
+void SetMessageBoxAnswer(int answer);
+void SetDesktopBitsPerPixel(int bits);  // default 32
+void SetDesktopHeight(int height);      // default 1080
+
+}  // namespace Headless

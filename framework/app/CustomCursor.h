@@ -1,0 +1,23 @@
+#pragma once
+// The custom mouse cursor drawn over every frame. Until a cursor animation
+// is set, the system pointer shows and there is nothing to update, draw or
+// reset.
+
+#include "framework/core/Holder.h"
+
+namespace QX::HGENS {
+
+class CCustomCursor : public CRefCount {
+public:
+    static THolder<CCustomCursor> GetInstance() {
+        static THolder<CCustomCursor> instance;
+        if (!instance) instance = new CCustomCursor();
+        return instance;
+    }
+
+    void Reset() {}
+    void Update(const float*) {}
+    void Render() {}
+};
+
+}  // namespace QX::HGENS

@@ -1,0 +1,144 @@
+// The settings file "Setting" in the save folder: four big-endian integers
+// (sound volume, music volume, custom cursor, full screen), then whatever the
+// save event's subscribers write.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "framework/app/Application.h"
+#include "framework/app/DataInputStream.h"
+#include "framework/app/DataOutputStream.h"
+#include "framework/app/GameManager.h"
+#include "framework/core/EngineRef.h"
+#include "framework/core/GameProperties.h"
+#include "framework/core/Platform.h"
+#include "framework/core/StreamEncoding.h"
+#include "framework/core/TextEncoding.h"
+
+namespace QX::HGENS {
+
+namespace {
+
+struct tagSettingField {
+    const char* key;
+    int defaultValue;
+};
+
+// In file order. The fourth is written from the engine's windowed state and
+// read into "FullScreen".
+constexpr tagSettingField kFields[] = {
+    {"SoundVolume", 50},
+    {"MusicVolume", 50},
+    {"CustomCursor", 0},
+    {"FullScreen", 1},
+};
+constexpr unsigned kFieldCount = sizeof(kFields) / sizeof(kFields[0]);
+
+const wchar_t kSettingFile[] = L"Setting";
+const char kSaveFailed[] = "Cant't Save Setting";
+
+// Characters that may not stand in a folder name.
+bool IsForbiddenInFolderName(char c) {
+    for (const char forbidden : std::string("\\/:*?\"<>|")) {
+        if (c == forbidden) return true;
+    }
+    return false;
+}
+
+int ReadInt32BE(const std::uint8_t (&bytes)[4]) {
+    return static_cast<int>((std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+                            (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]});
+}
+
+}  // namespace
+
+std::wstring CGameManager::GetSavePath(const std::wstring& fileName) {
+    CEngineRef engine;
+    const std::string dataFolder = Platform::GetUserDataFolder();
+    std::string name;
+    for (const char c : std::string(GetApplicationTitle())) {
+        if (!IsForbiddenInFolderName(c)) name.push_back(c);
+    }
+    // Without a data folder or a usable name there is no save folder: the
+    // file never goes to the root or the working folder instead.
+    if (dataFolder.empty() || name.empty() || name == "." || name == "..") {
+        engine->System_Log("No save folder for \"%s\"", name.c_str());
+        return {};
+    }
+    const std::string folder = dataFolder + "/" + name;
+    if (!Platform::MakeFolders(folder)) {
+        engine->System_Log("Can't create the save folder \"%s\"", folder.c_str());
+        return {};
+    }
+    return Utf8ToWide(folder + "/") + fileName;
+}
+
+// The file is written beside the old one and renamed over it only when every
+// write and the close succeeded, so a failed save leaves the old file whole.
+void CGameManager::SaveSettings() {
+    CEngineRef engine;
+    const std::wstring path = GetSavePath(kSettingFile);
+    const std::wstring temporary = path + L".tmp";
+    const THolder<IDataOutputStream> stream = CreateDataOutputStream();
+    if (path.empty() || !stream->Open(temporary)) {
+        engine->System_Log("%s", kSaveFailed);
+        return;
+    }
+
+    const THolder<CGameProperties> properties = GetGameProperties();
+    WriteInt32BE(*stream, properties->GetInt(kFields[0].key));
+    WriteInt32BE(*stream, properties->GetInt(kFields[1].key));
+    WriteInt32BE(*stream, properties->GetInt(kFields[2].key));
+    WriteInt32BE(*stream, engine->System_GetStateBool(HGE_WINDOWED) ? 0 : 1);
+    FireSave(stream);
+
+    const std::string temporaryName = WideToUtf8(temporary);
+    if (!stream->Close()) {
+        engine->System_Log("%s", kSaveFailed);
+        engine->System_Log("Writing \"%s\" failed; the old settings are kept", temporaryName.c_str());
+        std::remove(temporaryName.c_str());
+        return;
+    }
+    if (std::rename(temporaryName.c_str(), WideToUtf8(path).c_str()) != 0) {
+        engine->System_Log("%s", kSaveFailed);
+        engine->System_Log("Renaming \"%s\" failed; the old settings are kept", temporaryName.c_str());
+        std::remove(temporaryName.c_str());
+    }
+}
+
+void CGameManager::LoadSettings() {
+    CEngineRef engine;
+    const THolder<CGameProperties> properties = GetGameProperties();
+    const std::wstring path = GetSavePath(kSettingFile);
+    const THolder<IDataInputStream> stream = CreateDataInputStream();
+    if (path.empty() || !stream->OpenW(path)) {
+        ResetSettings();
+    } else {
+        // A file cut short loads the values that are whole; the rest take
+        // their defaults, and the subscribers hear of a reset, not a load.
+        unsigned whole = 0;
+        for (; whole < kFieldCount; ++whole) {
+            std::uint8_t bytes[4] = {0, 0, 0, 0};
+            if (stream->Read(bytes, 4) < 4) break;
+            properties->SetInt(kFields[whole].key, ReadInt32BE(bytes));
+        }
+        if (whole == kFieldCount) {
+            FireLoad(stream);
+        } else {
+            engine->System_Log("Setting file is cut short after %u of %u values; the rest take their defaults",
+                               whole, kFieldCount);
+            for (unsigned i = whole; i < kFieldCount; ++i) properties->SetInt(kFields[i].key, kFields[i].defaultValue);
+            FireSettingsReset();
+        }
+    }
+    engine->System_SetStateBool(HGE_WINDOWED, properties->GetInt("FullScreen") == 0);
+}
+
+void CGameManager::ResetSettings() {
+    const THolder<CGameProperties> properties = GetGameProperties();
+    for (const tagSettingField& field : kFields) properties->SetInt(field.key, field.defaultValue);
+    FireSettingsReset();
+}
+
+}  // namespace QX::HGENS

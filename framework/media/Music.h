@@ -1,0 +1,27 @@
+#pragma once
+// The music service, as far as the game manager and the focus callbacks
+// drive it. With no track table yet there is nothing to play, pause or fade.
+
+#include <string>
+
+#include "framework/core/Holder.h"
+
+namespace QX::HGENS {
+
+class CMusic : public CRefCount {
+public:
+    static THolder<CMusic> GetInstance() {
+        static THolder<CMusic> instance;
+        if (!instance) instance = new CMusic();
+        return instance;
+    }
+
+    // An empty name means every track.
+    void Resume(const std::string&) {}
+    void Pause(const std::string&) {}
+    void Update(const float&) {}
+};
+
+inline THolder<CMusic> GetMusic() { return CMusic::GetInstance(); }
+
+}  // namespace QX::HGENS

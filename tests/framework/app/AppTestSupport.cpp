@@ -1,0 +1,108 @@
+#include "tests/framework/app/AppTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "framework/app/Keyset.h"
+#include "framework/app/Window.h"
+
+namespace apptest {
+
+namespace {
+int g_screenCount = 0;
+}  // namespace
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+CTestScreen::CTestScreen(std::string tag) : m_tag(std::move(tag)), m_number(++g_screenCount) {}
+
+CTestScreen::~CTestScreen() { Note("Deleted"); }
+
+std::string CTestScreen::Id() const { return (m_name.empty() ? m_tag : m_name) + "#" + std::to_string(m_number); }
+
+void CTestScreen::Note(const std::string& what) const { Journal().push_back(Id() + " " + what); }
+
+void CTestScreen::Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) {
+    Note("Load " + layout + (scene ? " shared" : "") + (extra ? std::string(" ") + extra : ""));
+}
+void CTestScreen::Render() { Note("Render"); }
+// Noted before the name is taken, so the journal shows which factory made it.
+void CTestScreen::SetName(const std::string& name) {
+    Note("SetName " + name);
+    m_name = name;
+}
+bool CTestScreen::Update(const float& dt) {
+    const bool running = updates.empty() ? true : updates.front();
+    if (!updates.empty()) updates.pop_front();
+    Note("Update " + std::to_string(static_cast<int>(dt)) + (running ? "" : " finished"));
+    return running;
+}
+void CTestScreen::Begin() { Note("Begin"); }
+void CTestScreen::End() { Note("End"); }
+void CTestScreen::Destroy() { Note("Destroy"); }
+void CTestScreen::SetPopup(bool popup) {
+    m_popup = popup;
+    Note(popup ? "SetPopup 1" : "SetPopup 0");
+}
+
+void CreateTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("test"); }
+void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("other"); }
+
+const QX::THolder<QX::HGENS::CScene>& NoScene() {
+    // Never destroyed: the scene type is not known here.
+    static const auto* empty = new QX::THolder<QX::HGENS::CScene>();
+    return *empty;
+}
+
+void AppTest::SetUp() {
+    engine.Clear();
+    RecordingPlatform() = tagRecordingPlatform{};
+    Journal().clear();
+    g_screenCount = 0;
+    QX::HGENS::ReleaseGameManager();
+    QX::HGENS::BuildKeyTable();
+    const QX::THolder<QX::CKeyset> keyset = QX::GetKeyset();
+    for (int key = 0; key < QX::CKeyset::kKeyCount; ++key) keyset->KeyState(key) = 0;
+
+    char folder[] = "/tmp/quendolin-app-test-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    dataFolder = folder;
+    setenv("XDG_DATA_HOME", folder, 1);
+
+    QX::HGENS::tagProgramState& program = QX::HGENS::GetProgramState();
+    program = QX::HGENS::tagProgramState{};
+    program.settings = &settings;
+    program.desktopDepth = 32;
+    program.programPath = "/opt/quendolin/quendolin";
+    manager = QX::HGENS::GetGameManager();
+}
+
+void AppTest::TearDown() {
+    manager.Reset();
+    QX::HGENS::ReleaseGameManager();
+    QX::HGENS::SetApplication(nullptr);
+    QX::HGENS::GetProgramState() = QX::HGENS::tagProgramState{};
+    std::error_code error;
+    std::filesystem::remove_all(dataFolder, error);
+    unsetenv("XDG_DATA_HOME");
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+}  // namespace apptest

@@ -1,0 +1,79 @@
+#pragma once
+// Shared by the application tests: a fresh engine, platform and game manager
+// for every test, a save folder of its own, and a screen type that writes
+// what is done to it into a journal.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "framework/app/Application.h"
+#include "framework/app/GameManager.h"
+#include "tests/framework/app/RecordingEngine.h"
+#include "tests/framework/app/RecordingPlatform.h"
+
+namespace apptest {
+
+// "A#1 Begin", "B#3 Update", ... in the order things happened.
+std::vector<std::string>& Journal();
+
+// A screen that finishes when its queued update results say so (true when
+// the queue is empty).
+class CTestScreen : public QX::IScreen {
+public:
+    explicit CTestScreen(std::string tag);
+    ~CTestScreen() override;
+
+    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
+    void Render() override;
+    const std::string& GetResult() override { return result; }
+    const std::string& GetName() override { return m_name; }
+    void SetName(const std::string& name) override;
+    bool Update(const float& dt) override;
+    void Begin() override;
+    void End() override;
+    void Destroy() override;
+    bool IsPopup() override { return m_popup; }
+    void SetPopup(bool popup) override;
+
+    // "A#1": the type name and the creation number.
+    std::string Id() const;
+
+    std::deque<bool> updates;
+    std::string result;
+
+private:
+    void Note(const std::string& what) const;
+
+    std::string m_tag;
+    std::string m_name;
+    int m_number;
+    bool m_popup = false;
+};
+
+// Factories of the test screen type.
+void CreateTestScreen(QX::THolder<QX::IScreen>& screen);
+void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen);
+
+// An empty scene holder; the screens make their own.
+const QX::THolder<QX::HGENS::CScene>& NoScene();
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CRecordingEngine& engine = CRecordingEngine::Get();
+    QX::THolder<QX::HGENS::CGameManager> manager;
+    std::string dataFolder;
+    QX::HGENS::tagApplicationSettings settings{"Quendolin", true, nullptr, 1, 5};
+};
+
+// The bytes of a file; empty when it cannot be read.
+std::vector<unsigned char> ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+bool FileExists(const std::string& path);
+
+}  // namespace apptest

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/app/GameManager.h"
+#include "framework/app/NoneEffect.h"
+#include "tests/framework/app/AppTestSupport.h"
+
+namespace {
+
+using apptest::CTestScreen;
+using apptest::Journal;
+using apptest::NoScene;
+using QX::THolder;
+using Lines = std::vector<std::string>;
+
+CTestScreen* AsTest(const THolder<QX::IScreen>& screen) { return static_cast<CTestScreen*>(screen.Get()); }
+
+class GameManagerTest : public apptest::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        manager->RegisterScreen("A", &apptest::CreateTestScreen);
+        manager->RegisterScreen("B", &apptest::CreateTestScreen);
+    }
+
+    bool RunFrame(float ms = 16.0f) {
+        Journal().clear();
+        engine.calls.clear();
+        return manager->Frame(&ms);
+    }
+
+    // Runs `action` on every finished screen, from the finished event.
+    template <class F>
+    void OnFinished(F action) {
+        onFinished = action;
+        manager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &GameManagerTest::Finished));
+    }
+    void Finished(THolder<QX::IScreen> screen) {
+        Journal().push_back("finished event " + AsTest(screen)->Id());
+        onFinished(screen);
+    }
+    std::function<void(const THolder<QX::IScreen>&)> onFinished;
+};
+
+TEST_F(GameManagerTest, CreateNamesAnnouncesLoadsAndStacksWithoutBeginning) {
+    struct Created {
+        void OnCreated(THolder<QX::IScreen> screen) { Journal().push_back("created event " + screen->GetName()); }
+    } created;
+    manager->GetScreenCreatedEvent().push_back(QX::MakeDelegate(&created, &Created::OnCreated));
+    manager->CreateScreen("A", "main_menu.main_menu", NoScene(), "extra");
+    EXPECT_EQ(Journal(), (Lines{"test#1 SetName A", "created event A", "A#1 Load main_menu.main_menu extra"}));
+    EXPECT_EQ(engine.log, (Lines{"Create screen \"A\""}));
+    EXPECT_EQ(manager->GetTopScreen()->GetName(), "A");
+    EXPECT_FALSE(manager->GetTopScreen()->IsPopup());
+
+    Journal().clear();
+    manager->OpenScreen("B", "main_menu.options_screen", NoScene(), nullptr);
+    EXPECT_EQ(Journal(), (Lines{"test#2 SetName B", "created event B", "B#2 Load main_menu.options_screen",
+                                "B#2 SetPopup 1", "B#2 Begin"}));
+    EXPECT_EQ(manager->GetTopScreen()->GetName(), "B");
+}
+
+TEST_F(GameManagerTest, RegisteringANameTwiceKeepsTheSecondFactory) {
+    manager->RegisterScreen("A", &apptest::CreateOtherTestScreen);
+    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    EXPECT_EQ(Journal().front(), "other#1 SetName A");
+}
+
+TEST_F(GameManagerTest, UnknownTypeIsLoggedAndChangesNothing) {
+    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    Journal().clear();
+    engine.log.clear();
+    manager->OpenScreen("Missing", "x.y", NoScene(), nullptr);
+    EXPECT_EQ(engine.log, (Lines{"Can't find screen \"Missing\""}));
+    EXPECT_TRUE(Journal().empty());  // no begin on the old top
+    EXPECT_EQ(AsTest(manager->GetTopScreen())->Id(), "A#1");
+}
+
+TEST_F(GameManagerTest, FrameUpdatesAndDrawsOnlyTheTopScreen) {
+    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("B", "x.y", NoScene(), nullptr);
+    EXPECT_TRUE(RunFrame(20.0f));
+    EXPECT_EQ(Journal(), (Lines{"B#2 Update 20", "B#2 Render"}));
+    EXPECT_EQ(engine.calls, (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+}
+
+TEST_F(GameManagerTest, NextScreenIsBegunUpdatedAndDrawnInTheFrameTheTopFinishes) {
+    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    AsTest(manager->GetTopScreen())->updates = {false};
+    OnFinished([&](const THolder<QX::IScreen>& screen) {
+        manager->DestroyScreen(screen);
+        manager->OpenScreen("B", "b.layout", NoScene(), nullptr);
+    });
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(Journal(), (Lines{"A#1 Update 16 finished", "finished event A#1", "A#1 Destroy", "test#2 SetName B",
+                                "B#2 Load b.layout", "B#2 SetPopup 1", "B#2 Begin",
+                                // ended although destroyed; the step's own holder keeps it alive
+                                "A#1 End", "B#2 Begin", "B#2 Update 16", "A#1 Deleted", "B#2 Render"}));
+    EXPECT_EQ(engine.log, (Lines{"Create screen \"A\"", "Destroy screen \"A\"", "Create screen \"B\""}));
+}
+
+TEST_F(GameManagerTest, ProgramEndsWhenTheLastScreenFinishesAndIsDestroyed) {
+    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    AsTest(manager->GetTopScreen())->updates = {false, false};
+    bool destroy = false;
+    OnFinished([&](const THolder<QX::IScreen>& screen) {
+        if (destroy) manager->DestroyScreen(screen);
+    });
+    // Nothing removed it: the same screen is begun and updated again.
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(Journal(), (Lines{"A#1 Update 16 finished", "finished event A#1", "A#1 End", "A#1 Begin",
+                                "A#1 Update 16 finished", "A#1 Render"}));
+    destroy = true;
+    AsTest(manager->GetTopScreen())->updates = {false};
+    EXPECT_FALSE(RunFrame());
+    EXPECT_EQ(Journal(), (Lines{"A#1 Update 16 finished", "finished event A#1", "A#1 Destroy", "A#1 End",
+                                "A#1 Deleted"}));
+    EXPECT_TRUE(engine.calls.empty());  // nothing drawn
+    EXPECT_FALSE(RunFrame());           // and nothing more to do
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(GameManagerTest, TwoScreensOfOneTypeFindAndDestroyByNameTakeTheLowerOne) {
+    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    EXPECT_EQ(AsTest(manager->FindScreen("A"))->Id(), "A#1");
+    Journal().clear();
+    manager->DestroyScreen("A");
+    EXPECT_EQ(Journal(), (Lines{"A#1 Destroy", "A#1 Deleted"}));
+    EXPECT_EQ(AsTest(manager->GetTopScreen())->Id(), "A#2");
+    engine.log.clear();
+    manager->DestroyScreen("Missing");
+    EXPECT_EQ(engine.log, (Lines{"Can't find screen \"Missing\" to destroy"}));
+}
+
+// A finished screen is destroyed by identity: of two open screens of one
+// type, the one below survives and takes over in the same frame.
+TEST_F(GameManagerTest, FinishedScreenIsDestroyedByIdentity) {
+    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    AsTest(manager->GetTopScreen())->updates = {false};
+    OnFinished([&](const THolder<QX::IScreen>& screen) { manager->DestroyScreen(screen); });
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(Journal(), (Lines{"A#2 Update 16 finished", "finished event A#2", "A#2 Destroy", "A#2 End",
+                                "A#1 Begin", "A#1 Update 16", "A#2 Deleted", "A#1 Render"}));
+    EXPECT_EQ(AsTest(manager->GetTopScreen())->Id(), "A#1");
+}
+
+TEST_F(GameManagerTest, DestroyAllGoesFromTheTopDownAndShutdownEndsTheService) {
+    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("B", "x.y", NoScene(), nullptr);
+    Journal().clear();
+    engine.log.clear();
+    manager->DestroyAllScreens();
+    EXPECT_EQ(Journal(), (Lines{"B#2 Destroy", "A#1 Destroy", "A#1 Deleted", "B#2 Deleted"}));
+    EXPECT_EQ(engine.log, (Lines{"Destroy screen \"B\"", "Destroy screen \"A\""}));
+    EXPECT_FALSE(manager->GetTopScreen());
+    EXPECT_FALSE(RunFrame());
+
+    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    Journal().clear();
+    QX::HGENS::CGameManager* const old = manager.Get();
+    manager->Shutdown();
+    EXPECT_EQ(Journal(), (Lines{"A#3 Destroy", "A#3 Deleted"}));
+    EXPECT_EQ(manager->GetRefCount(), 1);  // only the test's holder is left
+    EXPECT_NE(QX::HGENS::GetGameManager().Get(), old);
+}
+
+struct TestEffect : QX::HGENS::IGfxEffect {
+    explicit TestEffect(int frames) : framesLeft(frames) {}
+    ~TestEffect() override { Journal().push_back("effect deleted"); }
+    void BeginFrame() override { Journal().push_back("effect BeginFrame"); }
+    void Render() override { Journal().push_back("effect Render"); }
+    bool IsFinished() override { return framesLeft <= 0; }
+    void Update(const float* dt) override {
+        --framesLeft;
+        Journal().push_back("effect Update " + std::to_string(static_cast<int>(*dt)));
+    }
+    int framesLeft;
+};
+
+TEST_F(GameManagerTest, EffectBeginsAndOverlaysTheFrameUntilItHasFinished) {
+    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->SetEffect(THolder<QX::HGENS::IGfxEffect>(new TestEffect(2)));
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(Journal(),
+              (Lines{"A#1 Update 16", "effect Update 16", "effect BeginFrame", "A#1 Render", "effect Render"}));
+    EXPECT_EQ(engine.calls, (Lines{"EndScene"}));
+    // Finished after its update: dropped in that frame, which begins normally.
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(Journal(), (Lines{"A#1 Update 16", "effect Update 16", "effect deleted", "A#1 Render"}));
+    EXPECT_EQ(engine.calls, (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+
+    manager->ResetEffect();
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(engine.calls, (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+}
+
+TEST_F(GameManagerTest, EventsAndFlag) {
+    struct Listener {
+        Lines heard;
+        void OnPause() { heard.push_back("pause"); }
+        void OnResume() { heard.push_back("resume"); }
+        void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
+        void OnResult(THolder<QX::IScreen> s) { heard.push_back("result " + s->GetName()); }
+    } listener;
+    manager->GetPauseEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnPause));
+    manager->GetResumeEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResume));
+    manager->GetCharEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnChar));
+    manager->GetScreenResultEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResult));
+    manager->Pause();
+    manager->FireChar(L'\x00E9');
+    manager->Resume();
+    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    manager->FireScreenResult(manager->GetTopScreen());
+    EXPECT_EQ(listener.heard, (Lines{"pause", "char 233", "resume", "result A"}));
+
+    EXPECT_FALSE(manager->IsFlagRaised());
+    manager->RaiseFlag();
+    EXPECT_TRUE(manager->IsFlagRaised());
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/app/Application.h"
+#include "framework/app/GameManager.h"
+#include "framework/app/Keyset.h"
+#include "framework/app/Mouse.h"
+#include "framework/app/Window.h"
+#include "framework/core/GameProperties.h"
+#include "framework/core/Platform.h"
+#include "tests/framework/app/AppTestSupport.h"
+
+namespace {
+
+using apptest::Journal;
+using apptest::NoScene;
+using QX::THolder;
+using Lines = std::vector<std::string>;
+
+class CTestApplication : public QX::HGENS::CApplication {
+public:
+    explicit CTestApplication(HGE* engine) : CApplication(engine) {}
+    bool Init() override {
+        initialised = CApplication::Init();
+        return initResult;
+    }
+    bool Frame(float milliseconds) override {
+        frames.push_back(milliseconds);
+        return keepRunning;
+    }
+    bool QueryExit() override { return mayExit; }
+    void OnWindowModeChanged() override { ++modeChanges; }
+
+    bool initialised = false;
+    bool initResult = true;
+    std::vector<float> frames;
+    bool keepRunning = true;
+    bool mayExit = false;
+    int modeChanges = 0;
+};
+
+hgeInputEvent Event(int type, int key, int flags = 0) { return hgeInputEvent{type, key, flags, 0, 0, 0.0f, 0.0f}; }
+
+class WindowTest : public apptest::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app = new CTestApplication(&engine);
+        QX::HGENS::SetApplication(app);
+        keyset->GetKeyDownEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyDown));
+        keyset->GetKeyUpEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyUp));
+    }
+    void TearDown() override {
+        keyset->GetKeyDownEvent().clear();
+        keyset->GetKeyUpEvent().clear();
+        AppTest::TearDown();
+    }
+
+    void OnKeyDown(int key) { heard.push_back("down " + std::to_string(key)); }
+    void OnKeyUp(int key) { heard.push_back("up " + std::to_string(key)); }
+
+    // One frame with these input events.
+    bool Frame(std::vector<hgeInputEvent> events = {}) {
+        engine.events.assign(events.begin(), events.end());
+        return QX::HGENS::FrameFunc();
+    }
+
+    int State(int keyId) { return keyset->KeyState(keyId); }
+
+    CTestApplication* app = nullptr;
+    THolder<QX::CKeyset> keyset = QX::GetKeyset();
+    Lines heard;
+};
+
+TEST_F(WindowTest, KeyTableMapsVirtualKeysToKeyIds) {
+    std::map<int, int> expected = {
+        {HGEK_UP, 1},      {HGEK_DOWN, 2},       {HGEK_LEFT, 3},    {HGEK_RIGHT, 4},
+        {HGEK_ESCAPE, 17}, {HGEK_LBUTTON, 18},   {HGEK_ENTER, 24},  {HGEK_SPACE, 41},
+        {HGEK_RBUTTON, 47},
+    };
+    for (int digit = 0; digit < 10; ++digit) expected[HGEK_0 + digit] = 5 + digit;
+    for (int key = -1; key <= 256; ++key) {
+        const auto it = expected.find(key);
+        EXPECT_EQ(QX::HGENS::KeyIdForVirtualKey(key), it == expected.end() ? 0 : it->second) << "virtual key " << key;
+    }
+}
+
+TEST_F(WindowTest, HeldKeySetsItsByteOnceAndRepeatsReachTheListeners) {
+    Frame({Event(INPUT_KEYDOWN, HGEK_SPACE)});
+    EXPECT_EQ(State(41), 1);
+    keyset->KeyState(41) = 0;  // a screen consumes the press
+    Frame({Event(INPUT_KEYDOWN, HGEK_SPACE, HGEINP_REPEAT), Event(INPUT_KEYDOWN, HGEK_SPACE, HGEINP_REPEAT)});
+    EXPECT_EQ(State(41), 0);  // repeats leave the byte alone
+    Frame({Event(INPUT_KEYUP, HGEK_SPACE)});
+    EXPECT_EQ(State(41), 0);
+    EXPECT_EQ(heard, (Lines{"down 41", "down 41", "down 41", "up 41"}));
+
+    heard.clear();
+    Frame({Event(INPUT_MBUTTONDOWN, HGEK_LBUTTON), Event(INPUT_MBUTTONDOWN, HGEK_RBUTTON)});
+    EXPECT_EQ(State(18), 1);
+    EXPECT_EQ(State(47), 1);
+    Frame({Event(INPUT_MBUTTONUP, HGEK_LBUTTON), Event(INPUT_MOUSEMOVE, 0), Event(INPUT_KEYDOWN, 300),
+           Event(INPUT_KEYDOWN, -5), Event(INPUT_KEYDOWN, HGEK_A)});
+    EXPECT_EQ(State(18), 0);
+    EXPECT_EQ(State(47), 1);
+    // "A" has no entry: it reaches the listeners and the byte as key id 0.
+    EXPECT_EQ(State(0), 1);
+    EXPECT_EQ(heard, (Lines{"down 18", "down 47", "up 18", "down 0"}));
+}
+
+TEST_F(WindowTest, OnlyKeyDownsAreDroppedWhileAltIsHeld) {
+    // Pressed with Alt: neither the byte nor the listeners see it.
+    Frame({Event(INPUT_KEYDOWN, HGEK_0 + 1, HGEINP_ALT)});
+    EXPECT_EQ(State(6), 0);
+    EXPECT_TRUE(heard.empty());
+    // Its release finds no held flag: the byte stays as it was, the listeners hear it.
+    keyset->KeyState(6) = 1;
+    Frame({Event(INPUT_KEYUP, HGEK_0 + 1)});
+    EXPECT_EQ(State(6), 1);
+    EXPECT_EQ(heard, (Lines{"up 6"}));
+
+    // Pressed before Alt, released while Alt is held: the key is not left stuck.
+    keyset->KeyState(6) = 0;
+    heard.clear();
+    Frame({Event(INPUT_KEYDOWN, HGEK_0 + 1)});
+    Frame({Event(INPUT_KEYDOWN, HGEK_ALT, HGEINP_ALT), Event(INPUT_KEYUP, HGEK_0 + 1, HGEINP_ALT)});
+    EXPECT_EQ(State(6), 0);
+    EXPECT_EQ(heard, (Lines{"down 6", "up 6"}));
+}
+
+TEST_F(WindowTest, FocusLossReleasesHeldKeys) {
+    Frame({Event(INPUT_KEYDOWN, HGEK_ESCAPE), Event(INPUT_KEYDOWN, HGEK_UP)});
+    EXPECT_EQ(State(17), 1);
+    QX::HGENS::FocusLostFunc();
+    EXPECT_EQ(State(17), 0);
+    EXPECT_EQ(State(1), 0);
+    // The release that comes later finds nothing held and only tells the listeners.
+    keyset->KeyState(17) = 1;
+    heard.clear();
+    Frame({Event(INPUT_KEYUP, HGEK_ESCAPE)});
+    EXPECT_EQ(State(17), 1);
+    EXPECT_EQ(heard, (Lines{"up 17"}));
+}
+
+TEST_F(WindowTest, MouseIsReadInGameCoordinatesEachFrame) {
+    const THolder<QX::CMouse> mouse = QX::GetMouse();
+    struct Case {
+        float x, y;
+        bool window;
+        float fx, fy;
+        int ix, iy;
+    };
+    const Case kCases[] = {
+        {400.75f, 299.25f, true, 400.75f, 299.25f, 400, 299},
+        {-0.5f, 12.0f, true, -0.5f, 12.0f, 0, 12},
+        {10.0f, 10.0f, false, -0.5f, 12.0f, 0, 12},  // no window: the last position stays
+    };
+    for (const Case& c : kCases) {
+        engine.mouseX = c.x;
+        engine.mouseY = c.y;
+        engine.hasWindow = c.window;
+        Frame();
+        EXPECT_FLOAT_EQ(mouse->m_fx, c.fx);
+        EXPECT_FLOAT_EQ(mouse->m_fy, c.fy);
+        EXPECT_EQ(mouse->m_x, c.ix);
+        EXPECT_EQ(mouse->m_y, c.iy);
+    }
+}
+
+TEST_F(WindowTest, AltEnterSwitchesFullScreenOnceWhenReleased) {
+    engine.keysHeld = {HGEK_ALT, HGEK_ENTER};
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(engine.System_GetStateBool(HGE_WINDOWED));
+    engine.keysHeld = {HGEK_ALT};
+    Frame();
+    EXPECT_TRUE(engine.System_GetStateBool(HGE_WINDOWED));
+    engine.keysHeld.clear();
+    Frame();
+    Frame();
+    EXPECT_FALSE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_EQ(app->modeChanges, 1);
+
+    // With Ctrl nothing happens.
+    engine.keysHeld = {HGEK_CTRL, HGEK_ALT, HGEK_ENTER};
+    Frame();
+    engine.keysHeld.clear();
+    Frame();
+    EXPECT_FALSE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_EQ(app->modeChanges, 1);
+
+    engine.keysHeld = {HGEK_ALT, HGEK_ENTER};
+    Frame();
+    engine.keysHeld.clear();
+    Frame();
+    EXPECT_TRUE(engine.System_GetStateBool(HGE_WINDOWED));
+    EXPECT_EQ(app->modeChanges, 2);
+}
+
+TEST_F(WindowTest, FrameHandsTheApplicationMillisecondsAndEndsWhenItSaysSo) {
+    engine.delta = 0.02f;
+    EXPECT_FALSE(Frame());
+    app->keepRunning = false;
+    EXPECT_TRUE(Frame());
+    ASSERT_EQ(app->frames.size(), 2u);
+    EXPECT_FLOAT_EQ(app->frames[0], 20.0f);
+}
+
+TEST_F(WindowTest, WindowFitRunsInTheFourthFrameAfterAFocusGain) {
+    RecordingPlatform().desktopHeight = 600;
+    QX::HGENS::GetProgramState().windowWidth = 0;
+    QX::GetGameProperties()->m_width = 800;
+    QX::HGENS::FocusGainFunc();
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frame();
+        EXPECT_EQ(QX::HGENS::GetProgramState().windowWidth, 0) << "frame " << frame;
+    }
+    Frame();
+    EXPECT_EQ(QX::HGENS::GetProgramState().windowWidth, 800);
+    QX::GetGameProperties()->m_width = 640;
+}
+
+TEST_F(WindowTest, FocusChangesPauseAndResume) {
+    struct Listener {
+        Lines heard;
+        void OnPause() { heard.push_back("pause"); }
+        void OnResume() { heard.push_back("resume"); }
+        void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
+    } listener;
+    manager->GetPauseEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnPause));
+    manager->GetResumeEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResume));
+    manager->GetCharEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnChar));
+
+    EXPECT_FALSE(QX::HGENS::FocusLostFunc());
+    EXPECT_FALSE(QX::HGENS::FocusGainFunc());
+    QX::HGENS::WindowProc(HGE_MSG_ENTERSIZEMOVE, 0);
+    QX::HGENS::WindowProc(HGE_MSG_EXITSIZEMOVE, 0);
+    QX::HGENS::WindowProc(HGE_MSG_CHAR, 0x00E9);
+    QX::HGENS::WindowProc(HGE_MSG_ACTIVATE, 1);
+    EXPECT_EQ(listener.heard, (Lines{"pause", "resume", "pause", "resume", "char 233"}));
+    EXPECT_EQ(RecordingPlatform().debugOutput,
+              (Lines{"LostFocus\n", "Gain focus\n", "Enter size mode\n", "Exit size mode\n"}));
+    EXPECT_EQ(engine.calls, (Lines{"TextureClamp 1"}));
+    EXPECT_TRUE(RecordingPlatform().messageBoxes.empty());
+}
+
+TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
+    struct Case {
+        const char* what;
+        bool windowed;
+        int answer;
+        std::string programPath;
+        bool asked, launched;
+    };
+    const Case kCases[] = {
+        {"OK restarts", true, QX::Platform::IDOK, "/opt/quendolin/quendolin", true, true},
+        {"Cancel ends", true, QX::Platform::IDCANCEL, "/opt/quendolin/quendolin", true, false},
+        {"OK without a program path ends", true, QX::Platform::IDOK, "", true, false},
+        {"full screen is not asked", false, QX::Platform::IDOK, "/opt/quendolin/quendolin", false, false},
+    };
+    for (const Case& c : kCases) {
+        std::remove((dataFolder + "/Quendolin/Setting").c_str());
+        engine.Clear();
+        engine.System_SetStateBool(HGE_WINDOWED, c.windowed);
+        RecordingPlatform() = tagRecordingPlatform{};
+        RecordingPlatform().instanceHeld = true;
+        RecordingPlatform().desktopDepth = 16;
+        RecordingPlatform().messageBoxAnswer = c.answer;
+        QX::HGENS::GetProgramState().desktopDepth = 32;
+        QX::HGENS::GetProgramState().programPath = c.programPath;
+        manager->RegisterScreen("A", &apptest::CreateTestScreen);
+        manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+
+        QX::HGENS::FocusGainFunc();
+        const auto& boxes = RecordingPlatform().messageBoxes;
+        ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(boxes[0].text, "The game must restart for these changes to take effect");
+            EXPECT_EQ(boxes[0].caption, "Quendolin");
+            EXPECT_EQ(boxes[0].flags, 0x1021u);
+            EXPECT_EQ(QX::HGENS::GetProgramState().desktopDepth, 16);
+        }
+        const bool launched = !engine.calls.empty() && engine.calls.front() == "Launch /opt/quendolin/quendolin";
+        EXPECT_EQ(launched, c.launched) << c.what;
+        EXPECT_EQ(apptest::FileExists(dataFolder + "/Quendolin/Setting"), c.launched) << c.what;
+        EXPECT_EQ(RecordingPlatform().instanceHeld, !c.launched) << c.what;
+        // After either answer no screen is left, so the next frame ends the program.
+        EXPECT_EQ(static_cast<bool>(manager->GetTopScreen()), !c.asked) << c.what;
+        manager->DestroyAllScreens();
+    }
+}
+
+TEST_F(WindowTest, ExitAsksTheApplication) {
+    EXPECT_FALSE(QX::HGENS::ExitFunc());
+    app->mayExit = true;
+    EXPECT_TRUE(QX::HGENS::ExitFunc());
+}
+
+QX::HGENS::CApplication* CreateTestApplication(HGE* engine) {
+    auto* application = new CTestApplication(engine);
+    application->initResult = false;
+    return application;
+}
+
+TEST_F(WindowTest, EntryPointWiresTheEngineToTheseCallbacks) {
+    QX::HGENS::SetApplication(nullptr);
+    settings.factory = &CreateTestApplication;
+    char program[] = "quendolin";
+    char* argv[] = {program, nullptr};
+    EXPECT_EQ(QX::HGENS::ProgramMain(settings, 1, argv), 0);
+    EXPECT_EQ(engine.System_GetStateFunc(HGE_FRAMEFUNC), &QX::HGENS::FrameFunc);
+    EXPECT_EQ(engine.System_GetStateFunc(HGE_FOCUSGAINFUNC), &QX::HGENS::FocusGainFunc);
+    EXPECT_EQ(engine.System_GetStateFunc(HGE_FOCUSLOSTFUNC), &QX::HGENS::FocusLostFunc);
+    EXPECT_EQ(engine.System_GetStateFunc(HGE_EXITFUNC), &QX::HGENS::ExitFunc);
+    EXPECT_EQ(engine.messageFunc, &QX::HGENS::WindowProc);
+    // The key table was built and the settings were saved at shutdown.
+    EXPECT_EQ(QX::HGENS::KeyIdForVirtualKey(HGEK_ESCAPE), 17);
+    EXPECT_TRUE(apptest::FileExists(dataFolder + "/Quendolin/Setting"));
+}
+
+}  // namespace
