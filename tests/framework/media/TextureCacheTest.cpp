@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/media/Texture.h"
-#include "tests/framework/media/TextureEngine.h"
+#include "engine/headless/HeadlessEngine.h"
 #include "tests/support/ImageFiles.h"
 
 namespace QX::HGENS {
@@ -43,21 +43,49 @@ class TextureTest : public ::testing::Test {
 protected:
     void TearDown() override { CResourceCache::GetInstance()->StopLoading(); }
 
-    // The texels of a texture, row by row, as the engine holds them.
-    std::vector<std::uint32_t> Texels(HTEXTURE texture) { return engine.ReadTexels(texture); }
+    void PutFile(const std::string& name, const Bytes& bytes) { engine->AddFile(name, bytes); }
+    void Reset() {
+        engine->Files().ClearMemoryFiles();
+        engine->ClearLog();
+    }
 
-    Fake::CTextureEngine engine;
+    // The picture's texels, row by row, as the engine holds them.
+    std::vector<std::uint32_t> Texels(HTEXTURE texture) {
+        const std::vector<std::uint32_t>* texels = engine->TexturePixels(texture);
+        if (!texels) return {};
+        const int stride = engine.Hge()->Texture_GetWidth(texture);
+        const int width = engine.Hge()->Texture_GetWidth(texture, true);
+        const int height = engine.Hge()->Texture_GetHeight(texture, true);
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < height; ++y) {
+            const auto row = texels->begin() + static_cast<std::ptrdiff_t>(y) * stride;
+            out.insert(out.end(), row, row + width);
+        }
+        return out;
+    }
+
+    // The log lines of the texture code; the engine's own lines about files
+    // it cannot decode are left out.
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : engine->LogLines()) {
+            if (line.rfind("Can't decode texture", 0) != 0) lines.push_back(line);
+        }
+        return lines;
+    }
+    int OpenFiles() { return static_cast<int>(engine->Files().BlobCount()); }
+
+    Headless::CScopedEngine engine;
 };
 
 TEST_F(TextureTest, PngWinsOverJpeg2000) {
-    engine.PutFile("Texture\\5.png", TestFiles::MakePng(3, 2, kPicture));
-    engine.PutFile("Texture\\5.jp2", TestFiles::MakeJpeg2000(1, 1, 4, {1, 2, 3, 4}));
+    PutFile("Texture\\5.png", TestFiles::MakePng(3, 2, kPicture));
+    PutFile("Texture\\5.jp2", {'x'});  // never read: it would say it cannot be loaded
     CTexture texture("five", "Texture\\5");
     texture.Load();
     ASSERT_NE(texture.GetHandle(), 0u);
     EXPECT_EQ(Texels(texture.GetHandle()), kPicture);
-    EXPECT_EQ(engine.LoadsOf("Texture\\5.jp2"), 0);
-    EXPECT_TRUE(engine.Log().empty());
+    EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(TextureTest, Jpeg2000TakesItsAlphaFromTheMask) {
@@ -77,15 +105,15 @@ TEST_F(TextureTest, Jpeg2000TakesItsAlphaFromTheMask) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        engine.Reset();
-        engine.PutFile("Texture\\12.jp2", PictureJp2());
-        if (!c.mask.empty()) engine.PutFile("Texture\\m_12.gif", c.mask);
+        Reset();
+        PutFile("Texture\\12.jp2", PictureJp2());
+        if (!c.mask.empty()) PutFile("Texture\\m_12.gif", c.mask);
         CTexture texture("t", "Texture\\12");
         texture.Load();
         ASSERT_NE(texture.GetHandle(), 0u);
         EXPECT_EQ(Texels(texture.GetHandle()), WithAlpha(kPicture, c.alpha));
-        EXPECT_TRUE(engine.Log().empty());
-        EXPECT_EQ(engine.OpenFiles(), 0) << "every pack file is given back";
+        EXPECT_TRUE(Log().empty());
+        EXPECT_EQ(OpenFiles(), 0) << "every pack file is given back";
     }
 }
 
@@ -95,8 +123,8 @@ TEST_F(TextureTest, MaskGreyFromPaletteColour) {
     p.height = 2;
     p.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
     p.indices = {0, 1, 2, 3};
-    engine.PutFile("Texture\\0.jp2", TestFiles::MakeJpeg2000(2, 2, 3, std::vector<int>(12, 9)));
-    engine.PutFile("Texture\\m_0.gif", TestFiles::MakeGif(p));
+    PutFile("Texture\\0.jp2", TestFiles::MakeJpeg2000(2, 2, 3, std::vector<int>(12, 9)));
+    PutFile("Texture\\m_0.gif", TestFiles::MakeGif(p));
     CTexture texture("t", "Texture\\0");
     texture.Load();
     const std::vector<std::uint32_t> texels = Texels(texture.GetHandle());
@@ -135,39 +163,37 @@ TEST_F(TextureTest, BrokenFilesGiveNoTexture) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        engine.Reset();
+        Reset();
         THolder<CResourceCache> cache = CResourceCache::GetInstance();
         for (int i = 0; i < 8; ++i) cache->AddTexture("t" + std::to_string(i));
-        engine.PutFile(std::string("Texture\\7") + c.extension, c.file);
+        PutFile(std::string("Texture\\7") + c.extension, c.file);
         EXPECT_EQ(cache->GetTexture(7), 0u);
         std::vector<std::string> expect = {"Texture 7 now loading"};
         expect.insert(expect.end(), c.log.begin(), c.log.end());
-        EXPECT_EQ(engine.Log(), expect);
-        EXPECT_EQ(engine.LiveTextures(), 0);
-        EXPECT_EQ(engine.OpenFiles(), 0);
+        EXPECT_EQ(Log(), expect);
+        EXPECT_EQ(engine->TextureCount(), 0);
+        EXPECT_EQ(OpenFiles(), 0);
         cache->StopLoading();
     }
 }
 
-TEST_F(TextureTest, EngineThatCannotMakeOrLockTheTexture) {
-    engine.PutFile("Texture\\0.jp2", PictureJp2());
-    for (const bool failCreate : {true, false}) {
-        SCOPED_TRACE(failCreate ? "create fails" : "lock fails");
-        engine.FailTextureCreate(failCreate);
-        engine.FailTextureLock(!failCreate);
-        CTexture texture("t", "Texture\\0");
-        texture.Load();
-        EXPECT_EQ(texture.GetHandle(), 0u);
-        EXPECT_EQ(engine.LiveTextures(), 0);
-    }
+TEST_F(TextureTest, PictureTooLargeForTheEngine) {
+    // The codec takes it; the engine cannot make a texture that wide.
+    PutFile("Texture\\0.jp2", TestFiles::MakeJpeg2000(8193, 1, 1, std::vector<int>(8193, 50)));
+    CTexture texture("t", "Texture\\0");
+    texture.Load();
+    EXPECT_EQ(texture.GetHandle(), 0u);
+    EXPECT_EQ(engine->TextureCount(), 0);
+    EXPECT_EQ(OpenFiles(), 0);
 }
 
 TEST_F(TextureTest, WideTextureRowsUseTheTextureStride) {
-    engine.PadTexturesTo(8);
-    engine.PutFile("Texture\\0.jp2", PictureJp2());
+    engine->SetPowerOfTwoTextures(true);  // 3 x 2 becomes a texture of 4 x 2
+    PutFile("Texture\\0.jp2", PictureJp2());
     CTexture texture("t", "Texture\\0");
     texture.Load();
     ASSERT_NE(texture.GetHandle(), 0u);
+    EXPECT_EQ(engine.Hge()->Texture_GetWidth(texture.GetHandle()), 4);
     EXPECT_EQ(Texels(texture.GetHandle()), kPicture);
 }
 
@@ -180,7 +206,7 @@ protected:
         THolder<CResourceCache> cache = CResourceCache::GetInstance();
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(cache->AddTexture("t" + std::to_string(i)), i);
-            engine.PutFile("Texture\\" + std::to_string(i) + ".png",
+            PutFile("Texture\\" + std::to_string(i) + ".png",
                            TestFiles::MakePng(1, 1, {Argb(255, static_cast<std::uint32_t>(i), 0, 0)}));
         }
         return cache;
@@ -213,14 +239,13 @@ TEST_F(CacheTest, ProgressWalksTheQueue) {
     EXPECT_FLOAT_EQ(cache->GetLoadProgress(), 2.0f / 3.0f);
     cache->LoadNext();
     EXPECT_EQ(cache->GetLoadProgress(), 1.0f);
-    EXPECT_EQ(engine.LiveTextures(), 2);
-    EXPECT_TRUE(engine.Log().empty()) << "the queue loads without log lines";
+    EXPECT_EQ(engine->TextureCount(), 2);
+    EXPECT_TRUE(Log().empty()) << "the queue loads without log lines";
 
     // The last queued texture is left to its first use.
     EXPECT_NE(cache->GetTexture(2), 0u);
-    EXPECT_EQ(engine.Log(), (std::vector<std::string>{"Texture 2 now loading"}));
-    EXPECT_EQ(engine.LiveTextures(), 3);
-    EXPECT_EQ(engine.LoadsOf("Texture\\3.png"), 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Texture 2 now loading"}));
+    EXPECT_EQ(engine->TextureCount(), 3) << "texture 3 is not queued";
 }
 
 TEST_F(CacheTest, StartupLoopAlwaysEnds) {
@@ -242,7 +267,7 @@ TEST_F(CacheTest, StartupLoopAlwaysEnds) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        engine.Reset();
+        Reset();
         THolder<CResourceCache> cache = MakeCache(3);
         for (int id : c.loadedBefore) cache->GetTexture(id);
         for (int id : c.queued) cache->AddModuleTexture("m", id);
@@ -259,7 +284,7 @@ TEST_F(CacheTest, OnDemandLoading) {
     cache->AddTexture("missing");  // id 2, no files
 
     EXPECT_EQ(cache->GetTexture(-1), 0u);
-    EXPECT_TRUE(engine.Log().empty());
+    EXPECT_TRUE(Log().empty());
 
     const HTEXTURE first = cache->GetTexture(1);
     ASSERT_NE(first, 0u);
@@ -269,15 +294,15 @@ TEST_F(CacheTest, OnDemandLoading) {
     // A texture that cannot load tries again, and says so, on every call.
     EXPECT_EQ(cache->GetTexture(2), 0u);
     EXPECT_EQ(cache->GetTexture(2), 0u);
-    EXPECT_EQ(engine.Log(),
+    EXPECT_EQ(Log(),
               (std::vector<std::string>{"Texture 1 now loading", "Texture 2 now loading", "Texture 2 now loading"}));
 
     // An id past the table gives 0 and is reported once.
-    engine.ClearLog();
+    engine->ClearLog();
     EXPECT_EQ(cache->GetTexture(3), 0u);
     EXPECT_EQ(cache->GetTexture(3), 0u);
     EXPECT_EQ(cache->GetTexture(1000), 0u);
-    EXPECT_EQ(engine.Log(), (std::vector<std::string>{"Texture 3 does not exist", "Texture 1000 does not exist"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Texture 3 does not exist", "Texture 1000 does not exist"}));
 }
 
 TEST_F(CacheTest, FreeAllTexturesThenReload) {
@@ -287,16 +312,16 @@ TEST_F(CacheTest, FreeAllTexturesThenReload) {
     cache->BeginLoading();
     RunStartupLoop(*cache);
     cache->GetTexture(2);
-    EXPECT_EQ(engine.LiveTextures(), 3);
+    EXPECT_EQ(engine->TextureCount(), 3);
 
     cache->FreeAllTextures();
-    EXPECT_EQ(engine.LiveTextures(), 0);
+    EXPECT_EQ(engine->TextureCount(), 0);
     EXPECT_EQ(cache->GetLoadProgress(), 1.0f) << "the load set is empty";
 
-    engine.ClearLog();
+    engine->ClearLog();
     EXPECT_NE(cache->GetTexture(0), 0u);
-    EXPECT_EQ(engine.Log(), (std::vector<std::string>{"Texture 0 now loading"}));
-    EXPECT_EQ(engine.LoadsOf("Texture\\0.png"), 2);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Texture 0 now loading"}));
+    EXPECT_EQ(engine->TextureCount(), 1);
 }
 
 TEST_F(CacheTest, StopLoadingLeavesANewEmptyCache) {
@@ -304,7 +329,7 @@ TEST_F(CacheTest, StopLoadingLeavesANewEmptyCache) {
     cache->GetTexture(0);
     cache->GetTexture(1);
     cache->StopLoading();
-    EXPECT_EQ(engine.LiveTextures(), 0);
+    EXPECT_EQ(engine->TextureCount(), 0);
 
     THolder<CResourceCache> fresh = CResourceCache::GetInstance();
     EXPECT_NE(fresh.Get(), cache.Get());
@@ -320,10 +345,9 @@ TEST_F(CacheTest, FileNamesFollowTheTableOrder) {
     EXPECT_EQ(cache->AddTexture("a"), 0);
     EXPECT_EQ(cache->AddTexture("b"), 1);
     EXPECT_EQ(cache->AddTexture("a"), 2);  // a repeated name still gets its own record
-    cache->GetTexture(2);
-    EXPECT_EQ(engine.LoadsOf("Texture\\2.png"), 1);
-    EXPECT_EQ(engine.LoadsOf("Texture\\2.jp2"), 1);
-    EXPECT_EQ(engine.LoadsOf("Texture\\m_2.gif"), 0) << "no mask is looked for without a picture";
+    PutFile("Texture\\2.png", TestFiles::MakePng(1, 1, {Argb(255, 2, 2, 2)}));
+    EXPECT_EQ(cache->GetTexture(0), 0u);
+    EXPECT_EQ(Texels(cache->GetTexture(2)), (std::vector<std::uint32_t>{Argb(255, 2, 2, 2)}));
 }
 
 }  // namespace

@@ -1,3 +1,0 @@
-#include "tests/framework/media/TextureEngine.h"
-
-HGE* hgeCreate(int) { return QX::Fake::CTextureEngine::Current(); }
