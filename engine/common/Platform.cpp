@@ -21,6 +21,10 @@ namespace QX::Platform {
 namespace {
 
 int g_instanceLock = -1;
+// A child made by fork shares the descriptor but is not the instance.
+pid_t g_lockOwner = 0;
+
+bool LockIsOurs() { return g_instanceLock >= 0 && g_lockOwner == getpid(); }
 
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
@@ -60,7 +64,7 @@ std::string GetProgramDirectory() {
 }
 
 bool AcquireSingleInstance(const std::string& name) {
-    if (g_instanceLock >= 0) return true;
+    if (LockIsOurs()) return true;
     std::string folder;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
         folder = runtime;
@@ -84,18 +88,19 @@ bool AcquireSingleInstance(const std::string& name) {
         return !heldElsewhere;
     }
     g_instanceLock = fd;
+    g_lockOwner = getpid();
     return true;
 }
 
 void ReleaseSingleInstance() {
-    if (g_instanceLock < 0) return;
+    if (!LockIsOurs()) return;
     // The file stays: removing it could let two processes lock two different files.
     flock(g_instanceLock, LOCK_UN);
     close(g_instanceLock);
     g_instanceLock = -1;
 }
 
-bool IsSingleInstanceHeld() { return g_instanceLock >= 0; }
+bool IsSingleInstanceHeld() { return LockIsOurs(); }
 
 std::string GetUserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 

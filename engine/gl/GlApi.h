@@ -22,7 +22,7 @@ namespace Engine {
     X(VertexAttribPointer) X(GenVertexArrays) X(BindVertexArray) X(DeleteVertexArrays)                 \
     X(GenFramebuffers) X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D)                \
     X(CheckFramebufferStatus) X(BlitFramebuffer) X(GenSamplers) X(DeleteSamplers) X(BindSampler)       \
-    X(SamplerParameteri)
+    X(SamplerParameteri) X(MapBufferRange) X(UnmapBuffer) X(DrawElementsBaseVertex)
 
 struct SGlApi {
 #define QUENDOLIN_GL_MEMBER(name) decltype(&::gl##name) name = nullptr;

@@ -349,7 +349,7 @@ void CGlEngine::Target_Free(HTARGET target) {
             return;
         }
     }
-    m_renderer->Flush();
+    m_renderer->ForgetTextures();
     m_textures->FreeTarget(target);
 }
 
@@ -393,7 +393,7 @@ HTEXTURE CGlEngine::Texture_Load(const char* filename, std::uint32_t, bool) {
 
 void CGlEngine::Texture_Free(HTEXTURE texture) {
     if (!Ready()) return;
-    m_renderer->Flush();
+    m_renderer->ForgetTextures();
     m_textures->Free(texture);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr size_t kMaxBatchQuads = 4096;
 constexpr size_t kMaxBatchVertices = kMaxBatchQuads * 4;
+// Batches are appended to one large buffer, which is renewed only when full,
+// so that a run of one quad costs no buffer allocation.
+constexpr size_t kStreamVertices = kMaxBatchVertices * 16;
 
 // Framebuffers keep the picture's top row at row 0, so y maps to window y
 // unchanged and winding reads the same as on the screen.
@@ -29,19 +33,26 @@ void main() {
 )";
 
 // BLEND_COLORADD adds the vertex colour to the texel; alpha always multiplies.
-// Without a texture the quad shows its vertex colour in either mode.
-const char* const kFragmentShader = R"(#version 330 core
+// Without a texture the quad shows its vertex colour in either mode. One
+// program per case keeps the per-pixel work free of branches.
+const char* const kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vTexCoord;
 uniform sampler2D uTexture;
-uniform int uTextured;
-uniform int uColorAdd;
 out vec4 fragColor;
 void main() {
-    vec4 texel = uTextured != 0 ? texture(uTexture, vTexCoord)
-                                : (uColorAdd != 0 ? vec4(0.0, 0.0, 0.0, 1.0) : vec4(1.0));
-    vec3 rgb = uColorAdd != 0 ? texel.rgb + vColor.rgb : texel.rgb * vColor.rgb;
-    fragColor = vec4(rgb, texel.a * vColor.a);
+#if TEXTURED
+    vec4 texel = texture(uTexture, vTexCoord);
+#elif COLOR_ADD
+    vec4 texel = vec4(0.0, 0.0, 0.0, 1.0);
+#else
+    vec4 texel = vec4(1.0);
+#endif
+#if COLOR_ADD
+    fragColor = vec4(texel.rgb + vColor.rgb, texel.a * vColor.a);
+#else
+    fragColor = texel * vColor;
+#endif
 }
 )";
 
@@ -90,39 +101,48 @@ void STransform::Apply(float& px, float& py) const {
     py = ty + y + dy;
 }
 
-bool CGlRenderer::Create(std::string& error) {
+bool CGlRenderer::CreateProgram(int variant, std::string& error) {
     const GLuint vertex = Compile(m_gl, GL_VERTEX_SHADER, kVertexShader, error);
     if (!vertex) return false;
-    const GLuint fragment = Compile(m_gl, GL_FRAGMENT_SHADER, kFragmentShader, error);
+    const std::string fragmentSource = std::string("#version 330 core\n#define TEXTURED ") +
+                                       ((variant & kTextured) ? "1" : "0") + "\n#define COLOR_ADD " +
+                                       ((variant & kColorAdd) ? "1" : "0") + "\n" + kFragmentShader;
+    const GLuint fragment = Compile(m_gl, GL_FRAGMENT_SHADER, fragmentSource.c_str(), error);
     if (!fragment) {
         m_gl.DeleteShader(vertex);
         return false;
     }
-    m_program = m_gl.CreateProgram();
-    m_gl.AttachShader(m_program, vertex);
-    m_gl.AttachShader(m_program, fragment);
-    m_gl.LinkProgram(m_program);
+    SProgram& program = m_programs[variant];
+    program.id = m_gl.CreateProgram();
+    m_gl.AttachShader(program.id, vertex);
+    m_gl.AttachShader(program.id, fragment);
+    m_gl.LinkProgram(program.id);
     m_gl.DeleteShader(vertex);
     m_gl.DeleteShader(fragment);
     GLint linked = 0;
-    m_gl.GetProgramiv(m_program, GL_LINK_STATUS, &linked);
+    m_gl.GetProgramiv(program.id, GL_LINK_STATUS, &linked);
     if (!linked) {
         char log[1024] = {};
-        m_gl.GetProgramInfoLog(m_program, sizeof log, nullptr, log);
+        m_gl.GetProgramInfoLog(program.id, sizeof log, nullptr, log);
         error = std::string("shader program does not link: ") + log;
         return false;
     }
-    m_gl.UseProgram(m_program);
-    m_scaleUniform = m_gl.GetUniformLocation(m_program, "uScale");
-    m_texturedUniform = m_gl.GetUniformLocation(m_program, "uTextured");
-    m_colorAddUniform = m_gl.GetUniformLocation(m_program, "uColorAdd");
-    m_gl.Uniform1i(m_gl.GetUniformLocation(m_program, "uTexture"), 0);
+    m_gl.UseProgram(program.id);
+    program.scaleUniform = m_gl.GetUniformLocation(program.id, "uScale");
+    m_gl.Uniform1i(m_gl.GetUniformLocation(program.id, "uTexture"), 0);
+    return true;
+}
 
+bool CGlRenderer::Create(std::string& error) {
+    for (int variant = 0; variant < kVariants; ++variant) {
+        if (!CreateProgram(variant, error)) return false;
+    }
     m_gl.GenVertexArrays(1, &m_vertexArray);
     m_gl.BindVertexArray(m_vertexArray);
     m_gl.GenBuffers(1, &m_vertexBuffer);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    m_gl.BufferData(GL_ARRAY_BUFFER, kMaxBatchVertices * sizeof(SVertex), nullptr, GL_STREAM_DRAW);
+    m_gl.BufferData(GL_ARRAY_BUFFER, kStreamVertices * sizeof(SVertex), nullptr, GL_STREAM_DRAW);
+    m_streamOffset = 0;
     const auto stride = static_cast<GLsizei>(sizeof(SVertex));
     m_gl.EnableVertexAttribArray(0);
     m_gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SVertex, x)));
@@ -171,8 +191,12 @@ void CGlRenderer::Destroy() {
     if (m_indexBuffer) m_gl.DeleteBuffers(1, &m_indexBuffer);
     if (m_vertexBuffer) m_gl.DeleteBuffers(1, &m_vertexBuffer);
     if (m_vertexArray) m_gl.DeleteVertexArrays(1, &m_vertexArray);
-    if (m_program) m_gl.DeleteProgram(m_program);
-    m_samplers[0] = m_samplers[1] = m_indexBuffer = m_vertexBuffer = m_vertexArray = m_program = 0;
+    for (SProgram& program : m_programs) {
+        if (program.id) m_gl.DeleteProgram(program.id);
+        program = SProgram{};
+    }
+    m_currentProgram = -1;
+    m_samplers[0] = m_samplers[1] = m_indexBuffer = m_vertexBuffer = m_vertexArray = 0;
 }
 
 void CGlRenderer::BindFramebuffer(GLuint framebuffer, int width, int height) {
@@ -181,9 +205,9 @@ void CGlRenderer::BindFramebuffer(GLuint framebuffer, int width, int height) {
     m_height = height;
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     m_gl.Viewport(0, 0, width, height);
-    m_gl.UseProgram(m_program);
     m_gl.BindVertexArray(m_vertexArray);
-    m_gl.Uniform2f(m_scaleUniform, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
+    m_scaleX = 2.0f / static_cast<float>(width);
+    m_scaleY = 2.0f / static_cast<float>(height);
     ApplyClipping();
 }
 
@@ -288,24 +312,61 @@ void CGlRenderer::SetTextureClamp(bool clamp) {
     m_gl.BindSampler(0, m_samplers[clamp ? 1 : 0]);
 }
 
+void CGlRenderer::ForgetTextures() {
+    Flush();
+    // A deleted texture's name may come back for a new one.
+    m_boundTexture = 0;
+    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
 void CGlRenderer::Flush() {
     if (m_vertices.empty()) return;
+    const size_t count = m_vertices.size();
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    // Orphaning the buffer lets the driver keep drawing from the old one.
-    m_gl.BufferData(GL_ARRAY_BUFFER, kMaxBatchVertices * sizeof(SVertex), nullptr, GL_STREAM_DRAW);
-    m_gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(SVertex)),
-                       m_vertices.data());
-    m_gl.Uniform1i(m_texturedUniform, m_texture != 0 ? 1 : 0);
-    m_gl.Uniform1i(m_colorAddUniform, (m_blend & BLEND_COLORADD) ? 1 : 0);
-    if (m_texture) m_gl.BindTexture(GL_TEXTURE_2D, m_texture);
-    // The same factors serve alpha, so a target's own alpha blends like its colour.
-    m_gl.BlendFunc(GL_SRC_ALPHA, (m_blend & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-    const auto count = static_cast<GLsizei>(m_vertices.size());
-    if (m_primitive == EPrimitive::Lines) {
-        m_gl.DrawArrays(GL_LINES, 0, count);
-    } else {
-        m_gl.DrawElements(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    if (m_streamOffset + count > kStreamVertices) {
+        // Orphaning lets the driver keep drawing from the old storage.
+        m_gl.BufferData(GL_ARRAY_BUFFER, kStreamVertices * sizeof(SVertex), nullptr, GL_STREAM_DRAW);
+        m_streamOffset = 0;
     }
+    // The range was never written since the buffer was renewed, so no draw
+    // still reads it and the map need not wait.
+    void* target = m_gl.MapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_streamOffset * sizeof(SVertex)),
+                                       static_cast<GLsizeiptr>(count * sizeof(SVertex)),
+                                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (!target) {
+        m_vertices.clear();
+        return;
+    }
+    std::memcpy(target, m_vertices.data(), count * sizeof(SVertex));
+    m_gl.UnmapBuffer(GL_ARRAY_BUFFER);
+
+    const int variant = (m_texture != 0 ? kTextured : 0) | ((m_blend & BLEND_COLORADD) ? kColorAdd : 0);
+    SProgram& program = m_programs[variant];
+    if (variant != m_currentProgram) {
+        m_gl.UseProgram(program.id);
+        m_currentProgram = variant;
+    }
+    if (program.scaleX != m_scaleX || program.scaleY != m_scaleY) {
+        m_gl.Uniform2f(program.scaleUniform, m_scaleX, m_scaleY);
+        program.scaleX = m_scaleX;
+        program.scaleY = m_scaleY;
+    }
+    if (m_texture && m_texture != m_boundTexture) m_gl.BindTexture(GL_TEXTURE_2D, m_boundTexture = m_texture);
+    // The same factors serve alpha, so a target's own alpha blends like its colour.
+    const bool alphaBlend = (m_blend & BLEND_ALPHABLEND) != 0;
+    if (alphaBlend != m_blendAlpha || !m_blendSet) {
+        m_gl.BlendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+        m_blendAlpha = alphaBlend;
+        m_blendSet = true;
+    }
+    const auto first = static_cast<GLint>(m_streamOffset);
+    if (m_primitive == EPrimitive::Lines) {
+        m_gl.DrawArrays(GL_LINES, first, static_cast<GLsizei>(count));
+    } else {
+        m_gl.DrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr,
+                                    first);
+    }
+    m_streamOffset += count;
     ++m_drawCalls;
     m_vertices.clear();
 }

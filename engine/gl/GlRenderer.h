@@ -5,6 +5,7 @@
 // culling, addressing, the framebuffer) sends it first.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/gl/GlApi.h"
@@ -59,6 +60,8 @@ public:
 
     // Sends what is batched.
     void Flush();
+    // Sends what is batched before textures are deleted.
+    void ForgetTextures();
     // Draw calls sent since the counter was last read (for measuring).
     int TakeDrawCalls();
 
@@ -70,18 +73,27 @@ private:
     };
     enum class EPrimitive { Triangles, Lines };
 
+    struct SProgram {
+        GLuint id = 0;
+        GLint scaleUniform = -1;
+        float scaleX = 0, scaleY = 0;  // the last framebuffer scale it was given
+    };
+    static constexpr int kTextured = 1;
+    static constexpr int kColorAdd = 2;
+    static constexpr int kVariants = 4;
+
+    bool CreateProgram(int variant, std::string& error);
     void Prepare(EPrimitive primitive, GLuint texture, int blend, size_t vertices);
     void ApplyClipping();
 
     SGlApi& m_gl;
-    GLuint m_program = 0;
+    SProgram m_programs[kVariants];
+    int m_currentProgram = -1;
+    float m_scaleX = 1, m_scaleY = 1;
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
     GLuint m_samplers[2] = {};  // wrap, clamp
-    GLint m_scaleUniform = -1;
-    GLint m_texturedUniform = -1;
-    GLint m_colorAddUniform = -1;
 
     std::vector<SVertex> m_vertices;
     EPrimitive m_primitive = EPrimitive::Triangles;
@@ -95,6 +107,12 @@ private:
     bool m_clamp = false;
     STransform m_transform;
     int m_drawCalls = 0;
+
+    // What the context is known to hold, so that equal state is not sent again.
+    size_t m_streamOffset = 0;
+    GLuint m_boundTexture = 0;
+    bool m_blendAlpha = false;
+    bool m_blendSet = false;
 };
 
 }  // namespace Engine

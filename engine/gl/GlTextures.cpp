@@ -4,6 +4,19 @@
 
 namespace Engine {
 
+namespace {
+// Uploads and read-backs bind on unit 1: unit 0 belongs to drawing, which
+// keeps track of what is bound there.
+class CWorkUnit {
+public:
+    explicit CWorkUnit(SGlApi& gl) : m_gl(gl) { m_gl.ActiveTexture(GL_TEXTURE1); }
+    ~CWorkUnit() { m_gl.ActiveTexture(GL_TEXTURE0); }
+
+private:
+    SGlApi& m_gl;
+};
+}  // namespace
+
 HTEXTURE CGlTextures::Create(int width, int height, const std::uint32_t* texels) {
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return 0;
     std::vector<std::uint32_t> cleared;
@@ -19,6 +32,7 @@ HTEXTURE CGlTextures::Create(int width, int height, const std::uint32_t* texels)
     texture.height = texture.imageHeight = height;
     m_gl.GenTextures(1, &texture.id);
     if (!texture.id) return 0;
+    CWorkUnit unit(m_gl);
     m_gl.BindTexture(GL_TEXTURE_2D, texture.id);
     m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -59,6 +73,7 @@ std::uint32_t* CGlTextures::Lock(HTEXTURE handle, bool readOnly, int left, int t
     width = std::min(width, texture.width - left);
     height = std::min(height, texture.height - top);
     texture.lockBuffer.assign(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), 0);
+    CWorkUnit unit(m_gl);
     m_gl.BindTexture(GL_TEXTURE_2D, texture.id);
     m_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     m_gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
@@ -78,6 +93,7 @@ void CGlTextures::Unlock(HTEXTURE handle) {
     if (it == m_textures.end() || !it->second.locked) return;
     SGlTexture& texture = it->second;
     if (!texture.lockReadOnly) {
+        CWorkUnit unit(m_gl);
         m_gl.BindTexture(GL_TEXTURE_2D, texture.id);
         m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
         m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, texture.width);

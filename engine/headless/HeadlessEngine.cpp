@@ -94,7 +94,10 @@ bool CHeadlessEngine::System_Launch(const char* path) {
     return true;
 }
 
-void* CHeadlessEngine::System_GetStateHwnd(hgeHwndState) { return nullptr; }
+void* CHeadlessEngine::System_GetStateHwnd(hgeHwndState state) {
+    // Only its presence counts, so the engine object itself stands in for the window.
+    return state == HGE_HWND && m_windowPresent && Alive() ? this : nullptr;
+}
 
 SCall& CHeadlessEngine::Record(ECall kind) {
     m_calls.emplace_back();

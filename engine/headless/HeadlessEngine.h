@@ -140,6 +140,10 @@ public:
     // callback lets it close (or there is none); System_Start then stops.
     bool RequestClose();
 
+    // System_GetStateHwnd answers a stand-in window (default) or null, so
+    // that code for both cases can be tested.
+    void SetWindowPresent(bool present) { m_windowPresent = present; }
+
     // --- Start-up and programs ---
     // The next System_Initiate fails with this text.
     void FailInitiate(const std::string& message) { m_initiateFailure = message; }
@@ -195,6 +199,7 @@ private:
     bool m_closeRequested = false;
     std::function<void(int)> m_frameHook;
     std::string m_initiateFailure;
+    bool m_windowPresent = true;
     std::vector<std::string> m_launches;
 };
 

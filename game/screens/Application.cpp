@@ -1,21 +1,61 @@
 #include "game/screens/Application.h"
 
+#include "framework/app/Screen.h"
+
 namespace {
+
 constexpr std::uint32_t kBackground = 0xFF3A2418;
 constexpr const char* kIconResource = "107";
+constexpr const char* kFirstScreen = "BlankScreen";
+
+// The first screen until the game's own screens exist.
+class CBlankScreen : public QX::IScreen {
+public:
+    CBlankScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
+    ~CBlankScreen() override { m_engine->Release(); }
+
+    void Load(const std::string&, const QX::THolder<QX::HGENS::CScene>&, const char*) override {}
+    void Render() override { m_engine->Gfx_Clear(kBackground); }
+    const std::string& GetResult() override { return m_result; }
+    const std::string& GetName() override { return m_name; }
+    void SetName(const std::string& name) override { m_name = name; }
+    bool Update(const float&) override {
+        if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
+        m_result = "escape";
+        return false;
+    }
+    void Begin() override {}
+    void End() override {}
+    void Destroy() override {}
+    bool IsPopup() override { return false; }
+    void SetPopup(bool) override {}
+
+private:
+    HGE* m_engine;
+    std::string m_name;
+    std::string m_result;
+};
+
+// No scene of its own: the screen draws straight to the frame. Kept for the
+// whole run and never destroyed, so the scene type need not be complete here.
+const QX::THolder<QX::HGENS::CScene>& NoScene() {
+    static const auto* const empty = new QX::THolder<QX::HGENS::CScene>();
+    return *empty;
+}
+
+void CreateBlankScreen(QX::THolder<QX::IScreen>& screen) { screen = new CBlankScreen(); }
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
     m_engine->System_SetStateString(HGE_ICON, kIconResource);
 }
 
-bool CApplication::Frame(float milliseconds) {
-    if (!QX::HGENS::CApplication::Frame(milliseconds)) return false;
-    if (m_engine->Gfx_BeginScene()) {
-        m_engine->Gfx_Clear(kBackground);
-        m_engine->Gfx_EndScene();
-    }
-    return !m_engine->Input_GetKeyState(HGEK_ESCAPE);
+bool CApplication::Init() {
+    if (!QX::HGENS::CApplication::Init()) return false;
+    m_gameManager->RegisterScreen(kFirstScreen, &CreateBlankScreen);
+    m_gameManager->CreateScreen(kFirstScreen, "", NoScene(), nullptr);
+    return true;
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }

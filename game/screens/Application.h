@@ -3,13 +3,13 @@
 
 #include "framework/app/Application.h"
 
-// For now it shows an empty window in the game's colour and ends when the
-// window is closed or Escape is pressed.
+// For now it opens one screen that fills the window with the game's colour
+// and ends when the window is closed or Escape is pressed.
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);
 
-    bool Frame(float milliseconds) override;
+    bool Init() override;
 };
 
 // The start-up record's factory; the caller owns the result.

@@ -206,6 +206,33 @@ TEST_F(GlDrawing, LinesAndPointSprites) {
     hge()->Target_Free(target);
 }
 
+// A 2x1 texture (red, green) stretched to texture coordinates 0..2 over 4
+// pixels: wrapping repeats it, clamping holds the last texel.
+TEST_F(GlDrawing, TextureClampHoldsTheEdgeTexel) {
+    const HTEXTURE texture = hge()->Texture_Create(2, 1);
+    std::uint32_t* texels = hge()->Texture_Lock(texture, false);
+    texels[0] = 0xFFFF0000;
+    texels[1] = 0xFF00FF00;
+    hge()->Texture_Unlock(texture);
+    const HTARGET target = hge()->Target_Create(4, 1, false);
+    for (bool clamp : {false, true}) {
+        ASSERT_TRUE(hge()->Gfx_BeginScene(target));
+        hge()->Gfx_SetTextureClamp(clamp);
+        hgeQuad quad = Quad(0, 0, 4, 1, 0xFFFFFFFF, texture, BLEND_DEFAULT);
+        quad.v[1].tx = quad.v[2].tx = 2;
+        hge()->Gfx_RenderQuad(&quad);
+        hge()->Gfx_SetTextureClamp(false);
+        hge()->Gfx_EndScene();
+        const std::vector<std::uint32_t> p = Read(target, 4, 1);
+        EXPECT_EQ(p[0], 0xFFFF0000u);
+        EXPECT_EQ(p[1], 0xFF00FF00u);
+        EXPECT_EQ(p[2], clamp ? 0xFF00FF00u : 0xFFFF0000u) << (clamp ? "clamp" : "wrap");
+        EXPECT_EQ(p[3], 0xFF00FF00u);
+    }
+    hge()->Target_Free(target);
+    hge()->Texture_Free(texture);
+}
+
 TEST_F(GlDrawing, TexturesAndTargetsSurviveAWindowModeSwitch) {
     const HTEXTURE texture = SolidTexture(2, 2, 0xFF336699);
     const HTARGET target = hge()->Target_Create(4, 4, false);

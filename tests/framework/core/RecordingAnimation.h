@@ -10,7 +10,8 @@
 
 namespace QX::Testing {
 
-class CRecordingAnimation : public TRefCountImpl<IAnimation> {
+// The operations not recorded here are the real animation object's.
+class CRecordingAnimation : public CAnimationObject {
 public:
     explicit CRecordingAnimation(std::string name = "anim", std::vector<std::string>* log = nullptr)
         : m_name(std::move(name)), m_log(log ? log : &m_ownLog) {}

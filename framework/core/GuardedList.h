@@ -1,0 +1,126 @@
+#pragma once
+// A vector of holders that may change while it is being walked.
+//
+// Animations walk their elements, and elements the animations hosted in
+// them, while the calls they make (end handlers, command keys) may add or
+// remove entries of the very list being walked. So: an entry appended during
+// a walk is visited by that walk; an entry removed during a walk is blanked,
+// is not visited any more and is dropped once the outermost walk ends; no
+// other entry is skipped. Every entry visited is held for the duration of
+// the visit, and released holders are dropped only once the list is
+// consistent again, so a destructor that runs then may use the list.
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace QX {
+
+template <class H>
+class TGuardedList {
+public:
+    TGuardedList() = default;
+    TGuardedList(const TGuardedList&) = delete;
+    TGuardedList& operator=(const TGuardedList&) = delete;
+
+    void Append(H item) { m_items.push_back(std::move(item)); }
+
+    // The number of entries that have not been removed.
+    int Count() const {
+        if (!m_blanked) return static_cast<int>(m_items.size());
+        int count = 0;
+        for (const H& item : m_items) count += item ? 1 : 0;
+        return count;
+    }
+
+    // The entry at `index` among those not removed; null when out of range.
+    H At(int index) const {
+        if (index < 0) return H();
+        for (const H& item : m_items) {
+            if (!item) continue;
+            if (index-- == 0) return item;
+        }
+        return H();
+    }
+
+    template <class F>
+    void ForEach(F&& visit) {
+        Walk walk(*this);
+        // The size is read afresh on every step, so appended entries are reached.
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (!m_items[i]) continue;
+            H item = m_items[i];
+            visit(item);
+        }
+    }
+
+    template <class P>
+    H FindFirst(P&& matches) const {
+        for (const H& item : m_items) {
+            if (item && matches(item)) return item;
+        }
+        return H();
+    }
+
+    // Takes the first entry that matches out of the list and hands it over;
+    // null when none matches.
+    template <class P>
+    H TakeFirst(P&& matches) {
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (m_items[i] && matches(m_items[i])) return TakeAt(i);
+        }
+        return H();
+    }
+
+    // Takes every entry out of the list and hands them over, in list order.
+    std::vector<H> TakeAll() {
+        std::vector<H> taken;
+        if (m_walks == 0) {
+            taken.swap(m_items);
+            return taken;
+        }
+        for (H& item : m_items) {
+            if (item) taken.push_back(std::move(item));
+        }
+        m_blanked = true;
+        return taken;
+    }
+
+private:
+    struct Walk {
+        explicit Walk(TGuardedList& owner) : list(owner) { ++list.m_walks; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk() {
+            if (--list.m_walks == 0) list.Sweep();
+        }
+        TGuardedList& list;
+    };
+
+    H TakeAt(std::size_t i) {
+        H taken = std::move(m_items[i]);
+        if (m_walks == 0) {
+            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            m_blanked = true;
+        }
+        return taken;
+    }
+
+    void Sweep() {
+        if (!m_blanked) return;
+        m_blanked = false;
+        std::vector<H> kept;
+        kept.reserve(m_items.size());
+        for (H& item : m_items) {
+            if (item) kept.push_back(std::move(item));
+        }
+        m_items.swap(kept);
+    }
+
+    std::vector<H> m_items;
+    int m_walks = 0;
+    bool m_blanked = false;
+};
+
+}  // namespace QX

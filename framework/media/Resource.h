@@ -1,0 +1,74 @@
+#pragma once
+// The resource registry's interface: the one place where every named
+// resource is described and found. Everything reaches it through
+// GetResource; lookups never throw, a miss is logged and answered with a
+// null holder.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/core/AnimationData.h"
+#include "framework/core/Font.h"
+#include "framework/core/Hge.h"
+#include "framework/core/Holder.h"
+#include "framework/core/RefCount.h"
+#include "framework/core/TextDescrition.h"
+
+namespace QX {
+
+namespace HGENS {
+class CHGESprite;
+}
+
+// An image of the registry: an engine sprite on a rectangle of a texture.
+class IImage : public CRefCount {
+public:
+    virtual void SetSprite(const THolder<HGENS::CHGESprite>& sprite) = 0;
+    virtual THolder<HGENS::CHGESprite> GetSprite() = 0;
+    virtual float GetWidth() = 0;
+    virtual float GetHeight() = 0;
+};
+
+// A sound of the registry: an engine stream, 0 when it was not found.
+class ISnd : public CRefCount {
+public:
+    virtual HSTREAM GetHandle() = 0;
+};
+
+class IResource : public CRefCount {
+public:
+    virtual void ReleaseAll() = 0;
+    // An empty module name searches every module.
+    virtual THolder<IAnimationData> GetAnimationData(const std::string& module, const std::string& name) = 0;
+    // Path: module, ".", animation name (which may hold further dots).
+    virtual THolder<IAnimationData> GetAnimationDataByPath(const std::string& path) = 0;
+    virtual THolder<IFont> GetFontByName(const std::string& name) = 0;
+    virtual THolder<IFont> GetFont(int number) = 0;
+    virtual THolder<IImage> GetImageByName(const std::string& name) = 0;
+    virtual THolder<IImage> GetImage(int number) = 0;
+    virtual THolder<ISnd> GetSoundByName(const std::string& name) = 0;
+    virtual THolder<ISnd> GetSound(int number) = 0;
+    // Never null: a missing key gives an empty text.
+    virtual const wchar_t* GetText(const std::string& key) = 0;
+    virtual THolder<ITextDescrition> GetTextDescription(int number) = 0;
+    virtual bool LoadDescription() = 0;
+    virtual void FreeTextures() = 0;
+    virtual bool Reserved1(std::int32_t) = 0;
+    virtual void Reserved2(std::int32_t) = 0;
+    virtual int GetModuleCount() = 0;
+    virtual const std::string& GetModuleName(int index) = 0;
+    virtual int GetAnimationCount(const std::string& module) = 0;
+    virtual const std::string& GetAnimationName(const std::string& module, int index) = 0;
+    virtual std::vector<std::string> GetModuleNames() = 0;
+    virtual std::vector<std::string> GetAnimationNames(const std::string& module) = 0;
+};
+
+namespace HGENS {
+
+// The registry, made on first use; the holder has its own reference.
+THolder<IResource> GetResource();
+
+}  // namespace HGENS
+
+}  // namespace QX

@@ -1,0 +1,20 @@
+#pragma once
+// The table of display texts: wide texts numbered in the order they were
+// added and found by their narrow keys. Text styles take their text by
+// number; everything else asks by key.
+
+#include <string>
+
+namespace QX::HGENS {
+
+// Appends a text and returns its number (the count before the append). A
+// repeated key keeps finding its first text; the new one still takes a number.
+int AddText(const std::string& key, const std::wstring& text);
+
+// The text of the key; an empty text, never null, when the key is missing.
+const wchar_t* FindText(const std::string& key);
+
+// The text of that number; an empty text when the number names none.
+const wchar_t* GetTextByNumber(int number);
+
+}  // namespace QX::HGENS

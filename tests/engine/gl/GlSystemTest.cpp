@@ -1,0 +1,188 @@
+// The real engine's frame loop, input, log and message boxes on the
+// offscreen driver, fed through SDL's own event queue.
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "framework/core/Platform.h"
+#include "tests/engine/gl/GlTestEngine.h"
+
+namespace {
+
+std::vector<hgeInputEvent> g_events;
+std::vector<std::uint32_t> g_chars;
+int g_frames = 0;
+int g_frameLimit = 1;
+int g_exitAsked = 0;
+bool g_exitAnswer = true;
+
+bool DrainFrame() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Input_PrepareFrame();
+    hgeInputEvent event;
+    while (hge->Input_GetEvent(&event)) g_events.push_back(event);
+    hge->Release();
+    return ++g_frames >= g_frameLimit;
+}
+
+bool AskExit() {
+    ++g_exitAsked;
+    return g_exitAnswer;
+}
+
+void OnMessage(int message, std::uint32_t param) {
+    if (message == HGE_MSG_CHAR) g_chars.push_back(param);
+}
+
+class GlSystem : public GlTest::CGlEngineTest {
+protected:
+    void SetUp() override {
+        CGlEngineTest::SetUp();
+        g_events.clear();
+        g_chars.clear();
+        g_frames = 0;
+        g_frameLimit = 1;
+        g_exitAsked = 0;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        hge()->System_SetStateFunc(HGE_FRAMEFUNC, &DrainFrame);
+        hge()->System_SetStateFunc(HGE_EXITFUNC, &AskExit);
+        hge()->System_SetMessageFunc(&OnMessage);
+        hge()->System_SetStateInt(HGE_FPS, 0);
+    }
+
+    static void PushKey(SDL_Keycode key, SDL_Scancode code, bool down, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(GlSystem, KeysButtonsAndTextArriveAsEngineInput) {
+    PushKey(SDLK_a, SDL_SCANCODE_A, true);
+    PushKey(SDLK_a, SDL_SCANCODE_A, true, true);
+    PushKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, true);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "\xC3\xA9\xF0\x9F\x98\x80", sizeof text.text.text);  // é and an emoji
+    SDL_PushEvent(&text);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 50;
+    SDL_PushEvent(&motion);
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.button = SDL_BUTTON_RIGHT;
+    button.button.x = 120;
+    button.button.y = 60;
+    SDL_PushEvent(&button);
+
+    ASSERT_TRUE(hge()->System_Start());
+
+    struct Expected {
+        int type, key, repeat;
+    };
+    const Expected expected[] = {{INPUT_KEYDOWN, HGEK_A, 0},
+                                 {INPUT_KEYDOWN, HGEK_A, HGEINP_REPEAT},
+                                 {INPUT_KEYDOWN, HGEK_BACKSPACE, 0},
+                                 {INPUT_MOUSEMOVE, 0, 0},
+                                 {INPUT_MBUTTONDOWN, HGEK_RBUTTON, 0}};
+    ASSERT_EQ(g_events.size(), std::size(expected));
+    for (size_t i = 0; i < g_events.size(); ++i) {
+        EXPECT_EQ(g_events[i].type, expected[i].type) << i;
+        EXPECT_EQ(g_events[i].key, expected[i].key) << i;
+        EXPECT_EQ(g_events[i].flags & HGEINP_REPEAT, expected[i].repeat) << i;
+    }
+    // The window is the logical size, so window and picture coordinates agree.
+    EXPECT_FLOAT_EQ(g_events[3].x, 100.0f);
+    EXPECT_FLOAT_EQ(g_events[3].y, 50.0f);
+    EXPECT_FLOAT_EQ(g_events[4].x, 120.0f);
+    float x = 0, y = 0;
+    hge()->Input_GetMousePos(&x, &y);
+    EXPECT_FLOAT_EQ(x, 120.0f);
+    EXPECT_FLOAT_EQ(y, 60.0f);
+    EXPECT_TRUE(hge()->Input_GetKeyState(HGEK_A));
+    EXPECT_TRUE(hge()->Input_GetKeyState(HGEK_RBUTTON));
+    EXPECT_EQ(hge()->Input_GetKey(), HGEK_A);
+    // Backspace as a Windows window would get it, then the text as UTF-16.
+    EXPECT_EQ(g_chars, (std::vector<std::uint32_t>{8, 0xE9, 0xD83D, 0xDE00}));
+
+    PushKey(SDLK_a, SDL_SCANCODE_A, false);
+    ASSERT_TRUE(hge()->System_Start());
+    EXPECT_FALSE(hge()->Input_GetKeyState(HGEK_A));
+    EXPECT_EQ(hge()->Input_GetKey(), 0);
+}
+
+TEST_F(GlSystem, FrameRateLimitPacesTheLoop) {
+    hge()->System_SetStateInt(HGE_FPS, 50);
+    g_frameLimit = 6;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(hge()->System_Start());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(g_frames, 6);
+    // Five full frame periods of 20 ms pass between the first and the last frame.
+    EXPECT_GE(seconds, 0.095);
+    EXPECT_NEAR(hge()->Timer_GetDelta(), 0.02f, 0.01f);
+    EXPECT_GT(hge()->Timer_GetTime(), 0.0f);
+}
+
+TEST_F(GlSystem, ClosingTheWindowAsksTheExitCallback) {
+    g_frameLimit = 3;
+    g_exitAnswer = false;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    ASSERT_TRUE(hge()->System_Start());
+    EXPECT_EQ(g_exitAsked, 1);
+    EXPECT_EQ(g_frames, 3);  // refused: the loop went on
+
+    g_frames = 0;
+    g_exitAnswer = true;
+    SDL_PushEvent(&quit);
+    ASSERT_TRUE(hge()->System_Start());
+    EXPECT_EQ(g_exitAsked, 2);
+    EXPECT_EQ(g_frames, 0);
+}
+
+TEST_F(GlSystem, LogLinesGoToTheSaveFolder) {
+    hge()->System_Log("first %d", 1);
+    hge()->System_Log("second %s\n", "line");
+    std::ifstream file(s_dataHome + "/Quendolin/Quendolin.log");
+    ASSERT_TRUE(file.is_open());
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\nfirst 1\nsecond line\n"), std::string::npos) << text.str();
+}
+
+TEST_F(GlSystem, MessageBoxWithoutDisplayAnswersOkAtOnce) {
+    EXPECT_EQ(QX::Platform::ShowMessageBox("text", "Quendolin", 0x1030), QX::Platform::IDOK);
+    EXPECT_EQ(QX::Platform::ShowMessageBox("restart?", "Quendolin", 0x1021), QX::Platform::IDOK);
+    EXPECT_EQ(QX::Platform::GetDesktopBitsPerPixel(), 32);
+    EXPECT_GT(QX::Platform::GetDesktopHeight(), 0);
+}
+
+TEST_F(GlSystem, CallsAfterShutdownAreHarmless) {
+    const HTEXTURE texture = hge()->Texture_Create(2, 2);
+    hge()->System_Shutdown();
+    EXPECT_FALSE(hge()->Gfx_BeginScene());
+    const hgeQuad quad{};
+    hge()->Gfx_RenderQuad(&quad);
+    hge()->Gfx_EndScene();
+    EXPECT_EQ(hge()->Texture_Lock(texture), nullptr);
+    EXPECT_EQ(hge()->Texture_Create(4, 4), 0u);
+    EXPECT_EQ(hge()->Target_Create(4, 4, false), 0u);
+    EXPECT_FALSE(hge()->System_Start());
+    EXPECT_EQ(hge()->Resource_Load("anything"), nullptr);
+    EXPECT_EQ(hge()->System_GetStateHwnd(HGE_HWND), nullptr);
+    hge()->System_Shutdown();
+    s_started = false;  // the rest of this program's tests need a new engine
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Files through Resource_Load: a zip pack built here with minizip, the
+// plain folder behind it, and packs that are missing or damaged.
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/headless/HeadlessEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ZipEntry {
+    std::string name;
+    std::string bytes;
+    bool stored = false;  // no compression, so a test can find the bytes in the file
+};
+
+void WriteZip(const std::string& path, const std::vector<ZipEntry>& entries) {
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const ZipEntry& e : entries) {
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                        e.stored ? 0 : Z_DEFLATED, e.stored ? 0 : Z_DEFAULT_COMPRESSION, 0),
+                  ZIP_OK);
+        if (!e.bytes.empty()) {
+            ASSERT_EQ(zipWriteInFileInZip(zip, e.bytes.data(), static_cast<unsigned>(e.bytes.size())), ZIP_OK);
+        }
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ResourcePack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quendolin-pack-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        m_engine->SetFileFolders({m_folder.string() + "/"});
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // The blob as a string, or "<missing>"; checks the size with and without the size pointer.
+    std::string Load(const std::string& name) {
+        std::uint32_t size = 12345;
+        void* blob = m_engine.Hge()->Resource_Load(name.c_str(), &size);
+        if (!blob) {
+            EXPECT_EQ(size, 0u);
+            return "<missing>";
+        }
+        std::string bytes(static_cast<const char*>(blob), size);
+        m_engine.Hge()->Resource_Free(blob);
+        void* again = m_engine.Hge()->Resource_Load(name.c_str());
+        EXPECT_NE(again, nullptr);
+        m_engine.Hge()->Resource_Free(again);
+        return bytes;
+    }
+
+    Headless::CScopedEngine m_engine;
+    fs::path m_folder;
+};
+
+TEST_F(ResourcePack, NamesMatchWithoutCaseAndWithBackslashes) {
+    const std::string pack = (m_folder / "resource.dat").string();
+    const std::string binary("\x00\x01\x02\xFF", 4);
+    WriteZip(pack, {{"Texture/Hero.PNG", "hero"},
+                    {"Data/", ""},
+                    {"Data/Levels/Level01.BIN", binary},
+                    {"Animation/effects.as", "script text"}});
+    ASSERT_TRUE(m_engine.Hge()->Resource_AttachPack(pack.c_str()));
+
+    struct Case {
+        const char* name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Texture/Hero.PNG", "hero"},
+        {"texture\\hero.png", "hero"},
+        {"TEXTURE\\HERO.png", "hero"},
+        {"data\\levels\\LEVEL01.bin", binary},
+        {"Animation\\effects.as", "script text"},
+        {"Data", "<missing>"},   // directories are not files
+        {"Data/", "<missing>"},
+        {"Texture/Hero", "<missing>"},
+        {"", "<missing>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Load(c.name), c.expected) << c.name;
+
+    // Blobs end with a zero byte beyond their size, so text reads as a C string.
+    void* text = m_engine.Hge()->Resource_Load("animation\\EFFECTS.AS");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(text), "script text");
+    m_engine.Hge()->Resource_Free(text);
+    m_engine.Hge()->Resource_Free(text);  // a second free is ignored
+
+    m_engine.Hge()->Resource_RemoveAllPacks();
+    EXPECT_EQ(Load("Texture/Hero.PNG"), "<missing>");
+}
+
+TEST_F(ResourcePack, FolderServesWhatThePackLacks) {
+    const std::string pack = (m_folder / "resource.dat").string();
+    WriteZip(pack, {{"Sound/Click.ogg", "from pack"}});
+    WriteFile(m_folder / "Sound" / "Click.ogg", "from folder");
+    WriteFile(m_folder / "Animation" / "effects.bs", "byte code");
+    ASSERT_TRUE(m_engine.Hge()->Resource_AttachPack(pack.c_str()));
+
+    EXPECT_EQ(Load("sound\\click.ogg"), "from pack");
+    EXPECT_EQ(Load("Animation\\effects.bs"), "byte code");
+    EXPECT_EQ(Load("ANIMATION\\Effects.BS"), "byte code");
+    // A name never reaches outside the folder.
+    WriteFile(m_folder.parent_path() / (m_folder.filename().string() + "-outside.txt"), "secret");
+    EXPECT_EQ(Load("../" + m_folder.filename().string() + "-outside.txt"), "<missing>");
+    EXPECT_EQ(Load((m_folder / "Animation" / "effects.bs").string()), "<missing>");
+    fs::remove(m_folder.parent_path() / (m_folder.filename().string() + "-outside.txt"));
+}
+
+TEST_F(ResourcePack, MissingOrDamagedPacksAreLoggedAndNotFatal) {
+    WriteFile(m_folder / "readme.txt", "still here");
+    const std::string missing = (m_folder / "nowhere" / "resource.dat").string();
+    EXPECT_FALSE(m_engine.Hge()->Resource_AttachPack(missing.c_str()));
+    EXPECT_TRUE(m_engine->HasLogLine(missing));
+
+    const std::string garbage = (m_folder / "garbage.dat").string();
+    WriteFile(garbage, std::string(300, 'x'));
+    EXPECT_FALSE(m_engine.Hge()->Resource_AttachPack(garbage.c_str()));
+    EXPECT_TRUE(m_engine->HasLogLine(garbage));
+    EXPECT_EQ(Load("readme.txt"), "still here");
+
+    // An entry whose bytes were changed fails its checksum: no blob, a log line.
+    const std::string damaged = (m_folder / "damaged.dat").string();
+    WriteZip(damaged, {{"level.bin", "the original level bytes", true}});
+    std::string zipBytes;
+    {
+        std::ifstream in(damaged, std::ios::binary);
+        zipBytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = zipBytes.find("original");
+    ASSERT_NE(at, std::string::npos);
+    zipBytes[at] = 'O';
+    WriteFile(damaged, zipBytes);
+    ASSERT_TRUE(m_engine.Hge()->Resource_AttachPack(damaged.c_str()));
+    m_engine->ClearLog();
+    EXPECT_EQ(Load("level.bin"), "<missing>");
+    EXPECT_TRUE(m_engine->HasLogLine("level.bin"));
+}
+
+TEST_F(ResourcePack, MemoryFilesComeFirst) {
+    m_engine->AddFile("Binary\\textdata.txt", std::string("in memory"));
+    WriteFile(m_folder / "Binary" / "textdata.txt", "in folder");
+    EXPECT_EQ(Load("binary/TEXTDATA.txt"), "in memory");
+}
+
+}  // namespace
