@@ -32,6 +32,8 @@ public:
     CEngineBase& operator=(const CEngineBase&) = delete;
 
     void AddRef() { ++m_refs; }
+    // The references held, for tests that check every one is given back.
+    int RefCount() const { return m_refs; }
     int Release() override;
 
     const char* System_GetErrorMessage() override { return m_error.c_str(); }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-namespace QX::Engine {
+#include "engine/common/ResourceStore.h"
+
+namespace Engine {
 namespace {
 
 constexpr int kFrequency = 44100;
@@ -17,9 +19,9 @@ bool OpenDevice() { return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChu
 
 }  // namespace
 
-CMixer::~CMixer() { Close(); }
+CMixer::~CMixer() { Shutdown(); }
 
-bool CMixer::Open() {
+bool CMixer::Initiate() {
     if (m_open) return true;
     // With no sound card the chosen driver cannot start or cannot open a
     // device; SDL's dummy driver then mixes in real time into nothing, so
@@ -37,7 +39,7 @@ bool CMixer::Open() {
     return m_open;
 }
 
-void CMixer::Close() {
+void CMixer::Shutdown() {
     if (m_open) Mix_HaltChannel(-1);
     for (auto& [handle, chunk] : m_streams) {
         if (chunk) Mix_FreeChunk(chunk);
@@ -55,12 +57,13 @@ void CMixer::Close() {
     }
 }
 
-HSTREAM CMixer::LoadStream(const char*, const void* data, std::uint32_t size) {
-    if (!data || size == 0 || m_nextStream == 0) return 0;
+HSTREAM CMixer::StreamLoad(const char* filename, std::uint32_t) {
+    std::vector<std::uint8_t> bytes;
+    if (!filename || !m_files.ReadFile(filename, bytes) || bytes.empty() || m_nextStream == 0) return 0;
     Mix_Chunk* chunk = nullptr;
     if (m_open) {
         // Decodes the whole sound now, whatever its format by its content.
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) return 0;
     }
     const HSTREAM handle = m_nextStream++;
@@ -68,7 +71,7 @@ HSTREAM CMixer::LoadStream(const char*, const void* data, std::uint32_t size) {
     return handle;
 }
 
-void CMixer::FreeStream(HSTREAM stream) {
+void CMixer::StreamFree(HSTREAM stream) {
     const auto it = m_streams.find(stream);
     if (it == m_streams.end()) return;
     for (int c = 0; c < kChannels; ++c) {
@@ -87,7 +90,7 @@ int CMixer::FreeChannel() const {
     return -1;
 }
 
-HCHANNEL CMixer::Play(HSTREAM stream, bool loop, int volume) {
+HCHANNEL CMixer::StreamPlay(HSTREAM stream, bool loop, int volume) {
     if (!m_open) return 0;
     const auto it = m_streams.find(stream);
     if (it == m_streams.end() || !it->second) return 0;
@@ -112,49 +115,49 @@ int CMixer::ChannelOf(HCHANNEL channel) const {
     return c;
 }
 
-void CMixer::SetVolume(HCHANNEL channel, int volume) {
+void CMixer::ChannelSetVolume(HCHANNEL channel, int volume) {
     const int c = ChannelOf(channel);
     if (c >= 0 && Mix_Playing(c)) Mix_Volume(c, ToMixVolume(volume));
 }
 
-void CMixer::SetValueF(HCHANNEL channel, float value) {
+void CMixer::ChannelSetValueF(HCHANNEL channel, float value) {
     const int c = ChannelOf(channel);
     if (c >= 0) m_slots[c].value = value;
 }
 
-float CMixer::GetValueF(HCHANNEL channel) const {
+float CMixer::ChannelValueF(HCHANNEL channel) const {
     const int c = ChannelOf(channel);
     return c >= 0 ? m_slots[c].value : 0.0f;
 }
 
-void CMixer::Pause(HCHANNEL channel) {
+void CMixer::ChannelPause(HCHANNEL channel) {
     const int c = ChannelOf(channel);
     if (c >= 0 && Mix_Playing(c)) Mix_Pause(c);
 }
 
-void CMixer::Resume(HCHANNEL channel) {
+void CMixer::ChannelResume(HCHANNEL channel) {
     // A channel that was stopped or has run out is no longer playing, and
     // resuming it must not bring its sound back.
     const int c = ChannelOf(channel);
     if (c >= 0 && Mix_Playing(c)) Mix_Resume(c);
 }
 
-void CMixer::Stop(HCHANNEL channel) {
+void CMixer::ChannelStop(HCHANNEL channel) {
     const int c = ChannelOf(channel);
     if (c < 0) return;
     Mix_HaltChannel(c);
     m_slots[c].stream = 0;
 }
 
-void CMixer::StopAll() {
+void CMixer::ChannelStopAll() {
     if (!m_open) return;
     Mix_HaltChannel(-1);
     for (Slot& slot : m_slots) slot.stream = 0;
 }
 
-bool CMixer::IsPlaying(HCHANNEL channel) {
+bool CMixer::ChannelIsPlaying(HCHANNEL channel) {
     const int c = ChannelOf(channel);
     return c >= 0 && Mix_Playing(c) != 0;
 }
 
-}  // namespace QX::Engine
+}  // namespace Engine

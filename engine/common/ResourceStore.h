@@ -44,6 +44,8 @@ public:
     // Unknown pointers are ignored, so a double free is harmless.
     void Free(void* blob);
     void FreeAll();
+    // Blobs handed out and not freed yet.
+    std::size_t BlobCount() const { return m_blobs.size(); }
 
 private:
     bool ReadFromFolder(const std::string& folder, const std::string& name, std::vector<std::uint8_t>& out);

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's sound calls in one replaceable piece. Each engine makes its
-// own with CreateSoundBackend; until the mixer arrives it is the silent one.
+// own with CreateSoundBackend: the real one the SDL2_mixer channel manager
+// (Mixer.h), the headless one the recorder (SoundRecorder.h).
 
 #include <cstdint>
 #include <memory>

@@ -1,19 +1,30 @@
 #include "engine/common/SoundRecorder.h"
 
 #include <algorithm>
+#include <vector>
 
-namespace QX::Engine {
+#include "engine/common/ResourceStore.h"
 
-HSTREAM CSoundRecorder::LoadStream(const char* name, const void* data, std::uint32_t) {
-    // Like the mixer, a file that is missing gives 0 and every load a new handle.
-    const HSTREAM handle = data ? m_nextStream++ : 0;
-    const std::string file = name ? name : "";
-    if (handle) m_streams.emplace(handle, file);
-    m_calls.push_back({.call = ESoundCall::StreamLoad, .name = file, .stream = handle});
+namespace Engine {
+
+HSTREAM CSoundRecorder::StreamLoad(const char* filename, std::uint32_t) {
+    const std::string name = filename ? filename : "";
+    std::vector<std::uint8_t> bytes;
+    const bool found = filename && m_files.ReadFile(name, bytes) && !bytes.empty();
+    const HSTREAM handle = found ? m_nextStream++ : 0;
+    if (handle) m_streams.emplace(handle, name);
+    m_calls.push_back({.call = ESoundCall::StreamLoad, .name = name, .stream = handle});
     return handle;
 }
 
-void CSoundRecorder::FreeStream(HSTREAM stream) {
+void CSoundRecorder::Shutdown() {
+    for (CChannelRecord& r : m_channels) {
+        if (Active(r)) r.state = EChannelState::Stopped;
+    }
+    m_streams.clear();
+}
+
+void CSoundRecorder::StreamFree(HSTREAM stream) {
     m_calls.push_back({.call = ESoundCall::StreamFree, .stream = stream});
     if (m_streams.erase(stream) == 0) return;
     for (CChannelRecord& r : m_channels) {
@@ -21,7 +32,7 @@ void CSoundRecorder::FreeStream(HSTREAM stream) {
     }
 }
 
-HCHANNEL CSoundRecorder::Play(HSTREAM stream, bool loop, int volume) {
+HCHANNEL CSoundRecorder::StreamPlay(HSTREAM stream, bool loop, int volume) {
     const auto it = m_streams.find(stream);
     HCHANNEL channel = 0;
     if (it != m_streams.end()) {
@@ -42,39 +53,39 @@ const CChannelRecord* CSoundRecorder::FindChannel(HCHANNEL channel) const {
     return const_cast<CSoundRecorder*>(this)->Find(channel);
 }
 
-void CSoundRecorder::SetVolume(HCHANNEL channel, int volume) {
+void CSoundRecorder::ChannelSetVolume(HCHANNEL channel, int volume) {
     m_calls.push_back({.call = ESoundCall::ChannelSetVolume, .channel = channel, .volume = volume});
     if (CChannelRecord* r = Find(channel); r && Active(*r)) r->volume = volume;
 }
 
-void CSoundRecorder::SetValueF(HCHANNEL channel, float value) {
+void CSoundRecorder::ChannelSetValueF(HCHANNEL channel, float value) {
     m_calls.push_back({.call = ESoundCall::ChannelSetValueF, .channel = channel, .value = value});
     if (CChannelRecord* r = Find(channel); r && Active(*r)) r->value = value;
 }
 
-void CSoundRecorder::Pause(HCHANNEL channel) {
+void CSoundRecorder::ChannelPause(HCHANNEL channel) {
     m_calls.push_back({.call = ESoundCall::ChannelPause, .channel = channel});
     if (CChannelRecord* r = Find(channel); r && r->state == EChannelState::Playing) r->state = EChannelState::Paused;
 }
 
-void CSoundRecorder::Resume(HCHANNEL channel) {
+void CSoundRecorder::ChannelResume(HCHANNEL channel) {
     m_calls.push_back({.call = ESoundCall::ChannelResume, .channel = channel});
     if (CChannelRecord* r = Find(channel); r && r->state == EChannelState::Paused) r->state = EChannelState::Playing;
 }
 
-void CSoundRecorder::Stop(HCHANNEL channel) {
+void CSoundRecorder::ChannelStop(HCHANNEL channel) {
     m_calls.push_back({.call = ESoundCall::ChannelStop, .channel = channel});
     if (CChannelRecord* r = Find(channel); r && Active(*r)) r->state = EChannelState::Stopped;
 }
 
-void CSoundRecorder::StopAll() {
+void CSoundRecorder::ChannelStopAll() {
     m_calls.push_back({.call = ESoundCall::ChannelStopAll});
     for (CChannelRecord& r : m_channels) {
         if (Active(r)) r.state = EChannelState::Stopped;
     }
 }
 
-bool CSoundRecorder::IsPlaying(HCHANNEL channel) {
+bool CSoundRecorder::ChannelIsPlaying(HCHANNEL channel) {
     const CChannelRecord* r = Find(channel);
     const bool answer = r && Active(*r);
     m_calls.push_back({.call = ESoundCall::ChannelIsPlaying, .channel = channel, .answer = answer});
@@ -103,4 +114,4 @@ std::string CSoundRecorder::StreamName(HSTREAM stream) const {
     return it == m_streams.end() ? std::string() : it->second;
 }
 
-}  // namespace QX::Engine
+}  // namespace Engine

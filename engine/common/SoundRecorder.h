@@ -1,16 +1,18 @@
 #pragma once
 // The headless engine's sound: nothing is heard; every call is written down in
 // order and each channel keeps its state, so that tests can see what was
-// played, how loud, and what became of it.
+// played, how loud, and what became of it. Streams, handles and channel ids
+// behave as the mixer's do: a missing file gives 0, every load a new handle,
+// every play a new id, and an id that is stale does nothing.
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/common/SoundDevice.h"
+#include "engine/common/SoundBackend.h"
 
-namespace QX::Engine {
+namespace Engine {
 
 enum class ESoundCall {
     StreamLoad,
@@ -54,18 +56,23 @@ struct CChannelRecord {
     EChannelState state = EChannelState::Playing;
 };
 
-class CSoundRecorder final : public ISoundDevice {
+class CSoundRecorder final : public ISoundBackend {
 public:
-    HSTREAM LoadStream(const char* name, const void* data, std::uint32_t size) override;
-    void FreeStream(HSTREAM stream) override;
-    HCHANNEL Play(HSTREAM stream, bool loop, int volume) override;
-    void SetVolume(HCHANNEL channel, int volume) override;
-    void SetValueF(HCHANNEL channel, float value) override;
-    void Pause(HCHANNEL channel) override;
-    void Resume(HCHANNEL channel) override;
-    void Stop(HCHANNEL channel) override;
-    void StopAll() override;
-    bool IsPlaying(HCHANNEL channel) override;
+    explicit CSoundRecorder(CResourceStore& files) : m_files(files) {}
+
+    bool Initiate() override { return true; }
+    // Channels still playing are stopped; the records stay.
+    void Shutdown() override;
+    HSTREAM StreamLoad(const char* filename, std::uint32_t size) override;
+    void StreamFree(HSTREAM stream) override;
+    HCHANNEL StreamPlay(HSTREAM stream, bool loop, int volume) override;
+    void ChannelSetVolume(HCHANNEL channel, int volume) override;
+    void ChannelSetValueF(HCHANNEL channel, float value) override;
+    void ChannelPause(HCHANNEL channel) override;
+    void ChannelResume(HCHANNEL channel) override;
+    void ChannelStop(HCHANNEL channel) override;
+    void ChannelStopAll() override;
+    bool ChannelIsPlaying(HCHANNEL channel) override;
 
     // ---- for tests ----
     const std::vector<CSoundCall>& Calls() const { return m_calls; }
@@ -79,7 +86,8 @@ public:
     const CChannelRecord* FindChannel(HCHANNEL channel) const;
     // The channels that are playing or paused.
     std::vector<CChannelRecord> ActiveChannels() const;
-    // Ends a playing or paused channel as if its sound had run out.
+    // Ends a playing or paused channel as if its sound had run out (a
+    // recorded sound never runs out by itself).
     void FinishChannel(HCHANNEL channel);
     // The file name of a loaded stream, or empty.
     std::string StreamName(HSTREAM stream) const;
@@ -92,10 +100,11 @@ private:
         return r.state == EChannelState::Playing || r.state == EChannelState::Paused;
     }
 
+    CResourceStore& m_files;
     std::vector<CSoundCall> m_calls;
     std::vector<CChannelRecord> m_channels;  // channel id n is entry n - 1
     std::unordered_map<HSTREAM, std::string> m_streams;
     HSTREAM m_nextStream = 1;
 };
 
-}  // namespace QX::Engine
+}  // namespace Engine

@@ -1,8 +1,8 @@
-// The real engine's sound piece. Silent until the SDL2_mixer one replaces it.
-#include "engine/common/SoundBackend.h"
+// The real engine's sound piece: the SDL2_mixer channel manager.
+#include "engine/common/Mixer.h"
 
 namespace Engine {
 
-std::unique_ptr<ISoundBackend> CreateSoundBackend(CResourceStore&) { return std::make_unique<CSilentSound>(); }
+std::unique_ptr<ISoundBackend> CreateSoundBackend(CResourceStore& files) { return std::make_unique<CMixer>(files); }
 
 }  // namespace Engine

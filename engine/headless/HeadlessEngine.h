@@ -15,6 +15,7 @@
 //   engine->PushKey(HGEK_ENTER, true);
 //   ... code under test draws ...
 //   EXPECT_EQ(engine->Quads().size(), 1u);
+//   EXPECT_EQ(engine->Sounds().Calls(::Engine::ESoundCall::StreamPlay).size(), 1u);
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "engine/common/EngineBase.h"
+#include "engine/common/SoundRecorder.h"
 
 namespace Headless {
 
@@ -146,6 +148,10 @@ public:
     // The next System_Initiate fails with this text.
     void FailInitiate(const std::string& message) { m_initiateFailure = message; }
     const std::vector<std::string>& Launches() const { return m_launches; }
+
+    // --- Sound ---
+    // Every sound call made so far and the state of every channel.
+    ::Engine::CSoundRecorder& Sounds() { return static_cast<::Engine::CSoundRecorder&>(Sound()); }
 
     // --- Textures ---
     // Texture_Create and Texture_Load round sizes up to powers of two, as

@@ -1,8 +1,10 @@
-// The headless engine's sound piece. Silent until the recording one replaces it.
-#include "engine/common/SoundBackend.h"
+// The headless engine's sound piece: every call recorded, nothing heard.
+#include "engine/common/SoundRecorder.h"
 
 namespace Engine {
 
-std::unique_ptr<ISoundBackend> CreateSoundBackend(CResourceStore&) { return std::make_unique<CSilentSound>(); }
+std::unique_ptr<ISoundBackend> CreateSoundBackend(CResourceStore& files) {
+    return std::make_unique<CSoundRecorder>(files);
+}
 
 }  // namespace Engine

@@ -17,6 +17,16 @@ namespace QX::TestFiles {
 
 using Bytes = std::vector<std::uint8_t>;
 
+constexpr std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// A 3 x 2 picture whose every texel differs in every channel.
+inline const std::vector<std::uint32_t> kPicture3x2 = {
+    Argb(255, 10, 20, 30), Argb(128, 40, 50, 60), Argb(0, 70, 80, 90),
+    Argb(1, 200, 210, 220), Argb(77, 230, 240, 250), Argb(254, 0, 255, 1),
+};
+
 // ---- PNG ----
 
 inline void PutBe32(Bytes& out, std::uint32_t v) {

@@ -2,31 +2,36 @@
 
 #include <gtest/gtest.h>
 
-namespace QX::Engine {
-namespace {
+#include "engine/common/ResourceStore.h"
 
-const char kBytes[] = "sound";
+namespace Engine {
+namespace {
 
 class SoundRecorderTest : public ::testing::Test {
 protected:
-    HSTREAM Load(const char* name) { return recorder.LoadStream(name, kBytes, sizeof kBytes); }
+    // The recorder plays nothing, so any bytes make a sound file.
+    HSTREAM Load(const char* name) {
+        files.AddMemoryFile(name, {1, 2, 3});
+        return recorder.StreamLoad(name, 0);
+    }
     EChannelState StateOf(HCHANNEL c) { return recorder.FindChannel(c)->state; }
 
-    CSoundRecorder recorder;
+    CResourceStore files{[](const std::string&) {}};
+    CSoundRecorder recorder{files};
 };
 
 TEST_F(SoundRecorderTest, RecordsEveryCallInOrder) {
     const HSTREAM s = Load("Sound\\coin.ogg");
-    EXPECT_EQ(recorder.LoadStream("Sound\\missing.ogg", nullptr, 0), 0u);
-    const HCHANNEL c = recorder.Play(s, true, 60);
-    recorder.SetVolume(c, 30);
-    recorder.SetValueF(c, 2.0f);
-    recorder.Pause(c);
-    EXPECT_TRUE(recorder.IsPlaying(c));
-    recorder.Resume(c);
-    recorder.Stop(c);
-    recorder.StopAll();
-    recorder.FreeStream(s);
+    EXPECT_EQ(recorder.StreamLoad("Sound\\missing.ogg", 0), 0u);
+    const HCHANNEL c = recorder.StreamPlay(s, true, 60);
+    recorder.ChannelSetVolume(c, 30);
+    recorder.ChannelSetValueF(c, 2.0f);
+    recorder.ChannelPause(c);
+    EXPECT_TRUE(recorder.ChannelIsPlaying(c));
+    recorder.ChannelResume(c);
+    recorder.ChannelStop(c);
+    recorder.ChannelStopAll();
+    recorder.StreamFree(s);
 
     const std::vector<CSoundCall>& calls = recorder.Calls();
     ASSERT_EQ(calls.size(), 11u);
@@ -53,63 +58,63 @@ TEST_F(SoundRecorderTest, RecordsEveryCallInOrder) {
 
 TEST_F(SoundRecorderTest, KeepsChannelState) {
     const HSTREAM s = Load("Sound\\a.ogg");
-    const HCHANNEL c = recorder.Play(s, false, 100);
+    const HCHANNEL c = recorder.StreamPlay(s, false, 100);
     const CChannelRecord* r = recorder.FindChannel(c);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->name, "Sound\\a.ogg");
     EXPECT_EQ(r->state, EChannelState::Playing);
 
-    recorder.Pause(c);
+    recorder.ChannelPause(c);
     EXPECT_EQ(StateOf(c), EChannelState::Paused);
-    EXPECT_TRUE(recorder.IsPlaying(c));
-    recorder.SetVolume(c, 10);
+    EXPECT_TRUE(recorder.ChannelIsPlaying(c));
+    recorder.ChannelSetVolume(c, 10);
     EXPECT_EQ(recorder.FindChannel(c)->volume, 10);
-    recorder.Resume(c);
+    recorder.ChannelResume(c);
     EXPECT_EQ(StateOf(c), EChannelState::Playing);
 
     // A channel that ran out or was stopped stays that way: Resume only
     // un-pauses, and later calls change nothing.
     recorder.FinishChannel(c);
     EXPECT_EQ(StateOf(c), EChannelState::Finished);
-    EXPECT_FALSE(recorder.IsPlaying(c));
-    recorder.Resume(c);
-    recorder.SetVolume(c, 99);
+    EXPECT_FALSE(recorder.ChannelIsPlaying(c));
+    recorder.ChannelResume(c);
+    recorder.ChannelSetVolume(c, 99);
     EXPECT_EQ(StateOf(c), EChannelState::Finished);
     EXPECT_EQ(recorder.FindChannel(c)->volume, 10);
 
-    const HCHANNEL d = recorder.Play(s, false, 100);
+    const HCHANNEL d = recorder.StreamPlay(s, false, 100);
     EXPECT_NE(d, c);
-    recorder.Stop(d);
-    recorder.Resume(d);
+    recorder.ChannelStop(d);
+    recorder.ChannelResume(d);
     EXPECT_EQ(StateOf(d), EChannelState::Stopped);
     EXPECT_TRUE(recorder.ActiveChannels().empty());
 
     EXPECT_EQ(recorder.FindChannel(0), nullptr);
-    EXPECT_FALSE(recorder.IsPlaying(0));
-    EXPECT_FALSE(recorder.IsPlaying(1234));
-    EXPECT_EQ(recorder.Play(0, false, 100), 0u);
+    EXPECT_FALSE(recorder.ChannelIsPlaying(0));
+    EXPECT_FALSE(recorder.ChannelIsPlaying(1234));
+    EXPECT_EQ(recorder.StreamPlay(0, false, 100), 0u);
 }
 
 TEST_F(SoundRecorderTest, FreeingAStreamStopsItsChannels) {
     const HSTREAM a = Load("a");
     const HSTREAM b = Load("b");
     EXPECT_NE(a, b);
-    const HCHANNEL a1 = recorder.Play(a, true, 100);
-    const HCHANNEL a2 = recorder.Play(a, false, 100);
-    const HCHANNEL b1 = recorder.Play(b, false, 100);
-    recorder.Pause(a2);
-    recorder.FreeStream(a);
+    const HCHANNEL a1 = recorder.StreamPlay(a, true, 100);
+    const HCHANNEL a2 = recorder.StreamPlay(a, false, 100);
+    const HCHANNEL b1 = recorder.StreamPlay(b, false, 100);
+    recorder.ChannelPause(a2);
+    recorder.StreamFree(a);
     EXPECT_EQ(StateOf(a1), EChannelState::Stopped);
     EXPECT_EQ(StateOf(a2), EChannelState::Stopped);
     EXPECT_EQ(StateOf(b1), EChannelState::Playing);
     EXPECT_EQ(recorder.LiveStreamCount(), 1u);
     EXPECT_EQ(recorder.StreamName(a), "");
     EXPECT_EQ(recorder.StreamName(b), "b");
-    EXPECT_EQ(recorder.Play(a, false, 100), 0u);
+    EXPECT_EQ(recorder.StreamPlay(a, false, 100), 0u);
 
-    recorder.StopAll();
+    recorder.ChannelStopAll();
     EXPECT_EQ(StateOf(b1), EChannelState::Stopped);
 }
 
 }  // namespace
-}  // namespace QX::Engine
+}  // namespace Engine

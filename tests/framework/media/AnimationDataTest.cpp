@@ -125,7 +125,7 @@ TEST_F(ElementTest, AKindWithoutAnElementClassMakesNoElement) {
     data->AddObjectData(THolder<IObjectData>(static_cast<IObjectData*>(clip.Get())));
     THolder<IAnimation> animation = data->CreateAnimation();
     EXPECT_EQ(animation->GetDrawableCount(), 1);
-    EXPECT_EQ(engine.logLines, std::vector<std::string>{"No clipping element can be made for \"\""});
+    EXPECT_EQ(engine->LogLines(), std::vector<std::string>{"No clipping element can be made for \"\""});
     animation->Clear();
 }
 

@@ -190,7 +190,7 @@ TEST_P(TargetTest, IsParsedByItsDotAndHash) {
     Command(c.target, 40.0f);
     Build();
     EXPECT_EQ(sprite->CommandKeys(), c.keys);
-    EXPECT_EQ(engine.logLines, c.log);
+    EXPECT_EQ(engine->LogLines(), c.log);
     // Only a key's target is frozen.
     EXPECT_EQ(Hosted("child")->IsVisible(), c.keys.empty() || std::string(c.target).rfind("other", 0) == 0);
 }
@@ -213,7 +213,7 @@ TEST_F(HostTest, NestedTargetIsLoggedOnEverySetObjectData) {
     Command("child.x#y", 0.0f);
     Build();
     sprite->SetObjectData(ObjectDataHolder(static_cast<IObjectData*>(host.Get())));
-    EXPECT_EQ(engine.logLines, (Lines{kNested[0], kNested[0]}));
+    EXPECT_EQ(engine->LogLines(), (Lines{kNested[0], kNested[0]}));
 }
 
 TEST_F(HostTest, RemoveSubstitutedDropsEveryKeyThatTargetsIt) {

@@ -73,7 +73,7 @@ class ElementTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_oldSprite = HGENS::SetElementCreator(HGENS::EElementKind::Sprite, &CreateTestSprite);
-        engine.logLines.clear();
+        engine->ClearLog();
     }
     void TearDown() override {
         HGENS::SetElementCreator(HGENS::EElementKind::Sprite, m_oldSprite);
@@ -97,7 +97,7 @@ protected:
         return found ? dynamic_cast<CTestSprite*>(found.Get()) : nullptr;
     }
 
-    CRecordingHge& engine = CRecordingHge::Instance();
+    Headless::CScopedEngine engine;
 
 private:
     HGENS::ElementCreator m_oldSprite = nullptr;

@@ -23,12 +23,12 @@ protected:
 
 TEST_F(HgeDistortionMeshTest, TwoByTwoDrawsOneTexturedQuad) {
     hgeDistortionMesh mesh(2, 2);
-    EXPECT_EQ(engine.references, references + 1);
+    EXPECT_EQ(engine->RefCount(), references + 1);
     mesh.SetTexture(kTexture);
     mesh.SetTextureRect(64, 0, 64, 64);
     mesh.Render(10, 20);
-    ASSERT_EQ(engine.quads.size(), 1u);
-    const hgeQuad& quad = engine.quads[0];
+    ASSERT_EQ(Quads().size(), 1u);
+    const hgeQuad& quad = Quads()[0];
     struct Vertex {
         float x, y, u, v;
     };
@@ -57,7 +57,7 @@ TEST_F(HgeDistortionMeshTest, GridsWithoutCellsDrawNothing) {
         mesh.SetColor(0, 0, 0);
         mesh.Clear(0xFF000000u, 0.1f);
         mesh.Render(0, 0);
-        EXPECT_TRUE(engine.quads.empty()) << c.columns << " x " << c.rows;
+        EXPECT_TRUE(Quads().empty()) << c.columns << " x " << c.rows;
     }
 }
 
@@ -66,10 +66,10 @@ TEST_F(HgeDistortionMeshTest, CellsAreDrawnRowByRow) {
     mesh.SetTextureRect(0, 0, 20, 20);  // no texture: the rectangle is the texture
     mesh.SetBlendMode(BLEND_DEFAULT);
     mesh.Render(0, 0);
-    ASSERT_EQ(engine.quads.size(), 4u);
+    ASSERT_EQ(Quads().size(), 4u);
     const float origins[4][2] = {{0, 0}, {10, 0}, {0, 10}, {10, 10}};
     for (int q = 0; q < 4; ++q) {
-        const hgeQuad& quad = engine.quads[static_cast<size_t>(q)];
+        const hgeQuad& quad = Quads()[static_cast<size_t>(q)];
         EXPECT_EQ(quad.v[0].x, origins[q][0]);
         EXPECT_EQ(quad.v[0].y, origins[q][1]);
         EXPECT_EQ(quad.v[2].x, origins[q][0] + 10);
@@ -105,26 +105,26 @@ TEST_F(HgeDistortionMeshTest, DisplacementsColoursAndClear) {
     mesh.SetColor(-1, 2, 0);
     mesh.SetColor(2, 5, 0);
     mesh.Render(100, 0);
-    ASSERT_EQ(engine.quads.size(), 16u);
+    ASSERT_EQ(Quads().size(), 16u);
     for (const Case& c : kCases) {
-        const hgeVertex& node = DrawnNode(engine.quads, 5, 5, c.column, c.row);
+        const hgeVertex& node = DrawnNode(Quads(), 5, 5, c.column, c.row);
         EXPECT_EQ(node.x, 100 + c.x) << c.column << "," << c.row;
         EXPECT_EQ(node.y, c.y) << c.column << "," << c.row;
     }
-    EXPECT_EQ(DrawnNode(engine.quads, 5, 5, 2, 2).col, 0x12345678u);
-    for (const hgeQuad& quad : engine.quads) {
+    EXPECT_EQ(DrawnNode(Quads(), 5, 5, 2, 2).col, 0x12345678u);
+    for (const hgeQuad& quad : Quads()) {
         for (const hgeVertex& v : quad.v) {
             EXPECT_TRUE(v.col == 0xFFFFFFFFu || v.col == 0x12345678u);
             EXPECT_TRUE(v.x != 199.0f && v.y != 99.0f);
         }
     }
 
-    engine.quads.clear();
+    engine->ClearCalls();
     mesh.Clear(0x80808080u, 0.25f);
     mesh.Render(0, 0);
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
-            const hgeVertex& node = DrawnNode(engine.quads, 5, 5, column, row);
+            const hgeVertex& node = DrawnNode(Quads(), 5, 5, column, row);
             EXPECT_EQ(node.x, column * 10.0f);
             EXPECT_EQ(node.y, row * 10.0f);
             EXPECT_EQ(node.col, 0x80808080u);
@@ -136,8 +136,8 @@ TEST_F(HgeDistortionMeshTest, DisplacementsColoursAndClear) {
 TEST_F(HgeDistortionMeshTest, WithoutARectangleEveryQuadIsOnePoint) {
     hgeDistortionMesh mesh(3, 2);
     mesh.Render(5, 6);
-    ASSERT_EQ(engine.quads.size(), 2u);
-    for (const hgeQuad& quad : engine.quads) {
+    ASSERT_EQ(Quads().size(), 2u);
+    for (const hgeQuad& quad : Quads()) {
         for (const hgeVertex& v : quad.v) {
             EXPECT_EQ(v.x, 5);
             EXPECT_EQ(v.y, 6);

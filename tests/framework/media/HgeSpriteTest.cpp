@@ -26,11 +26,11 @@ protected:
 
 TEST_F(HgeSpriteTest, RenderPlacesTheHotSpotAtThePosition) {
     hgeSprite sprite(kTexture, 64, 0, 32, 16);
-    EXPECT_EQ(engine.references, references + 1);
+    EXPECT_EQ(engine->RefCount(), references + 1);
     sprite.SetHotSpot(16, 8);
     sprite.Render(100, 100);
-    ASSERT_EQ(engine.quads.size(), 1u);
-    const hgeQuad& quad = engine.quads[0];
+    ASSERT_EQ(Quads().size(), 1u);
+    const hgeQuad& quad = Quads()[0];
     ExpectCorners(quad, {{84, 92}, {116, 92}, {116, 108}, {84, 108}});
     const Corner uv[4] = {{0.25f, 0}, {0.375f, 0}, {0.375f, 0.125f}, {0.25f, 0.125f}};
     for (int i = 0; i < 4; ++i) {
@@ -58,7 +58,7 @@ TEST_F(HgeSpriteTest, TextureCoordinatesFollowTheRectangle) {
     for (const Case& c : kCases) {
         hgeSprite sprite(c.texture, c.x, c.y, c.width, c.height);
         sprite.Render(0, 0);
-        const hgeQuad& quad = engine.quads.back();
+        const hgeQuad& quad = Quads().back();
         EXPECT_EQ(quad.tex, c.texture);
         EXPECT_EQ(quad.v[0].tx, c.u1);
         EXPECT_EQ(quad.v[0].ty, c.v1);
@@ -90,7 +90,7 @@ TEST_F(HgeSpriteTest, RenderExScalesAndTurnsAboutTheHotSpot) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.rotation << " " << c.hscale << " " << c.vscale);
         sprite.RenderEx(100, 100, c.rotation, c.hscale, c.vscale);
-        ExpectCorners(engine.quads.back(), c.corners, c.rotation == 0 ? 0.0f : 1e-4f);
+        ExpectCorners(Quads().back(), c.corners, c.rotation == 0 ? 0.0f : 1e-4f);
 
         hgeRect box;
         sprite.GetBoundingBoxEx(100, 100, c.rotation, c.hscale, c.vscale == 0 ? c.hscale : c.vscale, &box);
@@ -118,7 +118,7 @@ TEST_F(HgeSpriteTest, BoundingBoxTakesAVerticalScaleOfZeroAsItIs) {
     EXPECT_EQ(box.x2, 132);
     EXPECT_EQ(box.y1, 100);
     EXPECT_EQ(box.y2, 100);
-    EXPECT_TRUE(engine.quads.empty());
+    EXPECT_TRUE(Quads().empty());
 }
 
 TEST_F(HgeSpriteTest, Render4VAndVertexColours) {
@@ -130,7 +130,7 @@ TEST_F(HgeSpriteTest, Render4VAndVertexColours) {
     sprite.SetZ(0.25f, 1);
     sprite.SetBlendMode(BLEND_COLORADD | BLEND_ALPHABLEND | BLEND_ZWRITE);
     sprite.Render4V(1, 2, 3, 4, 5, 6, 7, 8);
-    const hgeQuad& quad = engine.quads.back();
+    const hgeQuad& quad = Quads().back();
     ExpectCorners(quad, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
     const std::uint32_t colours[4] = {0x80FF0000u, 0x80FF0000u, 0xFF00FF00u, 0x80FF0000u};
     for (int i = 0; i < 4; ++i) {
@@ -155,11 +155,11 @@ TEST_F(HgeSpriteTest, CountedSpritesShareOneEngineReferenceEach) {
         THolder<HGENS::CHGESprite> first(new HGENS::CHGESprite(kTexture, 0, 0, 8, 8));
         THolder<HGENS::CHGESprite> second = first;
         THolder<HGENS::CHGESprite> third(new HGENS::CHGESprite(0, 0, 0, 8, 8));
-        EXPECT_EQ(engine.references, references + 2);
+        EXPECT_EQ(engine->RefCount(), references + 2);
         first.Reset();
-        EXPECT_EQ(engine.references, references + 2);
+        EXPECT_EQ(engine->RefCount(), references + 2);
     }
-    EXPECT_EQ(engine.references, references);
+    EXPECT_EQ(engine->RefCount(), references);
 }
 
 }  // namespace
