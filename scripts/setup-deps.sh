@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libminizip-dev zlib1g-dev
   libopenjp2-7-dev libgif-dev angelscript-dev libgtest-dev libbenchmark-dev
   libvorbis-dev cmake g++ pkg-config
-  fonts-dejavu-core libfreetype-dev
+  fonts-dejavu-core libfreetype-dev libpng-dev
 )
 # Extra packages a caller needs (for example the content builder's font).
 packages+=("$@")
