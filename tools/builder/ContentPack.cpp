@@ -74,13 +74,13 @@ bool AddTextures(const std::string& description, std::vector<CPackEntry>& entrie
 }
 
 bool AddFonts(const std::string& fontFolder, std::vector<CPackEntry>& entries) {
-    for (const CFontSpec& spec : ContentFonts()) {
+    for (const CFontSpec& wanted : ContentFonts()) {
         CBuiltFont font;
-        if (!BuildFont(fontFolder + "/" + spec.file, spec.pixelSize, DemoCharacters(), kFontPageSize, font))
+        if (!BuildFont(fontFolder + "/" + wanted.file, wanted.pixelSize, DemoCharacters(), kFontPageSize, font))
             return false;
-        entries.push_back({FontFileName(spec.number), WriteFontFile(font.file)});
+        entries.push_back({FontFileName(wanted.number), WriteFontFile(font.file)});
         for (std::size_t page = 0; page < font.pages.size(); ++page)
-            entries.push_back({FontPageName(spec.number, static_cast<int>(page)) + ".png", WritePng(font.pages[page])});
+            entries.push_back({FontPageName(wanted.number, static_cast<int>(page)) + ".png", WritePng(font.pages[page])});
     }
     return true;
 }
