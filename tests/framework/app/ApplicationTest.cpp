@@ -24,8 +24,10 @@ protected:
         QX::HGENS::SetApplication(nullptr);
         g_factoryCalls = 0;
         settings.factory = &CreateStoppingApplication;
-        // The instance lock is named after the title.
-        settings.title = kTitle;
+        // The instance lock is named after the title, and ctest runs tests side by side.
+        m_title = std::string(kTitle) + " " +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        settings.title = m_title.c_str();
         auto properties = QX::GetGameProperties();
         properties->m_width = 640;
         properties->m_height = 480;
@@ -53,6 +55,7 @@ protected:
     }
 
     static constexpr const char* kTitle = "Quendolin application test";
+    std::string m_title;
     static inline int g_factoryCalls = 0;
 };
 
@@ -138,7 +141,7 @@ TEST_F(ApplicationTest, EngineStartFailureShowsItsTextAndMakesNoApplication) {
     EXPECT_EQ(Run({"quendolin"}), 0);
     ASSERT_EQ(Headless::MessageBoxes().size(), 1u);
     EXPECT_EQ(Headless::MessageBoxes()[0].text, "No window could be opened");
-    EXPECT_EQ(Headless::MessageBoxes()[0].caption, kTitle);
+    EXPECT_EQ(Headless::MessageBoxes()[0].caption, m_title);
     EXPECT_EQ(Headless::MessageBoxes()[0].flags, 0x1030u);
     EXPECT_EQ(g_factoryCalls, 0);
 }
