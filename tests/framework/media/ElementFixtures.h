@@ -13,7 +13,7 @@
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/DrawableAbstract.h"
 #include "framework/media/ObjectData.h"
-#include "tests/framework/media/RecordingHge.h"
+#include "tests/framework/media/DrawingFixture.h"
 #include "tests/framework/media/TestRegistry.h"
 #include "tests/support/LiveObjects.h"
 #include "tests/support/RecordingScene.h"

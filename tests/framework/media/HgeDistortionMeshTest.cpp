@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "framework/media/HgeDistortionMesh.h"
-#include "tests/framework/media/RecordingHge.h"
+#include "tests/framework/media/DrawingFixture.h"
 
 namespace QX {
 namespace {
 
-class HgeDistortionMeshTest : public Testing::CRecordingHgeTest {
+class HgeDistortionMeshTest : public Testing::CDrawingTest {
 protected:
     // Where node (column, row) of a grid was drawn: a corner of a cell that holds it.
     static const hgeVertex& DrawnNode(const std::vector<hgeQuad>& quads, int columns, int rows, int column, int row) {

@@ -5,7 +5,7 @@
 
 #include "framework/core/Holder.h"
 #include "framework/media/HgeSprite.h"
-#include "tests/framework/media/RecordingHge.h"
+#include "tests/framework/media/DrawingFixture.h"
 
 namespace QX {
 namespace {
@@ -14,7 +14,7 @@ struct Corner {
     float x, y;
 };
 
-class HgeSpriteTest : public Testing::CRecordingHgeTest {
+class HgeSpriteTest : public Testing::CDrawingTest {
 protected:
     void ExpectCorners(const hgeQuad& quad, const std::vector<Corner>& corners, float tolerance = 0.0f) {
         for (int i = 0; i < 4; ++i) {

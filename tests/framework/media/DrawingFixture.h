@@ -12,7 +12,7 @@
 
 namespace QX::Testing {
 
-class CRecordingHgeTest : public testing::Test {
+class CDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
         engine->SetPowerOfTwoTextures(true);
