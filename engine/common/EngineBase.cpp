@@ -247,4 +247,17 @@ void CEngineBase::MarkShutDown() {
     m_files.RemoveAllPacks();
 }
 
+bool CEngineBase::CanStartFrameLoop(bool started) {
+    if (!started) {
+        m_error = "System_Start: the engine is not started";
+        return false;
+    }
+    if (!System_GetStateFunc(HGE_FRAMEFUNC)) {
+        m_error = "System_Start: no frame function";
+        Log(m_error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Engine

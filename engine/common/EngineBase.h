@@ -96,6 +96,9 @@ protected:
     void SendMessage(int message, std::uint32_t param);
     // Calls a state callback; false when there is none.
     bool CallFunc(hgeFuncState state);
+    // Whether System_Start may run its loop; `started` is the engine's own
+    // readiness. Otherwise the reason becomes the error text.
+    bool CanStartFrameLoop(bool started);
 
     virtual void LogLine(const std::string& line) { m_log.Write(line); }
     virtual void OnWindowedChanged() {}

@@ -190,15 +190,7 @@ void CGlEngine::PaceFrame(Uint64 frameStart) {
 }
 
 bool CGlEngine::System_Start() {
-    if (!Ready()) {
-        m_error = "System_Start: the engine is not started";
-        return false;
-    }
-    if (!System_GetStateFunc(HGE_FRAMEFUNC)) {
-        m_error = "System_Start: no frame function";
-        Log(m_error);
-        return false;
-    }
+    if (!CanStartFrameLoop(Ready())) return false;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     m_secondStart = last;

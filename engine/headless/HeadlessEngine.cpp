@@ -67,15 +67,7 @@ void CHeadlessEngine::System_Shutdown() {
 }
 
 bool CHeadlessEngine::System_Start() {
-    if (!Alive() || !IsInitiated()) {
-        m_error = "System_Start: the engine is not started";
-        return false;
-    }
-    if (!System_GetStateFunc(HGE_FRAMEFUNC)) {
-        m_error = "System_Start: no frame function";
-        Log(m_error);
-        return false;
-    }
+    if (!CanStartFrameLoop(Alive() && IsInitiated())) return false;
     m_closeRequested = false;
     for (int frame = 0; frame < m_frameLimit && Alive() && !m_closeRequested; ++frame) {
         if (m_frameHook) m_frameHook(frame);
