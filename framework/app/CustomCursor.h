@@ -3,6 +3,8 @@
 // is set, the system pointer shows and there is nothing to update, draw or
 // reset.
 
+#include <string>
+
 #include "framework/core/Holder.h"
 
 namespace QX::HGENS {
@@ -15,6 +17,8 @@ public:
         return instance;
     }
 
+    // The named cursor animation in place of the system pointer.
+    void SetCursor(const std::string&) {}
     void Reset() {}
     void Update(const float*) {}
     void Render() {}

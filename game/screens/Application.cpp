@@ -1,8 +1,15 @@
 #include "game/screens/Application.h"
 
 #include "framework/app/Screen.h"
+#include "framework/core/GameProperties.h"
+#include "framework/core/StreamEncoding.h"
 #include "framework/media/Font.h"
+#include "framework/media/Music.h"
 #include "framework/media/Resource.h"
+#include "game/data/FieldReader.h"
+#include "game/data/ObjectDescript.h"
+#include "game/data/PlayerProfiles.h"
+#include "game/data/Recept.h"
 
 namespace {
 
@@ -69,11 +76,61 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
     m_engine->System_SetStateString(HGE_ICON, kIconResource);
 }
 
+CApplication::~CApplication() { Unsubscribe(); }
+
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
+    Subscribe();
+    m_gameManager->LoadSettings();
+    LoadObjectDescripts();
+    LoadRecepts();
     m_gameManager->RegisterScreen(kFirstScreen, &CreateBlankScreen);
     m_gameManager->CreateScreen(kFirstScreen, "", NoScene(), nullptr);
     return true;
+}
+
+void CApplication::Subscribe() {
+    if (m_subscribed) return;
+    m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
+    m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
+    m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
+    m_subscribed = true;
+}
+
+// The game manager outlives the application, so its events must not keep
+// delegates to it.
+void CApplication::Unsubscribe() {
+    if (!m_subscribed || !m_gameManager) return;
+    m_gameManager->GetLoadEvent().Remove(QX::MakeDelegate(this, &CApplication::OnLoad));
+    m_gameManager->GetSaveEvent().Remove(QX::MakeDelegate(this, &CApplication::OnSave));
+    m_gameManager->GetSettingsResetEvent().Remove(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
+    m_subscribed = false;
+}
+
+void CApplication::OnSave(QX::THolder<QX::IDataOutputStream> stream) {
+    QX::WriteInt32BE(*stream, CPlayerProfiles::kVersion);
+    GetPlayerProfiles()->Save(*stream);
+}
+
+void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
+    CFieldReader reader(*stream);
+    int version = 0;
+    if (!reader.Int32BE(version)) {
+        m_engine->System_Log("The settings file holds no saved profiles");
+    } else if (version != CPlayerProfiles::kVersion) {
+        m_engine->System_Log("Saved profiles of version %d, not %d, are ignored", version, CPlayerProfiles::kVersion);
+    } else {
+        GetPlayerProfiles()->Load(*stream);
+        return;
+    }
+    OnNoSavedData();
+}
+
+void CApplication::OnNoSavedData() {
+    const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
+    properties->SetInt("MusicVolume", 60);
+    properties->SetInt("SoundVolume", 100);
+    QX::HGENS::GetMusic()->ApplyVolume();
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }

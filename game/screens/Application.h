@@ -2,6 +2,8 @@
 // The game's application object.
 
 #include "framework/app/Application.h"
+#include "framework/core/DataStream.h"
+#include "framework/core/Holder.h"
 
 // For now it opens one screen that fills the window with the game's colour,
 // shows the demo greeting, and ends when the window is closed or Escape is
@@ -9,8 +11,21 @@
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);
+    ~CApplication() override;
 
     bool Init() override;
+
+    // The profile block behind the framework's values in the settings file.
+    void OnSave(QX::THolder<QX::IDataOutputStream> stream);
+    void OnLoad(QX::THolder<QX::IDataInputStream> stream);
+    // No settings file, or one of another version: the game's volumes, no players.
+    void OnNoSavedData();
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+
+    bool m_subscribed = false;
 };
 
 // The start-up record's factory; the caller owns the result.

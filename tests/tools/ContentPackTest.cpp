@@ -78,6 +78,10 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
     std::set<std::string> expected = {"Animation\\effects.as", "Binary\\textdata.txt", "Font\\0.fnt",
                                       "Font\\0\\0_000.png"};
     for (std::size_t id = 0; id < textures.size(); ++id) expected.insert("Texture\\" + std::to_string(id) + ".png");
+    // The game's tables and a file for every level and bonus level it can ask for.
+    expected.insert({"Binary\\objects.obj", "Binary\\recepts.bin"});
+    for (int level = 1; level <= 50; ++level) expected.insert("Binary\\level_" + std::to_string(level) + ".bin");
+    for (int bonus = 1; bonus <= 6; ++bonus) expected.insert("Binary\\bonus_" + std::to_string(bonus) + ".bin");
     EXPECT_EQ(names, expected);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // What one screen or resource module brings to the demo pack: the pictures
-// for the textures that the resource description names, and the texts of
-// the text table. Each module lives in its own file under modules/ and is
+// for the textures that the resource description names, the texts of the
+// text table, and binary files of its own. Each module lives in its own file under modules/ and is
 // listed in Modules.cpp.
 
 #include <string>
 #include <vector>
 
 #include "tools/builder/Canvas.h"
+#include "tools/writers/BigEndian.h"
 
 namespace QX::Content {
 
@@ -23,10 +24,17 @@ struct CText {
     std::string text;  // UTF-8; "\\n" (backslash, n) breaks the line
 };
 
+struct CDataFile {
+    std::string name;  // the pack's name, such as "Binary\\objects.obj"
+    Bytes data;
+};
+
 struct CContentModule {
     std::string name;
     std::vector<CPainting> paintings;
     std::vector<CText> texts;
+    // Appends the module's binary files; null when it has none.
+    void (*dataFiles)(std::vector<CDataFile>& files) = nullptr;
 };
 
 // Every module, in the order their texts go into the text table.

@@ -92,6 +92,15 @@ void AddTexts(std::vector<CPackEntry>& entries) {
     entries.push_back({kTextTableName, WriteTextTable(texts)});
 }
 
+void AddDataFiles(std::vector<CPackEntry>& entries) {
+    for (const CContentModule* module : ContentModules()) {
+        if (!module->dataFiles) continue;
+        std::vector<CDataFile> files;
+        module->dataFiles(files);
+        for (CDataFile& file : files) entries.push_back({std::move(file.name), std::move(file.data)});
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> DescriptionTextureNames(const std::string& description) {
@@ -121,6 +130,7 @@ bool BuildContentPack(const CPackSources& sources, std::vector<CPackEntry>& entr
     bool ok = AddTextures(description, entries);
     ok = AddFonts(sources.fontFolder, entries) && ok;
     AddTexts(entries);
+    AddDataFiles(entries);
     for (const CPackEntry& e : entries)
         if (e.data.empty() && e.name != kDescriptionName) {
             std::fprintf(stderr, "could not encode %s\n", e.name.c_str());

@@ -4,9 +4,11 @@ namespace QX::Content {
 
 extern const CContentModule kInterfacesModule;
 extern const CContentModule kSplashModule;
+extern const CContentModule kGameDataModule;
 
 const std::vector<const CContentModule*>& ContentModules() {
-    static const std::vector<const CContentModule*> modules = {&kInterfacesModule, &kSplashModule};
+    static const std::vector<const CContentModule*> modules = {&kInterfacesModule, &kSplashModule,
+                                                                  &kGameDataModule};
     return modules;
 }
 

@@ -3,7 +3,6 @@
 // loads it; both log what they found and draw the greeting in the demo font.
 // Each start runs in a child process, as a fresh program would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "framework/app/Application.h"
 #include "framework/core/Platform.h"
 #include "game/screens/Application.h"
+#include "tests/support/ChildProgram.h"
 
 namespace {
 
@@ -78,22 +78,7 @@ protected:
     }
 
     // Runs the program once in a child; its exit code.
-    int Start() {
-        const pid_t child = fork();
-        if (child == 0) {
-            setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-            setenv("XDG_CACHE_HOME", (m_home / "cache").c_str(), 1);
-            // The instance lock lies there too, apart from a game the user runs.
-            setenv("XDG_RUNTIME_DIR", m_home.c_str(), 1);
-            char program[] = "quendolin";
-            char* argv[] = {program, nullptr};
-            QX::HGENS::ProgramMain(kSettings, 1, argv);
-            std::_Exit(g_result);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Start() { return testsupport::RunProgramInChild(m_home, kSettings, {}, [] { return g_result; }); }
 
     std::string Log() const {
         std::ifstream file(m_home / "data" / "Quendolin" / "Quendolin.log");
