@@ -58,6 +58,7 @@ class WindowTest : public apptest::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        keyset = QX::GetKeyset();
         app = new CTestApplication(engine.Hge());
         QX::HGENS::SetApplication(app);
         keyset->GetKeyDownEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyDown));
@@ -85,7 +86,7 @@ protected:
     }
 
     CTestApplication* app = nullptr;
-    THolder<QX::CKeyset> keyset = QX::GetKeyset();
+    THolder<QX::CKeyset> keyset;
     Lines heard;
 };
 

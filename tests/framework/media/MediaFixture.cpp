@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "framework/core/Service.h"
+
 namespace QX::Testing {
 
 std::string Description(const std::string& body) {
@@ -22,7 +24,7 @@ void CMediaTest::SetUp() {
 }
 
 void CMediaTest::TearDown() {
-    ReleaseRegistry();
+    ReleaseAllServices();
     HGENS::SetByteCodeFolders({});
     std::error_code error;
     std::filesystem::remove_all(m_folder, error);
