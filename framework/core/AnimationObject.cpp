@@ -4,6 +4,7 @@
 
 #include "framework/core/AnimationData.h"
 #include "framework/core/Drawable.h"
+#include "framework/core/InterfaceTable.h"
 #include "framework/core/ObjectAnimation.h"
 #include "framework/core/ObjectData.h"
 #include "framework/core/Particle.h"
@@ -43,16 +44,8 @@ CAnimationObject::~CAnimationObject() {
 }
 
 bool CAnimationObject::QueryInterface(const int& id, void** out) {
-    *out = nullptr;
-    if (id == IID_IBase) {
-        *out = static_cast<IBase*>(this);
-    } else if (id == IID_IAnimation) {
-        *out = static_cast<IAnimation*>(this);
-    } else {
-        return false;
-    }
-    AddRef();
-    return true;
+    using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase>, TInterfaceEntry<IID_IAnimation, IAnimation>>;
+    return Interfaces::Answer(this, id, out);
 }
 
 AnimationHolder CAnimationObject::Self() { return AnimationHolder(static_cast<IBase*>(this)); }

@@ -12,6 +12,7 @@
 #include "framework/media/AnimationData.h"
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/DrawableAbstract.h"
+#include "framework/core/InterfaceTable.h"
 #include "framework/media/ObjectData.h"
 #include "tests/framework/media/DrawingFixture.h"
 #include "tests/framework/media/TestRegistry.h"
@@ -24,14 +25,11 @@ namespace QX::Testing {
 class CTestSprite : public TRefCountImpl<CDrawableAbstract> {
 public:
     bool QueryInterface(const int& id, void** out) override {
-        *out = nullptr;
-        if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this));
-        if (id == IID_IObjectAnimation) *out = static_cast<IObjectAnimation*>(this);
-        if (id == IID_IDrawable) *out = static_cast<IDrawable*>(this);
-        if (id == IID_ISubstitutedContainer) *out = static_cast<ISubstitutedContainer*>(this);
-        if (!*out) return false;
-        AddRef();
-        return true;
+        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IDrawable, IDrawable>,
+                                           TInterfaceEntry<IID_ISubstitutedContainer, ISubstitutedContainer>>;
+        return Interfaces::Answer(this, id, out);
     }
 
     void Render() override {}
