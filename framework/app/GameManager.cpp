@@ -137,8 +137,8 @@ bool CGameManager::Frame(const float* milliseconds) {
 }
 
 void CGameManager::Shutdown() {
-    // The static holder may hold the last reference.
-    const THolder<CGameManager> self(this);
+    // The service's own holder may hold the last reference.
+    const auto keepAlive = QX::KeepAlive(this);
     m_music.Reset();
     m_sound.Reset();
     DestroyAllScreens();

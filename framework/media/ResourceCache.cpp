@@ -112,7 +112,7 @@ void CResourceCache::FreeAllTextures() {
 
 void CResourceCache::StopLoading() {
     // Releasing the global holder may be the last reference to this cache.
-    const THolder<CResourceCache> self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     m_stopped = true;
     JoinLoader();
     m_loadSet.clear();
