@@ -100,7 +100,6 @@ void AppTest::SetUp() {
     setenv("XDG_DATA_HOME", folder, 1);
 
     QX::HGENS::tagProgramState& program = QX::HGENS::GetProgramState();
-    program = QX::HGENS::tagProgramState{};
     program.settings = &settings;
     program.desktopDepth = 32;
     program.programPath = "/opt/quendolin/quendolin";
@@ -110,8 +109,6 @@ void AppTest::SetUp() {
 void AppTest::TearDown() {
     manager.Reset();
     QX::ReleaseAllServices();
-    QX::HGENS::SetApplication(nullptr);
-    QX::HGENS::GetProgramState() = QX::HGENS::tagProgramState{};
     std::error_code error;
     std::filesystem::remove_all(dataFolder, error);
     unsetenv("XDG_DATA_HOME");

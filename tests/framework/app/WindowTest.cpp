@@ -64,11 +64,6 @@ protected:
         keyset->GetKeyDownEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyDown));
         keyset->GetKeyUpEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyUp));
     }
-    void TearDown() override {
-        keyset->GetKeyDownEvent().clear();
-        keyset->GetKeyUpEvent().clear();
-        AppTest::TearDown();
-    }
 
     void OnKeyDown(int key) { heard.push_back("down " + std::to_string(key)); }
     void OnKeyUp(int key) { heard.push_back("up " + std::to_string(key)); }
@@ -230,7 +225,6 @@ TEST_F(WindowTest, WindowFitRunsInTheFourthFrameAfterAFocusGain) {
     }
     Frame();
     EXPECT_EQ(QX::HGENS::GetProgramState().windowWidth, 800);
-    QX::GetGameProperties()->m_width = 640;
 }
 
 TEST_F(WindowTest, FocusChangesPauseAndResume) {

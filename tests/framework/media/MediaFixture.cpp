@@ -11,6 +11,7 @@ std::string Description(const std::string& body) {
 }
 
 void CMediaTest::SetUp() {
+    ReleaseAllServices();
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     m_folder = std::filesystem::path(testing::TempDir()) /
                ("media_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
@@ -25,7 +26,6 @@ void CMediaTest::SetUp() {
 
 void CMediaTest::TearDown() {
     ReleaseAllServices();
-    HGENS::SetByteCodeFolders({});
     std::error_code error;
     std::filesystem::remove_all(m_folder, error);
 }
