@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: %s CONTENT_FOLDER FONT_FOLDER MODULE_FOLDER OUTPUT_PACK\n", argc > 0 ? argv[0] : "quendolin_content");
+        std::fprintf(stderr, "usage: %s CONTENT_FOLDER FONT_FOLDER MODULE_FOLDER OUTPUT_PACK\n",
+                     argc > 0 ? argv[0] : "quendolin_content");
         return 2;
     }
     std::vector<QX::Content::CPackEntry> entries;

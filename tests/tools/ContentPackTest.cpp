@@ -42,20 +42,22 @@ TEST(ContentPack, JoinedDescriptionNumbersAndStepsInPartOrder) {
     const std::vector<CDescriptionPart> modules = {
         {"Menu",
          "void Menu_AddTextures(CResourceReader@ r) { r.AddTexture(\"menu.back\"); }\n"
-         "void Menu_AddSpriteInfos(CResourceReader@ r) { r.AddHGESpriteInfo(\"menu.back\", TEX_MENU_BACK, 0, 0, 1, 1); }\n"
+         "void Menu_AddSpriteInfos(CResourceReader@ r) { r.AddHGESpriteInfo(\"menu.back\", TEX_MENU_BACK, 0, 0, 1, 1); "
+         "}\n"
          "void Menu_Fill(CResourceReader@ r) { r.CreateModule(\"menu\"); }"},
         {"Shop",
          "// void Shop_AddSounds(CResourceReader@ r) is not written yet\n"
          "void Shop_AddTextures(CResourceReader@ r) { r.AddTexture(\"shop.shelf\"); r.AddTexture(\"shop.till\"); }\n"
-         "void Shop_AddTextStyles(CResourceReader@ r) { r.AddTextInfo(\"shop.price\", FONT_MAIN, 0, 0, 0, TEXT_SHOP_PRICE); }\n"},
+         "void Shop_AddTextStyles(CResourceReader@ r) { r.AddTextInfo(\"shop.price\", FONT_MAIN, 0, 0, 0, "
+         "TEXT_SHOP_PRICE); }\n"},
     };
     std::string joined;
     ASSERT_TRUE(JoinDescription(head, modules, {"menu.title", "shop.price"}, joined));
 
-    for (const char* constant : {"const int TEX_MENU_BACK = 0;", "const int TEX_SHOP_SHELF = 1;",
-                                 "const int TEX_SHOP_TILL = 2;", "const int SPR_MENU_BACK = 0;",
-                                 "const int FONT_MAIN = 0;", "const int STYLE_SHOP_PRICE = 0;",
-                                 "const int TEXT_MENU_TITLE = 0;", "const int TEXT_SHOP_PRICE = 1;"})
+    for (const char* constant :
+         {"const int TEX_MENU_BACK = 0;", "const int TEX_SHOP_SHELF = 1;", "const int TEX_SHOP_TILL = 2;",
+          "const int SPR_MENU_BACK = 0;", "const int FONT_MAIN = 0;", "const int STYLE_SHOP_PRICE = 0;",
+          "const int TEXT_MENU_TITLE = 0;", "const int TEXT_SHOP_PRICE = 1;"})
         EXPECT_NE(joined.find(constant), std::string::npos) << constant;
     EXPECT_EQ(joined.find("Shop_AddSounds(r)"), std::string::npos);
     const std::string fill = joined.substr(joined.find("void FillResource(CResourceReader@ r)"));
@@ -95,7 +97,8 @@ class DemoPack : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_entries = new std::vector<CPackEntry>();
-        s_built = BuildContentPack({QUENDOLIN_TEST_CONTENT_DIR, QUENDOLIN_TEST_FONT_DIR, QUENDOLIN_TEST_MODULE_DIR}, *s_entries);
+        s_built = BuildContentPack({QUENDOLIN_TEST_CONTENT_DIR, QUENDOLIN_TEST_FONT_DIR, QUENDOLIN_TEST_MODULE_DIR},
+                                   *s_entries);
     }
     static void TearDownTestSuite() {
         delete s_entries;
@@ -178,7 +181,8 @@ TEST_F(DemoPack, ArchiveReadsBackWithForwardSlashes) {
 TEST(ContentPack, MissingDescriptionFailsTheBuild) {
     std::vector<CPackEntry> entries;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(BuildContentPack({"/nonexistent-content", QUENDOLIN_TEST_FONT_DIR, QUENDOLIN_TEST_MODULE_DIR}, entries));
+    EXPECT_FALSE(
+        BuildContentPack({"/nonexistent-content", QUENDOLIN_TEST_FONT_DIR, QUENDOLIN_TEST_MODULE_DIR}, entries));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read /nonexistent-content/Animation/effects.as"),
               std::string::npos);
 }

@@ -58,7 +58,8 @@ bool AddFonts(const std::string& fontFolder, std::vector<CPackEntry>& entries) {
             return false;
         entries.push_back({FontFileName(wanted.number), WriteFontFile(font.file)});
         for (std::size_t page = 0; page < font.pages.size(); ++page)
-            entries.push_back({FontPageName(wanted.number, static_cast<int>(page)) + ".png", WritePng(font.pages[page])});
+            entries.push_back(
+                {FontPageName(wanted.number, static_cast<int>(page)) + ".png", WritePng(font.pages[page])});
     }
     return true;
 }

@@ -14,7 +14,7 @@ struct CNumberedKind {
 };
 
 constexpr CNumberedKind kNumberedKinds[] = {
-    {"AddTexture", "TEX_"},   {"AddHGESpriteInfo", "SPR_"}, {"AddFont", "FONT_"},
+    {"AddTexture", "TEX_"},    {"AddHGESpriteInfo", "SPR_"}, {"AddFont", "FONT_"},
     {"AddTextInfo", "STYLE_"}, {"AddSoundInfo", "SND_"},
 };
 
@@ -73,8 +73,8 @@ public:
         const std::string constant = ConstantName(prefix, name);
         const auto [at, added] = m_origins.try_emplace(constant, "\"" + name + "\" in " + where);
         if (!added) {
-            std::fprintf(stderr, "two resources would share the constant %s: %s and \"%s\" in %s\n",
-                         constant.c_str(), at->second.c_str(), name.c_str(), where.c_str());
+            std::fprintf(stderr, "two resources would share the constant %s: %s and \"%s\" in %s\n", constant.c_str(),
+                         at->second.c_str(), name.c_str(), where.c_str());
             return false;
         }
         m_text += "const int " + constant + " = " + std::to_string(m_next[prefix]++) + ";\n";
