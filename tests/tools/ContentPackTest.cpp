@@ -68,11 +68,12 @@ TEST(ContentPack, JoinedDescriptionNumbersAndStepsInPartOrder) {
     EXPECT_EQ(DescriptionTextureNames(joined), (std::vector<std::string>{"menu.back", "shop.shelf", "shop.till"}));
 }
 
-TEST(ContentPack, JoinRefusesOneConstantForTwoResources) {
+TEST(ContentPack, JoinRefusesSharedConstantsAndBadModuleNames) {
     const std::vector<CDescriptionPart> modules = {
         {"A", "void A_AddTextures(CResourceReader@ r) { r.AddTexture(\"a.b\"); }"},
         {"B", "void B_AddTextures(CResourceReader@ r) { r.AddTexture(\"a_b\"); }"},
         {"bad-name", ""},
+        {"A", ""},
     };
     std::string joined;
     testing::internal::CaptureStderr();
@@ -82,6 +83,7 @@ TEST(ContentPack, JoinRefusesOneConstantForTwoResources) {
               std::string::npos)
         << log;
     EXPECT_NE(log.find("the module name \"bad-name\" cannot prefix script functions"), std::string::npos) << log;
+    EXPECT_NE(log.find("two module scripts are named A"), std::string::npos) << log;
 }
 
 // The PNG header's width and height.

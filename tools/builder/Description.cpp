@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace QX::Content {
 namespace {
@@ -117,13 +118,17 @@ bool JoinDescription(const std::string& head, const std::vector<CDescriptionPart
                      const std::vector<std::string>& textKeys, std::string& out) {
     bool ok = true;
     std::vector<CDescriptionPart> parts = {{"", head}};
+    std::set<std::string> names;
     for (const CDescriptionPart& module : modules) {
         if (!IsScriptName(module.name)) {
             std::fprintf(stderr, "the module name \"%s\" cannot prefix script functions\n", module.name.c_str());
             ok = false;
-            continue;
+        } else if (!names.insert(module.name).second) {
+            std::fprintf(stderr, "two module scripts are named %s\n", module.name.c_str());
+            ok = false;
+        } else {
+            parts.push_back(module);
         }
-        parts.push_back(module);
     }
     auto where = [](const CDescriptionPart& part) { return part.name.empty() ? std::string("the head") : part.name; };
 
