@@ -132,6 +132,8 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
     std::set<std::string> expected = {"Animation\\effects.as", "Binary\\textdata.txt", "Font\\0.fnt",
                                       "Font\\0\\0_000.png"};
     for (std::size_t id = 0; id < textures.size(); ++id) expected.insert("Texture\\" + std::to_string(id) + ".png");
+    for (const CContentModule* module : ContentModules())
+        for (const CPackFile& file : module->files) expected.insert(file.name);
     EXPECT_EQ(names, expected);
 }
 

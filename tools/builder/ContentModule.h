@@ -1,7 +1,7 @@
 #pragma once
 // What one screen or resource module brings to the demo pack: the pictures
-// for the textures that its description names, and the texts of the text
-// table. Each module lives in its own files under modules/: Name.cpp holds
+// for the textures that its description names, the texts of the text table
+// and any other files it makes by code (data tables, sounds). Each module lives in its own files under modules/: Name.cpp holds
 // the pictures and texts and registers them with QX_CONTENT_MODULE, Name.as
 // beside it holds the module's part of the resource description. Adding a
 // module needs no edit anywhere else.
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/builder/Canvas.h"
+#include "tools/writers/BigEndian.h"
 
 namespace QX::Content {
 
@@ -25,10 +26,16 @@ struct CText {
     std::string text;  // UTF-8; "\\n" (backslash, n) breaks the line
 };
 
+struct CPackFile {
+    std::string name;  // its name in the pack: "Binary\\objects.dat"
+    Bytes (*make)();
+};
+
 struct CContentModule {
     std::string name;
     std::vector<CPainting> paintings;
     std::vector<CText> texts;
+    std::vector<CPackFile> files = {};
 };
 
 // Every registered module, ordered by name: the order their texts go into

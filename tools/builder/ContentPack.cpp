@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "tools/builder/ContentModule.h"
 #include "tools/builder/Description.h"
@@ -99,6 +100,23 @@ void AddTexts(std::vector<CPackEntry>& entries) {
     entries.push_back({kTextTableName, WriteTextTable(texts)});
 }
 
+void AddModuleFiles(std::vector<CPackEntry>& entries) {
+    for (const CContentModule* module : ContentModules())
+        for (const CPackFile& file : module->files) entries.push_back({file.name, file.make()});
+}
+
+// A second entry of one name would hide the first in the archive.
+bool NamesAreUnique(const std::vector<CPackEntry>& entries) {
+    std::set<std::string> names;
+    bool ok = true;
+    for (const CPackEntry& e : entries)
+        if (!names.insert(e.name).second) {
+            std::fprintf(stderr, "two files of the pack are named %s\n", e.name.c_str());
+            ok = false;
+        }
+    return ok;
+}
+
 }  // namespace
 
 std::vector<std::string> DescriptionTextureNames(const std::string& description) {
@@ -118,6 +136,8 @@ bool BuildContentPack(const CPackSources& sources, std::vector<CPackEntry>& entr
     bool ok = AddTextures(description, entries);
     ok = AddFonts(sources.fontFolder, entries) && ok;
     AddTexts(entries);
+    AddModuleFiles(entries);
+    ok = NamesAreUnique(entries) && ok;
     for (const CPackEntry& e : entries)
         if (e.data.empty() && e.name != kDescriptionName) {
             std::fprintf(stderr, "could not encode %s\n", e.name.c_str());
