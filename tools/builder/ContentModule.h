@@ -1,10 +1,11 @@
 #pragma once
 // What one screen or resource module brings to the demo pack: the pictures
 // for the textures that its description names, the texts of the text table
-// and any other files it makes by code (data tables, sounds). Each module lives in its own files under modules/: Name.cpp holds
-// the pictures and texts and registers them with QX_CONTENT_MODULE, Name.as
-// beside it holds the module's part of the resource description. Adding a
-// module needs no edit anywhere else.
+// and any other files it makes by code (data tables, sounds). Each module
+// lives in its own files under modules/: Name.cpp holds what it makes and
+// registers it with QX_CONTENT_MODULE, Name.as beside it holds the module's
+// part of the resource description. Adding a module needs no edit anywhere
+// else.
 
 #include <string>
 #include <vector>
