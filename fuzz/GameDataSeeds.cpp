@@ -47,18 +47,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path corpus = argv[1];
-    for (const QX::Content::CContentModule* module : QX::Content::ContentModules()) {
-        if (!module->dataFiles) continue;
-        std::vector<QX::Content::CDataFile> files;
-        module->dataFiles(files);
-        for (const QX::Content::CDataFile& file : files) {
-            if (file.name == "Binary\\objects.obj") Write(corpus / "objects" / "demo", file.data);
-            if (file.name == "Binary\\recepts.bin") Write(corpus / "recepts" / "demo", file.data);
-            if (file.name == "Binary\\level_5.bin") Write(corpus / "level" / "level_5", file.data);
-            if (file.name == "Binary\\level_8.bin") Write(corpus / "level" / "level_8", file.data);
-            if (file.name == "Binary\\bonus_1.bin") Write(corpus / "level" / "bonus_1", file.data);
-        }
-    }
+    const std::pair<const char*, std::filesystem::path> seeds[] = {
+        {"Binary\\objects.obj", "objects/demo"}, {"Binary\\recepts.bin", "recepts/demo"},
+        {"Binary\\level_5.bin", "level/level_5"}, {"Binary\\level_8.bin", "level/level_8"},
+        {"Binary\\bonus_1.bin", "level/bonus_1"},
+    };
+    for (const QX::Content::CContentModule* module : QX::Content::ContentModules())
+        for (const QX::Content::CPackFile& file : module->files)
+            for (const auto& [name, seed] : seeds)
+                if (file.name == name) Write(corpus / seed, file.make());
     Write(corpus / "profiles" / "two_players", ProfileBlock());
     return 0;
 }

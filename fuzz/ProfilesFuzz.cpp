@@ -2,6 +2,7 @@
 // in the settings file). What it keeps must save and load back unchanged.
 #include <cstdlib>
 
+#include "framework/core/Service.h"
 #include "framework/media/BlobReader.h"
 #include "fuzz/GameDataFuzz.h"
 #include "game/data/PlayerProfiles.h"
@@ -23,7 +24,7 @@ struct CMemorySink : QX::COutputStream {
 
 // Loads the named file into a new store and saves it again.
 std::vector<std::uint8_t> LoadAndSave(const char* name) {
-    ReleasePlayerProfiles();
+    QX::TService<CPlayerProfiles>::Release();
     const QX::THolder<QX::IDataInputStream> stream = QX::HGENS::CreateBlobReader();
     if (!stream->Open(name)) std::abort();
     const QX::THolder<CPlayerProfiles> store = GetPlayerProfiles();

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "framework/core/Holder.h"
+#include "framework/core/Service.h"
 
 namespace QX::HGENS {
 
 class CCustomCursor : public CRefCount {
 public:
-    static THolder<CCustomCursor> GetInstance() {
-        static THolder<CCustomCursor> instance;
-        if (!instance) instance = new CCustomCursor();
-        return instance;
-    }
+    static THolder<CCustomCursor> GetInstance() { return TService<CCustomCursor>::Get(); }
 
     // The named cursor animation in place of the system pointer.
     void SetCursor(const std::string&) {}

@@ -1,10 +1,9 @@
 #include "game/data/CheatClass.h"
 
+#include "framework/core/Service.h"
 #include "game/data/PlayerProfiles.h"
 
 namespace {
-
-QX::THolder<CCheatClass> g_cheat;
 
 // The levels before the fourth level of stage 7.
 constexpr int kRankedLevels = 46;
@@ -40,9 +39,4 @@ void CCheatClass::FillProgress() {
     record.LevelJustWon = true;
 }
 
-QX::THolder<CCheatClass> GetCheatClass() {
-    if (!g_cheat) g_cheat = new CCheatClass();
-    return g_cheat;
-}
-
-void ReleaseCheatClass() { g_cheat.Reset(); }
+QX::THolder<CCheatClass> GetCheatClass() { return QX::TService<CCheatClass>::Get(); }

@@ -23,6 +23,5 @@ private:
     int m_position = 0;
 };
 
+// The listener, a program-wide service.
 QX::THolder<CCheatClass> GetCheatClass();
-// Drops the listener (exit-time clean-up and tests); the next request makes a new one.
-void ReleaseCheatClass();

@@ -5,6 +5,7 @@
 
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
+#include "framework/core/Service.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
 #include "game/data/FieldReader.h"
@@ -13,7 +14,6 @@ namespace {
 
 TTrofyPrices g_trofyPrices = nullptr;
 TTutorialFlagsLoader g_tutorialFlagsLoader = nullptr;
-QX::THolder<CPlayerProfiles> g_profiles;
 
 struct tagDefaultScore {
     int score;
@@ -287,9 +287,4 @@ void CPlayerProfiles::ReadHighScores(CFieldReader& reader) {
     }
 }
 
-QX::THolder<CPlayerProfiles> GetPlayerProfiles() {
-    if (!g_profiles) g_profiles = new CPlayerProfiles();
-    return g_profiles;
-}
-
-void ReleasePlayerProfiles() { g_profiles.Reset(); }
+QX::THolder<CPlayerProfiles> GetPlayerProfiles() { return QX::TService<CPlayerProfiles>::Get(); }

@@ -91,6 +91,5 @@ private:
     CPlayerRecord m_noPlayer;
 };
 
+// The store, a program-wide service.
 QX::THolder<CPlayerProfiles> GetPlayerProfiles();
-// Drops the store (exit-time clean-up and tests); the next request makes a new one.
-void ReleasePlayerProfiles();

@@ -50,7 +50,8 @@ std::vector<TypedCase> TypedCases() {
 TEST_F(CheatClassTest, TypedCases) {
     store->AddPlayer(L"Ann");
     for (const TypedCase& c : TypedCases()) {
-        ReleaseCheatClass();
+        cheat.Reset();
+        QX::TService<CCheatClass>::Release();
         cheat = GetCheatClass();
         Type(c.typed);
         EXPECT_EQ(cheat->CheatEnabled, c.enabled) << c.what;

@@ -13,6 +13,7 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/core/DataStream.h"
 #include "framework/core/GameProperties.h"
+#include "framework/core/Service.h"
 #include "game/data/CheatClass.h"
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
@@ -78,18 +79,13 @@ protected:
         store = GetPlayerProfiles();
     }
 
-    // Every table, the store, the listener and the properties this layer uses.
+    // Every table and service, the store and the properties among them.
     static void Forget() {
         ObjectDescripts().clear();
         Recepts().clear();
-        ReleasePlayerProfiles();
-        ReleaseCheatClass();
+        QX::ReleaseAllServices();
         SetTrofyPriceSource(nullptr);
         SetTutorialFlagsLoader(nullptr);
-        const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
-        for (const char* key : {"TestLevelFromLevelEditor", "NewHighScore", "NewHighScoreName", "MusicVolume",
-                                "SoundVolume", "CustomCursor", "FullScreen"})
-            properties->At(key).clear();
     }
 
     Headless::CScopedEngine engine;

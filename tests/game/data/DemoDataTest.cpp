@@ -11,12 +11,8 @@ class DemoDataTest : public datatest::DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        for (const QX::Content::CContentModule* module : QX::Content::ContentModules()) {
-            if (!module->dataFiles) continue;
-            std::vector<QX::Content::CDataFile> files;
-            module->dataFiles(files);
-            for (QX::Content::CDataFile& file : files) engine->AddFile(file.name, std::move(file.data));
-        }
+        for (const QX::Content::CContentModule* module : QX::Content::ContentModules())
+            for (const QX::Content::CPackFile& file : module->files) engine->AddFile(file.name, file.make());
     }
 };
 

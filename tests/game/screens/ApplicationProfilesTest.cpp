@@ -12,6 +12,7 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/app/DataOutputStream.h"
 #include "framework/core/GameProperties.h"
+#include "framework/core/Service.h"
 #include "framework/core/TextEncoding.h"
 #include "framework/media/BlobReader.h"
 #include "framework/media/ResourceReader.h"
@@ -76,11 +77,15 @@ class ApplicationProfilesTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(engine.Hge()->System_Initiate());
-        ReleasePlayerProfiles();
+        QX::ReleaseAllServices();
+        properties = QX::GetGameProperties();
         properties->SetInt("MusicVolume", 50);
         properties->SetInt("SoundVolume", 50);
     }
-    void TearDown() override { ReleasePlayerProfiles(); }
+    void TearDown() override {
+        properties.Reset();
+        QX::ReleaseAllServices();
+    }
 
     void Load(const Bytes& bytes) {
         engine->AddFile("Setting", bytes);
@@ -91,12 +96,12 @@ protected:
 
     Headless::CScopedEngine engine;
     ::CApplication application{engine.Hge()};
-    QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
+    QX::THolder<QX::CGameProperties> properties;
 };
 
 TEST_F(ApplicationProfilesTest, AFileOfAnotherVersionGivesTheGameVolumesAndNoPlayers) {
     for (const std::uint32_t version : {35u, 37u, 0x24000000u}) {
-        ReleasePlayerProfiles();
+        QX::TService<CPlayerProfiles>::Release();
         properties->SetInt("MusicVolume", 50);
         Load(ProfileBlock(version));
         EXPECT_TRUE(GetPlayerProfiles()->GetPlayers().empty()) << version;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "tools/builder/ContentModule.h"
 #include "tools/writers/GameTables.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::array<int, 7> kLevelsPerStage = {5, 6, 7, 8, 8, 9, 7};
 constexpr int kBonusLevels = 6;
+constexpr int kLevelCount = 50;
 
 // The order kinds of a level file.
 enum : int { kOrdinary = 0, kGroupStart = 1, kGroupEnd = 2, kSilver = 3, kGold = 4, kSpecialGold = 100 };
@@ -115,25 +117,43 @@ LevelSpec BonusLevel(int number) {
     return level;
 }
 
-void GameDataFiles(std::vector<CDataFile>& files) {
-    files.push_back({"Binary\\objects.obj", WriteObjectTable(Objects())});
-    files.push_back({"Binary\\recepts.bin", WriteReceptTable(Recepts())});
-    int number = 0;
-    for (std::size_t stage = 0; stage < kLevelsPerStage.size(); ++stage) {
-        for (int level = 1; level <= kLevelsPerStage[stage]; ++level) {
-            ++number;
-            files.push_back({"Binary\\level_" + std::to_string(number) + ".bin",
-                             WriteLevelFile(NormalLevel(number, static_cast<int>(stage) + 1, level,
-                                                        kLevelsPerStage[stage]))});
-        }
-    }
-    for (int bonus = 1; bonus <= kBonusLevels; ++bonus)
-        files.push_back({"Binary\\bonus_" + std::to_string(bonus) + ".bin", WriteLevelFile(BonusLevel(bonus))});
+Bytes MakeObjects() { return WriteObjectTable(Objects()); }
+Bytes MakeRecepts() { return WriteReceptTable(Recepts()); }
+
+// Level N (1 to 50), found within its stage.
+template <int N>
+Bytes MakeLevel() {
+    int inStage = N;
+    std::size_t stage = 0;
+    while (inStage > kLevelsPerStage[stage]) inStage -= kLevelsPerStage[stage++];
+    return WriteLevelFile(NormalLevel(N, static_cast<int>(stage) + 1, inStage, kLevelsPerStage[stage]));
 }
 
+template <int N>
+Bytes MakeBonus() {
+    return WriteLevelFile(BonusLevel(N));
+}
+
+template <std::size_t... I>
+void AddLevelFiles(std::vector<CPackFile>& files, std::index_sequence<I...>) {
+    (files.push_back({"Binary\\level_" + std::to_string(I + 1) + ".bin", &MakeLevel<static_cast<int>(I) + 1>}), ...);
+}
+
+template <std::size_t... I>
+void AddBonusFiles(std::vector<CPackFile>& files, std::index_sequence<I...>) {
+    (files.push_back({"Binary\\bonus_" + std::to_string(I + 1) + ".bin", &MakeBonus<static_cast<int>(I) + 1>}), ...);
+}
+
+std::vector<CPackFile> GameDataFiles() {
+    std::vector<CPackFile> files = {{"Binary\\objects.obj", &MakeObjects}, {"Binary\\recepts.bin", &MakeRecepts}};
+    AddLevelFiles(files, std::make_index_sequence<kLevelCount>());
+    AddBonusFiles(files, std::make_index_sequence<kBonusLevels>());
+    return files;
+}
+
+const CContentModule kGameDataModule{"game_data", {}, {}, GameDataFiles()};
+
+QX_CONTENT_MODULE(kGameDataModule);
+
 }  // namespace
-
-extern const CContentModule kGameDataModule;
-const CContentModule kGameDataModule{"game_data", {}, {}, &GameDataFiles};
-
 }  // namespace QX::Content
