@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path corpus = argv[1];
     const std::pair<const char*, std::filesystem::path> seeds[] = {
-        {"Binary\\objects.obj", "objects/demo"}, {"Binary\\recepts.bin", "recepts/demo"},
+        {"Binary\\objects.obj", "objects/demo"},  {"Binary\\recepts.bin", "recepts/demo"},
         {"Binary\\level_5.bin", "level/level_5"}, {"Binary\\level_8.bin", "level/level_8"},
         {"Binary\\bonus_1.bin", "level/bonus_1"},
     };

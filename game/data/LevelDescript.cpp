@@ -41,7 +41,8 @@ bool ReadZacazes(CFieldReader& reader, CLevelDescript& record, int count) {
             case kZacazOrdinary: list.push_back(std::move(entry)); break;
             case kZacazGroupStart: groupStart = list.size(); break;
             case kZacazGroupEnd:
-                if (groupStart) ShuffleWithGameRandom(list.begin() + static_cast<std::ptrdiff_t>(*groupStart), list.end());
+                if (groupStart)
+                    ShuffleWithGameRandom(list.begin() + static_cast<std::ptrdiff_t>(*groupStart), list.end());
                 groupStart.reset();
                 break;
             case kZacazSilver:
@@ -100,8 +101,8 @@ bool LoadLevelFile(const std::string& fileName, CLevelDescript& record) {
         CFieldReader reader(*blob);
         if (const char* cut = ReadLevel(reader, record)) {
             QX::CEngineRef engine;
-            engine->System_Log("Level file %s ends inside %s; %u orders and %u objects are kept", fileName.c_str(),
-                               cut, static_cast<unsigned>(record.Zacazes.size()),
+            engine->System_Log("Level file %s ends inside %s; %u orders and %u objects are kept", fileName.c_str(), cut,
+                               static_cast<unsigned>(record.Zacazes.size()),
                                static_cast<unsigned>(record.Objects.size()));
         }
     }

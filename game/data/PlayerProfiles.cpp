@@ -20,7 +20,7 @@ struct tagDefaultScore {
     const wchar_t* name;
 };
 constexpr tagDefaultScore kDefaultHighScores[] = {
-    {42132, L"ANNA"}, {38234, L"BORIS"}, {35876, L"CLARA"}, {31234, L"DMITRI"},
+    {42132, L"ANNA"},  {38234, L"BORIS"}, {35876, L"CLARA"}, {31234, L"DMITRI"},
     {28345, L"ELENA"}, {27456, L"FELIX"}, {26234, L"GRETA"}, {26131, L"HUGO"},
 };
 

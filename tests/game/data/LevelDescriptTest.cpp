@@ -92,13 +92,19 @@ struct KindCase {
 std::vector<KindCase> KindCases() {
     const std::set<std::string> abc = {"a", "b", "c"};
     return {
-        {"a group of three, then one", {Z("", 1), Z("a", 0), Z("b", 0), Z("c", 0), Z("", 2), Z("d", 0)},
-         {"a", "b", "c", "d"}, {abc, abc, abc, {"d"}}},
+        {"a group of three, then one",
+         {Z("", 1), Z("a", 0), Z("b", 0), Z("c", 0), Z("", 2), Z("d", 0)},
+         {"a", "b", "c", "d"},
+         {abc, abc, abc, {"d"}}},
         {"a group end without a start does nothing", {Z("a", 0), Z("", 2), Z("b", 0)}, {"a", "b"}, {{"a"}, {"b"}}},
-        {"an open group is shuffled at the end", {Z("x", 0), Z("", 1), Z("a", 0), Z("b", 0), Z("c", 0)},
-         {"x", "a", "b", "c"}, {{"x"}, abc, abc, abc}},
-        {"a second start moves the group start", {Z("", 1), Z("x", 0), Z("", 1), Z("a", 0), Z("b", 0), Z("", 2)},
-         {"x", "a", "b"}, {{"x"}, {"a", "b"}, {"a", "b"}}},
+        {"an open group is shuffled at the end",
+         {Z("x", 0), Z("", 1), Z("a", 0), Z("b", 0), Z("c", 0)},
+         {"x", "a", "b", "c"},
+         {{"x"}, abc, abc, abc}},
+        {"a second start moves the group start",
+         {Z("", 1), Z("x", 0), Z("", 1), Z("a", 0), Z("b", 0), Z("", 2)},
+         {"x", "a", "b"},
+         {{"x"}, {"a", "b"}, {"a", "b"}}},
         {"other kinds are skipped", {Z("a", 5), Z("b", 99), Z("c", 101), Z("d", -1), Z("e", 0)}, {"e"}, {{"e"}}},
         {"kinds 3, 4 and 100 are kept", {Z("s", 3), Z("g", 4), Z("p", 100)}, {"s", "g", "p"}, {{"s"}, {"g"}, {"p"}}},
         {"a group of one stays", {Z("", 1), Z("a", 0), Z("", 2)}, {"a"}, {{"a"}}},
@@ -115,7 +121,8 @@ TEST_F(LevelDescriptTest, OrderKindsAndGroups) {
             ASSERT_TRUE(Load(Level(c.zacazes), record)) << c.what;
             const std::vector<std::string> names = Names(record);
             ASSERT_EQ(names.size(), c.expect.size()) << c.what;
-            for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(c.groups[i].count(names[i])) << c.what << " at " << i;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                EXPECT_TRUE(c.groups[i].count(names[i])) << c.what << " at " << i;
             EXPECT_EQ(std::multiset<std::string>(names.begin(), names.end()),
                       std::multiset<std::string>(c.expect.begin(), c.expect.end()))
                 << c.what;
@@ -134,11 +141,8 @@ struct HomeCase {
 };
 
 const HomeCase kHomeCases[] = {
-    {"back_2.background", false, {8, 9}},
-    {"back_2.background", true, {8, 10}},
-    {"back_5.background", false, {8, 12}},
-    {"back_5.background", true, {8, 12}},
-    {"back_5.backgroundX", false, {8, 9}},
+    {"back_2.background", false, {8, 9}}, {"back_2.background", true, {8, 10}},  {"back_5.background", false, {8, 12}},
+    {"back_5.background", true, {8, 12}}, {"back_5.backgroundX", false, {8, 9}},
 };
 
 TEST_F(LevelDescriptTest, HomeCellFollowsTheSpecialOrderAndTheBasement) {

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(ObjectDescriptTest, ReadsEveryFieldAndTheLaterOfTwoRecordsWithOneNameWins) {
     Serve("Binary\\objects.obj", QX::Content::WriteObjectTable({Spec("Objects.pan", 1, u"Pan", 3, 2),
-                                                               Spec("Objects.egg", -1, u"Egg \u00e9", 0, 5),
-                                                               Spec("Objects.pan", 0, u"Second pan", 2, 2)}));
+                                                                Spec("Objects.egg", -1, u"Egg \u00e9", 0, 5),
+                                                                Spec("Objects.pan", 0, u"Second pan", 2, 2)}));
     LoadObjectDescripts();
     ASSERT_EQ(ObjectDescripts().size(), 2u);
 
@@ -125,16 +125,22 @@ std::vector<DamageCase> DamageCases() {
     cutName.resize(6);
     return {
         {"a negative count reads nothing", Table(-3, {good}), {}, false},
-        {"a count beyond the records keeps the whole ones", Table(5, {good, Record("next", 1, 1, 1)}),
-         {"good", "next"}, true},
+        {"a count beyond the records keeps the whole ones",
+         Table(5, {good, Record("next", 1, 1, 1)}),
+         {"good", "next"},
+         true},
         {"cells cut short drop the record", Table(2, {good, Record("short", 4, 4, 15)}), {"good"}, true},
         {"a name cut short drops the record", Table(2, {good, cutName}), {"good"}, true},
         {"a negative width is refused", Table(2, {good, Record("neg", -4, 2, 0)}), {"good"}, true},
         {"a negative height is refused", Table(2, {good, Record("neg", 4, -2, 8)}), {"good"}, true},
-        {"a huge mask is refused before allocating", Table(2, {good, Record("huge", 0x10000, 0x10000, 16)}),
-         {"good"}, true},
-        {"a huge string length is refused", Table(2, {good, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'x'}}),
-         {"good"}, true},
+        {"a huge mask is refused before allocating",
+         Table(2, {good, Record("huge", 0x10000, 0x10000, 16)}),
+         {"good"},
+         true},
+        {"a huge string length is refused",
+         Table(2, {good, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'x'}}),
+         {"good"},
+         true},
         {"a count cut short reads nothing", {1, 0}, {}, true},
         {"records after the count's end are not read", Table(1, {good, Record("extra", 1, 1, 1)}), {"good"}, false},
     };

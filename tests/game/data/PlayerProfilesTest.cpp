@@ -34,7 +34,6 @@ protected:
     }
 
     int Property(const char* key) const { return QX::GetGameProperties()->GetInt(key); }
-
 };
 
 TEST_F(PlayerProfilesTest, ANewPlayerStartsAtTheFirstLevelWithTheDefaultSettings) {
@@ -268,12 +267,8 @@ struct SelectedCase {
 };
 
 const SelectedCase kSelectedCases[] = {
-    {5, 1, 1, -1, 36},
-    {13, 0, -1, 10, -1},
-    {23, 3, 4, -1, 39},
-    {24, 0, -1, 16, -1},
-    {41, 3, 6, -1, 41},
-    {51, 0, -1, 63, -1},  // after the last level: one past the level-start table
+    {5, 1, 1, -1, 36},  {13, 0, -1, 10, -1}, {23, 3, 4, -1, 39}, {24, 0, -1, 16, -1},
+    {41, 3, 6, -1, 41}, {51, 0, -1, 63, -1},  // after the last level: one past the level-start table
     {0, 0, -1, -1, -1},
 };
 

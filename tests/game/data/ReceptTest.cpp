@@ -63,7 +63,8 @@ TEST_F(ReceptTest, FindLoadsAnEmptyTableAndAMissingFileIsTriedEveryTime) {
 }
 
 TEST_F(ReceptTest, AddReplacesARecipeOfTheSameIdAndCreateTitlesFromTheObjects) {
-    engine->AddFile("Binary\\objects.obj", QX::Content::WriteObjectTable({{"Objects.fish", 0, u"Fish", "", 0, 0, 0, 0, {}}}));
+    engine->AddFile("Binary\\objects.obj",
+                    QX::Content::WriteObjectTable({{"Objects.fish", 0, u"Fish", "", 0, 0, 0, 0, {}}}));
     LoadObjectDescripts();
     Serve(QX::Content::WriteReceptTable({{"bonus", u"From the file", 0, {}}}));
     LoadRecepts();

@@ -19,7 +19,7 @@ void PutName(Bytes& out, const std::string& name) { QX::Content::PutWString(out,
 // The eight default entries as they are saved.
 Bytes DefaultHighScores() {
     const std::pair<std::uint32_t, const char*> entries[] = {
-        {42132, "ANNA"}, {38234, "BORIS"}, {35876, "CLARA"}, {31234, "DMITRI"},
+        {42132, "ANNA"},  {38234, "BORIS"}, {35876, "CLARA"}, {31234, "DMITRI"},
         {28345, "ELENA"}, {27456, "FELIX"}, {26234, "GRETA"}, {26131, "HUGO"},
     };
     Bytes out;
@@ -32,25 +32,26 @@ Bytes DefaultHighScores() {
 
 // A new player's 665 bytes, field by field.
 Bytes NewPlayerRecord() {
-    Bytes out = {1, 1};                             // first map visit, help before the first level
-    for (int i = 0; i < 7; ++i) Put32(out, 0);      // recipes .. quick orders
-    Put32(out, 1);                                  // stage
-    Put32(out, 1);                                  // level in stage
-    out.insert(out.end(), {0, 0, 0, 0});            // completed, stage finished, just won, comic
-    out.insert(out.end(), {0x3C, 0x64, 0, 1});      // music 60, sound 100, cursor, full screen
+    Bytes out = {1, 1};                         // first map visit, help before the first level
+    for (int i = 0; i < 7; ++i) Put32(out, 0);  // recipes .. quick orders
+    Put32(out, 1);                              // stage
+    Put32(out, 1);                              // level in stage
+    out.insert(out.end(), {0, 0, 0, 0});        // completed, stage finished, just won, comic
+    out.insert(out.end(), {0x3C, 0x64, 0, 1});  // music 60, sound 100, cursor, full screen
     for (int i = 0; i < 50; ++i) out.insert(out.end(), 9, 0);
-    out.insert(out.end(), 25, 0);                   // trophies
-    out.insert(out.end(), 18, 1);                   // tutorials
+    out.insert(out.end(), 25, 0);  // trophies
+    out.insert(out.end(), 18, 1);  // tutorials
     const int map[51] = {0,  1,  -1, 2,  -1, 3,  4,  5,  6,  7,  -1, 8,  10, -1, 11, -1, 12,
                          -1, 13, 14, -1, 15, -1, 16, 17, -1, 18, 19, 20, -1, 21, -1, -1, 22,
                          23, -1, 24, -1, 25, -1, -1, 26, -1, 27, 51, 53, 55, 57, 59, 61, 63};
+    int start[51];
+    std::fill(std::begin(start), std::end(start), -1);
+    const std::pair<int, int> starts[] = {{5, 36},  {11, 37}, {18, 38}, {23, 39}, {33, 40}, {41, 41}, {44, 50},
+                                          {45, 52}, {46, 54}, {47, 56}, {48, 58}, {49, 60}, {50, 62}};
+    for (const auto& [slot, dialog] : starts) start[slot] = dialog;
     for (int i = 0; i < 51; ++i) {
-        int start = -1;
-        for (const auto& [slot, dialog] : {std::pair{5, 36}, {11, 37}, {18, 38}, {23, 39}, {33, 40}, {41, 41},
-                                          {44, 50}, {45, 52}, {46, 54}, {47, 56}, {48, 58}, {49, 60}, {50, 62}})
-            if (slot == i) start = dialog;
         out.push_back(static_cast<std::uint8_t>(map[i]));
-        out.push_back(static_cast<std::uint8_t>(start));
+        out.push_back(static_cast<std::uint8_t>(start[i]));
     }
     out.insert(out.end(), 24, 0);  // bonus bests
     return out;
@@ -104,7 +105,6 @@ protected:
         CMemoryInput in(bytes);
         store->Load(in);
     }
-
 };
 
 TEST_F(SavedProfilesTest, AnEmptyStoreWritesAnEmptyNameNoPlayersAndTheDefaultScores) {
@@ -175,8 +175,8 @@ TEST_F(SavedProfilesTest, ACurrentNameNotAmongThePlayersMakesTheFirstCurrentWith
     PutName(file, "Zed");
     Put32(file, 2);
     Bytes quiet = NewPlayerRecord();
-    quiet[42] = 7;         // music volume
-    quiet[539 - 18] = 0;   // tutorial 0 done
+    quiet[42] = 7;        // music volume
+    quiet[539 - 18] = 0;  // tutorial 0 done
     PutName(file, "Kim");
     file.insert(file.end(), quiet.begin(), quiet.end());
     PutName(file, "Lee");
@@ -233,16 +233,25 @@ std::vector<HostileCase> HostileCases() {
     return {
         {"a current name with no players", File("Ghost", 0, {}), {}, L"", "hold no players"},
         {"a negative player count", File("Ghost", 0x80000000u, {Player("Ann", 1, 1)}), {}, L"", "hold no players"},
-        {"more players than the bytes hold", File("Ann", 100000, {Player("Ann", 1, 1)}), {L"Ann"}, L"Ann",
+        {"more players than the bytes hold",
+         File("Ann", 100000, {Player("Ann", 1, 1)}),
+         {L"Ann"},
+         L"Ann",
          "claim 100000 players"},
         {"a record cut short is dropped whole", cut, {L"Ann"}, L"Ann", "player 2 of 2 is cut short"},
         {"a name cut short", nameCut, {L"Ann"}, L"Ann", "player 2 of 2 is cut short"},
         {"a file cut inside the current name", {0x05, 0, 'A'}, {}, L"", "inside the current name"},
         {"a file cut before the count", {0x01, 0, 'A', 0, 0}, {}, L"", "before the player count"},
-        {"a twice-listed name keeps the first", File("Ann", 2, {Player("Ann", 2, 3), Player("Ann", 1, 1)}), {L"Ann"},
-         L"Ann", "listed twice"},
-        {"a player without a name is skipped", File("Ann", 2, {Player("", 1, 1), Player("Ann", 1, 1)}), {L"Ann"},
-         L"Ann", "has no name"},
+        {"a twice-listed name keeps the first",
+         File("Ann", 2, {Player("Ann", 2, 3), Player("Ann", 1, 1)}),
+         {L"Ann"},
+         L"Ann",
+         "listed twice"},
+        {"a player without a name is skipped",
+         File("Ann", 2, {Player("", 1, 1), Player("Ann", 1, 1)}),
+         {L"Ann"},
+         L"Ann",
+         "has no name"},
         {"stage 0", File("Ann", 1, {Player("Ann", 0, 1)}), {L"Ann"}, L"Ann", "now stage 1, level 1"},
         {"stage 9", File("Ann", 1, {Player("Ann", 9, 2)}), {L"Ann"}, L"Ann", "now stage 7, level 2"},
         {"a level past its stage", File("Ann", 1, {Player("Ann", 1, 6)}), {L"Ann"}, L"Ann", "now stage 1, level 5"},

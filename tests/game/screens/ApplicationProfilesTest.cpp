@@ -58,7 +58,8 @@ Bytes ProfileBlock(std::uint32_t version) {
         struct CSink : QX::COutputStream {
             Bytes* bytes;
             unsigned Write(const void* b, unsigned n) override {
-                bytes->insert(bytes->end(), static_cast<const std::uint8_t*>(b), static_cast<const std::uint8_t*>(b) + n);
+                bytes->insert(bytes->end(), static_cast<const std::uint8_t*>(b),
+                              static_cast<const std::uint8_t*>(b) + n);
                 return n;
             }
             unsigned Skip(unsigned n) override { return n; }
@@ -170,7 +171,8 @@ protected:
     int Start() {
         // Byte code compiled here stays apart from the program folder.
         const std::filesystem::path cache = m_home / "cache";
-        return testsupport::RunProgramInChild(m_home, kSettings, [cache] { QX::HGENS::SetByteCodeFolders({cache.string()}); });
+        return testsupport::RunProgramInChild(m_home, kSettings,
+                                              [cache] { QX::HGENS::SetByteCodeFolders({cache.string()}); });
     }
 
     std::filesystem::path m_home;

@@ -54,7 +54,9 @@ std::vector<ReceptSpec> Recepts() {
         {"pizza",
          u"Pizza",
          60,
-         {Plain("bread", u"Bread"), Plain("tomato", u"Tomato"), Plain("cheese", u"Cheese"),
+         {Plain("bread", u"Bread"),
+          Plain("tomato", u"Tomato"),
+          Plain("cheese", u"Cheese"),
           {"Objects.oven", "smoke", u"Oven", 4000}}},
     };
 }
