@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/common/EngineBase.h"
-#include "engine/common/SoundRecorder.h"
+#include "engine/headless/SoundRecorder.h"
 
 namespace Headless {
 
