@@ -267,7 +267,7 @@ const STextureRecord* CEngineBase::FindTexture(HTEXTURE texture) const {
     return it == m_textures.end() ? nullptr : &it->second;
 }
 
-STextureRecord* CEngineBase::Texture(HTEXTURE texture) {
+STextureRecord* CEngineBase::MutableTexture(HTEXTURE texture) {
     const auto it = m_textures.find(texture);
     return it == m_textures.end() ? nullptr : &it->second;
 }
@@ -340,7 +340,7 @@ int CEngineBase::Texture_GetHeight(HTEXTURE texture, bool original) {
 }
 
 std::uint32_t* CEngineBase::Texture_Lock(HTEXTURE handle, bool readOnly, int left, int top, int width, int height) {
-    STextureRecord* texture = TexturesReady() ? Texture(handle) : nullptr;
+    STextureRecord* texture = TexturesReady() ? MutableTexture(handle) : nullptr;
     if (!texture || texture->locked) return nullptr;
     if (width <= 0 || height <= 0) {
         left = top = 0;
@@ -359,7 +359,7 @@ std::uint32_t* CEngineBase::Texture_Lock(HTEXTURE handle, bool readOnly, int lef
 }
 
 void CEngineBase::Texture_Unlock(HTEXTURE handle) {
-    STextureRecord* texture = TexturesReady() ? Texture(handle) : nullptr;
+    STextureRecord* texture = TexturesReady() ? MutableTexture(handle) : nullptr;
     if (!texture || !texture->locked) return;
     BeforeTextureChange();
     if (!texture->lockReadOnly) WriteTextureStore(*texture, texture->lockTexels.data(), texture->lockRect);

@@ -8,8 +8,8 @@
 // numbers keep working.
 //
 // Each engine keeps texels its own way (GL objects, plain memory) behind the
-// small device hooks at the end of the class; handles, sizes, ownership and
-// what a lock hands out and takes back are decided here, once.
+// small device hooks of the class; handles, sizes, ownership and what a lock
+// hands out and takes back are decided here, once.
 
 #include <map>
 #include <memory>
@@ -221,7 +221,7 @@ private:
     // A texture of the asked-for size from texels of the image's size
     // (rows of `imageWidth`), or cleared when null; 0 on failure.
     HTEXTURE AddTexture(int width, int height, const std::uint32_t* texels);
-    STextureRecord* Texture(HTEXTURE texture);
+    STextureRecord* MutableTexture(HTEXTURE texture);
 
     int m_refs = 0;
     bool m_initiated = false;

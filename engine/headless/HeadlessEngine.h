@@ -5,6 +5,8 @@
 // and every log line; serves files from memory, from a folder and from packs;
 // keeps textures and targets as memory; and lets a test set the frame time,
 // feed input and run frames. Message boxes are recorded and answered.
+// Texture locks, target lifetimes and clipped clears behave as the real
+// engine's do (tests/engine/contract holds both engines to it).
 //
 // Tests include this header; the framework never does. Typical use:
 //
