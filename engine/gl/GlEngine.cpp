@@ -342,8 +342,7 @@ void CGlEngine::ReadTextureStore(const STextureRecord& texture, std::uint32_t* t
     m_textures->Read(texture.device, texels);
 }
 
-void CGlEngine::WriteTextureStore(const STextureRecord& texture, const std::uint32_t* texels,
-                                  const STexelRect& rect) {
+void CGlEngine::WriteTextureStore(const STextureRecord& texture, const std::uint32_t* texels, const STexelRect& rect) {
     m_textures->Write(texture.device, texture.width, texels, rect.left, rect.top, rect.width, rect.height);
 }
 

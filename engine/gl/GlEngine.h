@@ -54,8 +54,7 @@ protected:
     bool CreateTextureStore(STextureRecord& texture, const std::uint32_t* texels) override;
     void FreeTextureStore(const STextureRecord& texture) override;
     void ReadTextureStore(const STextureRecord& texture, std::uint32_t* texels) override;
-    void WriteTextureStore(const STextureRecord& texture, const std::uint32_t* texels,
-                           const STexelRect& rect) override;
+    void WriteTextureStore(const STextureRecord& texture, const std::uint32_t* texels, const STexelRect& rect) override;
     bool CreateTargetStore(STargetRecord& target, const STextureRecord& texture) override;
     void FreeTargetStore(const STargetRecord& target) override;
     bool DrawsInto(HTARGET target) const override;

@@ -147,8 +147,8 @@ public:
     // Texture_Create and Texture_Load round sizes up to powers of two, as
     // old graphics cards did, so that code must use the texture's own width.
     void SetPowerOfTwoTextures(bool on) { m_powerOfTwo = on; }
-    using CEngineBase::TextureCount;
     using CEngineBase::TargetCount;
+    using CEngineBase::TextureCount;
     // The texels as last unlocked (rows of the texture's width), or null for
     // an unknown handle.
     const std::vector<std::uint32_t>* TexturePixels(HTEXTURE texture) const;

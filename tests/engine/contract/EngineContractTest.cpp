@@ -57,8 +57,8 @@ protected:
     void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const fs::path path = m_folder / "cache" / "Contract" / name;
         fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     std::vector<std::uint32_t> Read(HTARGET target, int width, int height) {
@@ -189,10 +189,10 @@ TEST_F(EngineContract, LocksKeepOnlyWhatAWritingLockChangedInsideItsRectangle) {
     std::uint32_t* corner = m_hge->Texture_Lock(texture, false, 3, 1, 2, 2);
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(m_hge->Texture_Lock(texture, true), nullptr) << "locked twice";
-    corner[0] = kRed;                 // (3, 1)
-    corner[stride + 1] = kGreen;      // (4, 2)
-    corner[-1] = kBlue;               // (2, 1): left of the rectangle
-    corner[-stride] = kBlue;          // (3, 0): above it
+    corner[0] = kRed;             // (3, 1)
+    corner[stride + 1] = kGreen;  // (4, 2)
+    corner[-1] = kBlue;           // (2, 1): left of the rectangle
+    corner[-stride] = kBlue;      // (3, 0): above it
     m_hge->Texture_Unlock(texture);
 
     std::uint32_t* all = m_hge->Texture_Lock(texture, true);
@@ -278,11 +278,11 @@ TEST_F(EngineContract, ClippingCutsClearsInLogicalCoordinates) {
             int x, y;
             std::uint32_t expected;
         };
-        const Probe probes[] = {{10, 20, kWhite},     {39, 24, kWhite},     {9, 20, kBlack},
-                                {40, 24, kBlack},     {10, 19, kBlack},     {10, 25, kBlack},
-                                {w - 1, h - 1, kRed}, {w - 4, h - 3, kRed}, {w - 5, h - 1, kBlack},
-                                {w - 1, h - 4, kBlack}, {0, 0, kGreen},     {1, 2, kGreen},
-                                {2, 0, kBlack},       {0, 3, kBlack},       {30, 30, kBlack}};
+        const Probe probes[] = {{10, 20, kWhite},       {39, 24, kWhite},     {9, 20, kBlack},
+                                {40, 24, kBlack},       {10, 19, kBlack},     {10, 25, kBlack},
+                                {w - 1, h - 1, kRed},   {w - 4, h - 3, kRed}, {w - 5, h - 1, kBlack},
+                                {w - 1, h - 4, kBlack}, {0, 0, kGreen},       {1, 2, kGreen},
+                                {2, 0, kBlack},         {0, 3, kBlack},       {30, 30, kBlack}};
         for (const Probe& probe : probes) {
             EXPECT_EQ(p[static_cast<size_t>(probe.y * w + probe.x)], probe.expected) << probe.x << "," << probe.y;
         }
