@@ -52,6 +52,13 @@ void CTestScreen::SetPopup(bool popup) {
     Note(popup ? "SetPopup 1" : "SetPopup 0");
 }
 
+CManagerListener::CManagerListener(QX::HGENS::CGameManager& manager) {
+    manager.GetPauseEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnPause));
+    manager.GetResumeEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnResume));
+    manager.GetCharEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnChar));
+    manager.GetScreenResultEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnResult));
+}
+
 void CreateTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("test"); }
 void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("other"); }
 

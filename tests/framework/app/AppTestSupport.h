@@ -52,6 +52,19 @@ private:
     bool m_popup = false;
 };
 
+// Notes the game manager's pause, resume, character and screen-result
+// events: "pause", "resume", "char 233", "result A".
+struct CManagerListener {
+    explicit CManagerListener(QX::HGENS::CGameManager& manager);
+
+    void OnPause() { heard.push_back("pause"); }
+    void OnResume() { heard.push_back("resume"); }
+    void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
+    void OnResult(QX::THolder<QX::IScreen> screen) { heard.push_back("result " + screen->GetName()); }
+
+    std::vector<std::string> heard;
+};
+
 // Factories of the test screen type.
 void CreateTestScreen(QX::THolder<QX::IScreen>& screen);
 void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen);

@@ -205,17 +205,7 @@ TEST_F(GameManagerTest, EffectBeginsAndOverlaysTheFrameUntilItHasFinished) {
 }
 
 TEST_F(GameManagerTest, EventsAndFlag) {
-    struct Listener {
-        Lines heard;
-        void OnPause() { heard.push_back("pause"); }
-        void OnResume() { heard.push_back("resume"); }
-        void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
-        void OnResult(THolder<QX::IScreen> s) { heard.push_back("result " + s->GetName()); }
-    } listener;
-    manager->GetPauseEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnPause));
-    manager->GetResumeEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResume));
-    manager->GetCharEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnChar));
-    manager->GetScreenResultEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResult));
+    apptest::CManagerListener listener(*manager);
     manager->Pause();
     manager->FireChar(L'\x00E9');
     manager->Resume();

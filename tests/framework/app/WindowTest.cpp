@@ -228,15 +228,7 @@ TEST_F(WindowTest, WindowFitRunsInTheFourthFrameAfterAFocusGain) {
 }
 
 TEST_F(WindowTest, FocusChangesPauseAndResume) {
-    struct Listener {
-        Lines heard;
-        void OnPause() { heard.push_back("pause"); }
-        void OnResume() { heard.push_back("resume"); }
-        void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
-    } listener;
-    manager->GetPauseEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnPause));
-    manager->GetResumeEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResume));
-    manager->GetCharEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnChar));
+    apptest::CManagerListener listener(*manager);
 
     const std::string debugOutput = StandardErrorOf([] {
         EXPECT_FALSE(QX::HGENS::FocusLostFunc());
