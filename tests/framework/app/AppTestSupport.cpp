@@ -10,7 +10,7 @@
 #include "framework/app/Window.h"
 #include "framework/core/Service.h"
 
-namespace apptest {
+namespace QX::Testing {
 
 namespace {
 int g_screenCount = 0;
@@ -134,4 +134,4 @@ void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-}  // namespace apptest
+}  // namespace QX::Testing

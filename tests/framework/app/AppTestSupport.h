@@ -13,7 +13,7 @@
 #include "framework/app/Application.h"
 #include "framework/app/GameManager.h"
 
-namespace apptest {
+namespace QX::Testing {
 
 // "A#1 Begin", "B#3 Update", ... in the order things happened.
 std::vector<std::string>& Journal();
@@ -94,4 +94,4 @@ std::vector<unsigned char> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 bool FileExists(const std::string& path);
 
-}  // namespace apptest
+}  // namespace QX::Testing

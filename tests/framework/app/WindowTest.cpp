@@ -17,8 +17,8 @@
 
 namespace {
 
-using apptest::Journal;
-using apptest::NoScene;
+using QX::Testing::Journal;
+using QX::Testing::NoScene;
 using QX::THolder;
 using Lines = std::vector<std::string>;
 
@@ -54,7 +54,7 @@ std::string StandardErrorOf(F code) {
     return ::testing::internal::GetCapturedStderr();
 }
 
-class WindowTest : public apptest::AppTest {
+class WindowTest : public QX::Testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -228,7 +228,7 @@ TEST_F(WindowTest, WindowFitRunsInTheFourthFrameAfterAFocusGain) {
 }
 
 TEST_F(WindowTest, FocusChangesPauseAndResume) {
-    apptest::CManagerListener listener(*manager);
+    QX::Testing::CManagerListener listener(*manager);
 
     const std::string debugOutput = StandardErrorOf([] {
         EXPECT_FALSE(QX::HGENS::FocusLostFunc());
@@ -240,7 +240,7 @@ TEST_F(WindowTest, FocusChangesPauseAndResume) {
     });
     EXPECT_EQ(listener.heard, (Lines{"pause", "resume", "pause", "resume", "char 233"}));
     EXPECT_EQ(debugOutput, "LostFocus\nGain focus\nEnter size mode\nExit size mode\n");
-    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"TextureClamp 1"}));
+    EXPECT_EQ(QX::Testing::CallNames(*engine), (Lines{"TextureClamp 1"}));
     EXPECT_TRUE(Headless::MessageBoxes().empty());
 }
 
@@ -260,7 +260,7 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
     };
     // A lock of this test's own, so that no other test program holds it.
     const std::string lockName = "quendolin-restart-test";
-    manager->RegisterScreen("A", &apptest::CreateTestScreen);
+    manager->RegisterScreen("A", &QX::Testing::CreateTestScreen);
     for (const Case& c : kCases) {
         std::remove((dataFolder + "/Quendolin/Setting").c_str());
         engine.Hge()->System_SetStateBool(HGE_WINDOWED, c.windowed);
@@ -286,7 +286,7 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
         if (c.launched) {
             EXPECT_EQ(engine->Launches().back(), c.programPath);
         }
-        EXPECT_EQ(apptest::FileExists(dataFolder + "/Quendolin/Setting"), c.launched) << c.what;
+        EXPECT_EQ(QX::Testing::FileExists(dataFolder + "/Quendolin/Setting"), c.launched) << c.what;
         EXPECT_EQ(QX::Platform::IsSingleInstanceHeld(), !c.launched) << c.what;
         // After either answer no screen is left, so the next frame ends the program.
         EXPECT_EQ(static_cast<bool>(manager->GetTopScreen()), !c.asked) << c.what;
@@ -322,7 +322,7 @@ TEST_F(WindowTest, EntryPointWiresTheEngineToTheseCallbacks) {
     EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_EXITFUNC), &QX::HGENS::ExitFunc);
     // The key table was built and the settings were saved at shutdown.
     EXPECT_EQ(QX::HGENS::KeyIdForVirtualKey(HGEK_ESCAPE), 17);
-    EXPECT_TRUE(apptest::FileExists(dataFolder + "/" + title + "/Setting"));
+    EXPECT_TRUE(QX::Testing::FileExists(dataFolder + "/" + title + "/Setting"));
 }
 
 }  // namespace
