@@ -7,6 +7,9 @@
 #include "framework/app/GameManager.h"
 #include "framework/app/NoneEffect.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/Service.h"
+#include "framework/media/Resource.h"
+#include "framework/media/ResourceCache.h"
 #include "tests/framework/app/AppTestSupport.h"
 
 namespace {
@@ -216,6 +219,26 @@ TEST_F(GameManagerTest, EventsAndFlag) {
     EXPECT_FALSE(manager->IsFlagRaised());
     manager->RaiseFlag();
     EXPECT_TRUE(manager->IsFlagRaised());
+}
+
+// Screens are destroyed with the game manager, and may still reach the
+// registry and the texture cache then.
+TEST_F(GameManagerTest, ReleasingTheServicesEndsTheScreensWhileTheRegistryAndCacheStand) {
+    struct CWitness : CTestScreen {
+        CWitness() : CTestScreen("witness") {}
+        ~CWitness() override {
+            Journal().push_back(std::string("registry ") + (QX::TService<QX::HGENS::CResource>::Find() ? "up" : "gone") +
+                                ", cache " + (QX::TService<QX::HGENS::CResourceCache>::Find() ? "up" : "gone"));
+        }
+    };
+    manager->RegisterScreen("W", [](THolder<QX::IScreen>& screen) { screen = new CWitness(); });
+    manager->CreateScreen("W", "x.y", NoScene(), nullptr);
+    manager.Reset();
+    Journal().clear();
+    QX::ReleaseAllServices();
+    EXPECT_EQ(Journal(), (Lines{"registry up, cache up", "W#1 Deleted"}));
+    EXPECT_EQ(QX::TService<QX::HGENS::CResource>::Find(), nullptr);
+    EXPECT_EQ(QX::TService<QX::HGENS::CResourceCache>::Find(), nullptr);
 }
 
 }  // namespace

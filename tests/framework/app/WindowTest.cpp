@@ -13,6 +13,7 @@
 #include "framework/app/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
+#include "framework/core/Service.h"
 #include "tests/framework/app/AppTestSupport.h"
 
 namespace {
@@ -323,6 +324,28 @@ TEST_F(WindowTest, EntryPointWiresTheEngineToTheseCallbacks) {
     // The key table was built and the settings were saved at shutdown.
     EXPECT_EQ(QX::HGENS::KeyIdForVirtualKey(HGEK_ESCAPE), 17);
     EXPECT_TRUE(QX::Testing::FileExists(dataFolder + "/" + title + "/Setting"));
+}
+
+TEST_F(WindowTest, OneReleaseForgetsEveryProgramWideState) {
+    QX::GetGameProperties()->SetInt("SoundVolume", 75);
+    Frame({Event(INPUT_KEYDOWN, HGEK_SPACE)});
+    QX::GetMouse()->m_x = 5;
+    QX::HGENS::GetProgramState().windowWidth = 800;
+    keyset.Reset();
+    manager.Reset();
+
+    QX::ReleaseAllServices();
+    EXPECT_EQ(QX::GetGameProperties()->GetInt("SoundVolume"), 0);
+    EXPECT_EQ(QX::GetKeyset()->KeyState(41), 0);
+    EXPECT_EQ(QX::GetMouse()->m_x, 0);
+    EXPECT_EQ(QX::HGENS::GetProgramState().windowWidth, 0);
+    EXPECT_EQ(QX::HGENS::GetApplication(), nullptr);  // deleted with the program state
+    // The held key is forgotten too: its release finds nothing held.
+    QX::HGENS::BuildKeyTable();
+    keyset = QX::GetKeyset();
+    keyset->KeyState(41) = 1;
+    Frame({Event(INPUT_KEYUP, HGEK_SPACE)});
+    EXPECT_EQ(State(41), 1);
 }
 
 }  // namespace
