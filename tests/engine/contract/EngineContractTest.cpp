@@ -161,7 +161,7 @@ TEST_F(EngineContract, TexturesAndTargetsLiveUntilFreed) {
 }
 
 TEST_F(EngineContract, TexturesLoadByNameFromPictureFiles) {
-    WriteFile("Texture/pic.png", QX::TestFiles::MakePng(3, 2, QX::TestFiles::kPicture3x2));
+    WriteFile("Texture/pic.png", QX::Testing::MakePng(3, 2, QX::Testing::kPicture3x2));
     WriteFile("Texture/broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 'b', 'a', 'd'});
 
     const HTEXTURE loaded = m_hge->Texture_Load("texture\\PIC.png");
@@ -171,7 +171,7 @@ TEST_F(EngineContract, TexturesLoadByNameFromPictureFiles) {
     const std::uint32_t* texels = m_hge->Texture_Lock(loaded, true);
     ASSERT_NE(texels, nullptr);
     const int stride = m_hge->Texture_GetWidth(loaded);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(texels[(i / 3) * stride + i % 3], QX::TestFiles::kPicture3x2[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(texels[(i / 3) * stride + i % 3], QX::Testing::kPicture3x2[i]) << i;
     m_hge->Texture_Unlock(loaded);
 
     EXPECT_EQ(m_hge->Texture_Load("Texture\\broken.png"), 0u);
