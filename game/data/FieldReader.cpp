@@ -1,6 +1,7 @@
 #include "game/data/FieldReader.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr int kMaxVarUIntBytes = 5;
@@ -86,17 +87,16 @@ bool CFieldReader::String(std::string& out) {
     return true;
 }
 
+// One read for all the units: a file stream asks the file for what is left
+// at every read.
 bool CFieldReader::WString(std::wstring& out) {
     unsigned count = 0;
     if (!VarUInt(count)) return false;
     if (m_source.Remaining() / 2 < count) return Fail();
-    std::wstring text;
-    text.reserve(count);
-    for (unsigned i = 0; i < count; ++i) {
-        std::uint8_t pair[2];
-        if (!Bytes(pair, 2)) return false;
-        text.push_back(static_cast<wchar_t>((pair[0] << 8) | pair[1]));
-    }
+    std::vector<std::uint8_t> bytes(std::size_t{count} * 2);
+    if (!Bytes(bytes.data(), count * 2)) return false;
+    std::wstring text(count, L'\0');
+    for (std::size_t i = 0; i < count; ++i) text[i] = static_cast<wchar_t>((bytes[2 * i] << 8) | bytes[2 * i + 1]);
     out = std::move(text);
     return true;
 }
