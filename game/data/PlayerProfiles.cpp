@@ -222,69 +222,81 @@ void CPlayerProfiles::Save(QX::COutputStream& sink) {
     }
 }
 
-void CPlayerProfiles::Load(QX::CInputStream& source) {
+bool CPlayerProfiles::Load(QX::CInputStream& source) {
     QX::CEngineRef engine;
     CFieldReader reader(source);
     std::wstring current;
     if (!reader.WString(current)) {
         engine->System_Log("Saved profiles end inside the current name; no players are loaded");
-        return;
+        return false;
     }
     m_currentName = current;
-    ReadPlayers(reader);
-    ReadHighScores(reader);
+    bool whole = ReadPlayers(reader);
+    whole = ReadHighScores(reader) && whole;
 
     if (!m_currentName.empty() && m_players.empty()) {
         engine->System_Log("Saved profiles name the current player \"%s\" but hold no players; none is current",
                            Narrow(m_currentName).c_str());
         m_currentName.clear();
+        whole = false;
     }
     if (!m_players.empty()) LoadTutorialFlags(GetCurrentPlayer());
     if (!m_currentName.empty()) GetCurrentPlayer().ApplySettings();
+    return whole;
 }
 
-void CPlayerProfiles::ReadPlayers(CFieldReader& reader) {
+bool CPlayerProfiles::ReadPlayers(CFieldReader& reader) {
     QX::CEngineRef engine;
     int count = 0;
     if (!reader.Int32BE(count)) {
         engine->System_Log("Saved profiles end before the player count; no players are loaded");
-        return;
+        return false;
     }
+    bool whole = count >= 0;
     const unsigned room = reader.Remaining() / kSmallestSavedPlayer;
-    if (count > 0 && static_cast<unsigned>(count) > room)
+    if (count > 0 && static_cast<unsigned>(count) > room) {
         engine->System_Log("Saved profiles claim %d players; the data holds at most %u", count, room);
+        whole = false;
+    }
     for (int i = 0; i < count; ++i) {
         std::wstring name;
         CPlayerRecord record;
         if (!reader.WString(name) || !record.Read(reader)) {
             engine->System_Log("Saved player %d of %d is cut short; the %d before it are kept", i + 1, count, i);
-            return;
+            return false;
         }
         if (name.empty()) {
             engine->System_Log("Saved player %d has no name; it is skipped", i + 1);
+            whole = false;
             continue;
         }
         const int stage = record.CurrentStage;
         const int level = record.LevelInStage;
-        if (ClampProgress(record))
+        if (ClampProgress(record)) {
             engine->System_Log("Saved player \"%s\" is at stage %d, level %d, outside the game; now stage %d, level %d",
                                Narrow(name).c_str(), stage, level, record.CurrentStage, record.LevelInStage);
-        if (!m_players.try_emplace(name, record).second)
+            whole = false;
+        }
+        if (!m_players.try_emplace(name, record).second) {
             engine->System_Log("Saved player \"%s\" is listed twice; the first is kept", Narrow(name).c_str());
+            whole = false;
+        }
     }
+    return whole;
 }
 
-void CPlayerProfiles::ReadHighScores(CFieldReader& reader) {
+bool CPlayerProfiles::ReadHighScores(CFieldReader& reader) {
     for (std::size_t i = 0; i < m_highScores.size(); ++i) {
         CHighScoreEntry entry;
         if (!reader.Int32BE(entry.Score) || !reader.WString(entry.Name)) {
             QX::CEngineRef engine;
             engine->System_Log("Saved high scores end after %u of %u entries; the rest keep their defaults",
                                static_cast<unsigned>(i), static_cast<unsigned>(m_highScores.size()));
-            return;
+            return false;
         }
         m_highScores[i] = std::move(entry);
     }
+    return true;
 }
 
 QX::THolder<CPlayerProfiles> GetPlayerProfiles() { return QX::TService<CPlayerProfiles>::Get(); }

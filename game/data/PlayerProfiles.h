@@ -71,16 +71,17 @@ public:
 
     // The block behind the version in the settings file.
     void Save(QX::COutputStream& sink);
-    // Keeps every player that reads whole, and logs what it drops or mends.
-    void Load(QX::CInputStream& source);
+    // Keeps every player that reads whole, and logs what it drops or mends;
+    // false when anything was dropped or mended.
+    bool Load(QX::CInputStream& source);
 
     const TPlayers& GetPlayers() const { return m_players; }
     const std::vector<CHighScoreEntry>& GetHighScores() const { return m_highScores; }
     const std::wstring& GetCurrentName() const { return m_currentName; }
 
 private:
-    void ReadPlayers(CFieldReader& reader);
-    void ReadHighScores(CFieldReader& reader);
+    bool ReadPlayers(CFieldReader& reader);
+    bool ReadHighScores(CFieldReader& reader);
 
     TPlayers m_players;
     std::vector<CHighScoreEntry> m_highScores;

@@ -1,8 +1,12 @@
 #include "game/screens/Application.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "framework/app/Screen.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
+#include "framework/core/TextEncoding.h"
 #include "framework/media/Font.h"
 #include "framework/media/Music.h"
 #include "framework/media/Resource.h"
@@ -18,6 +22,10 @@ constexpr const char* kIconResource = "107";
 constexpr const char* kFirstScreen = "BlankScreen";
 constexpr const char* kGreetingFont = "main";
 constexpr const char* kGreetingKey = "interfaces.hello";
+// The framework's settings file in the save folder, and the copy of one
+// whose profiles could not be read whole.
+constexpr const wchar_t* kSettingFile = L"Setting";
+constexpr const wchar_t* kUnreadSettingFile = L"Setting.unread";
 
 // The first screen until the game's own screens exist.
 class CBlankScreen : public QX::IScreen {
@@ -120,10 +128,28 @@ void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
     } else if (version != CPlayerProfiles::kVersion) {
         m_engine->System_Log("Saved profiles of version %d, not %d, are ignored", version, CPlayerProfiles::kVersion);
     } else {
-        GetPlayerProfiles()->Load(*stream);
+        if (!GetPlayerProfiles()->Load(*stream)) KeepUnreadCopy();
         return;
     }
+    KeepUnreadCopy();
     OnNoSavedData();
+}
+
+// The save at quit writes the file anew from what was read; a copy keeps
+// the profiles that could not be read.
+void CApplication::KeepUnreadCopy() {
+    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
+    const std::string from = QX::WideToUtf8(manager->GetSavePath(kSettingFile));
+    const std::string to = QX::WideToUtf8(manager->GetSavePath(kUnreadSettingFile));
+    if (from.empty() || to.empty()) return;
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        m_engine->System_Log("Can't keep a copy of the settings file as \"%s\": %s", to.c_str(),
+                             error.message().c_str());
+    } else {
+        m_engine->System_Log("The settings file was not read whole; a copy is kept as \"%s\"", to.c_str());
+    }
 }
 
 void CApplication::OnNoSavedData() {

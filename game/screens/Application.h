@@ -22,6 +22,7 @@ public:
     void OnNoSavedData();
 
 private:
+    void KeepUnreadCopy();
     void Subscribe();
     void Unsubscribe();
 

@@ -101,9 +101,10 @@ void FillEveryField(CPlayerRecord& r, int seed) {
 
 class SavedProfilesTest : public datatest::DataTest {
 protected:
-    void Load(const Bytes& bytes) {
+    // True when the store read the bytes whole.
+    bool Load(const Bytes& bytes) {
         CMemoryInput in(bytes);
-        store->Load(in);
+        return store->Load(in);
     }
 };
 
@@ -155,7 +156,7 @@ TEST_F(SavedProfilesTest, EveryFieldButTheChosenLevelSurvivesASaveAndALoad) {
     const Bytes saved = Saved(*store);
 
     Renew();
-    Load(saved);
+    EXPECT_TRUE(Load(saved));
     EXPECT_EQ(store->GetCurrentName(), L"B\u00f6b \u4e2d");
     ASSERT_EQ(store->GetPlayers().size(), 2u);
     for (const auto& [name, record] : store->GetPlayers()) {
@@ -263,7 +264,7 @@ TEST_F(SavedProfilesTest, HostileFilesKeepEveryProfileThatReadsWhole) {
     for (const HostileCase& c : HostileCases()) {
         Renew();
         engine->ClearLog();
-        Load(c.file);
+        EXPECT_FALSE(Load(c.file)) << c.what;
         std::vector<std::wstring> players;
         for (const auto& [name, record] : store->GetPlayers()) {
             players.push_back(name);

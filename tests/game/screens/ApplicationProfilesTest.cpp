@@ -194,6 +194,39 @@ TEST_F(RealStartTest, ASavedFileComesBackByteForByteAfterAStartAndAQuit) {
     EXPECT_EQ(ReadBytes(SettingPath()), file);
 }
 
+TEST_F(RealStartTest, AFileNotReadWholeIsKeptBesideTheNewOne) {
+    Bytes header = {0, 0, 0, 100, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bytes other = header;
+    const Bytes old = ProfileBlock(35);
+    other.insert(other.end(), old.begin(), old.end());
+    Bytes damaged = header;
+    const Bytes block = ProfileBlock(36);
+    // Bob's record is cut short.
+    damaged.insert(damaged.end(), block.begin(), block.begin() + 4 + 7 + 4 + 672 + 7 + 600);
+    for (const bool isDamaged : {false, true}) {
+        const Bytes& file = isDamaged ? damaged : other;
+        std::filesystem::remove(SettingPath().string() + ".unread");
+        WriteBytes(SettingPath(), file);
+        ASSERT_EQ(Start(), 0);
+        EXPECT_EQ(ReadBytes(SettingPath().string() + ".unread"), file);
+        const Bytes saved = ReadBytes(SettingPath());
+        ASSERT_GT(saved.size(), 40u);
+        // Ann, who read whole, is kept as the one current player; the old
+        // version's players are not read.
+        const Bytes oneAnn = {0, 0, 0, 36, 3, 0, 'A', 0, 'n', 0, 'n', 0, 0, 0, 1};
+        const Bytes none = {0, 0, 0, 36, 0, 0, 0, 0, 0};
+        const Bytes& expect = isDamaged ? oneAnn : none;
+        EXPECT_EQ(Bytes(saved.begin() + 16, saved.begin() + 16 + static_cast<std::ptrdiff_t>(expect.size())), expect);
+    }
+    // A file that reads whole leaves no copy.
+    std::filesystem::remove(SettingPath().string() + ".unread");
+    Bytes whole = header;
+    whole.insert(whole.end(), block.begin(), block.end());
+    WriteBytes(SettingPath(), whole);
+    ASSERT_EQ(Start(), 0);
+    EXPECT_FALSE(std::filesystem::exists(SettingPath().string() + ".unread"));
+}
+
 TEST_F(RealStartTest, ASaveThatCannotBeWrittenLeavesTheOldFileWhole) {
     Bytes file = {0, 0, 0, 9, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0};
     const Bytes block = ProfileBlock(36);
