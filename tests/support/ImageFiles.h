@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace QX::TestFiles {
+namespace QX::Testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -228,4 +228,4 @@ inline Bytes MakeGif(const GifPicture& picture) {
     return out;
 }
 
-}  // namespace QX::TestFiles
+}  // namespace QX::Testing

@@ -10,15 +10,15 @@
 namespace QX::Platform {
 namespace {
 
-using TestFiles::Bytes;
+using Testing::Bytes;
 
-using TestFiles::Argb;
-const std::vector<std::uint32_t>& kPicture = TestFiles::kPicture3x2;
+using Testing::Argb;
+const std::vector<std::uint32_t>& kPicture = Testing::kPicture3x2;
 
 TEST(Jpeg2000Decode, GivesTexelsInEngineOrderTopRowFirst) {
     for (const bool codestream : {false, true}) {
         SCOPED_TRACE(codestream ? "J2K" : "JP2");
-        const Bytes file = TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture), codestream);
+        const Bytes file = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture), codestream);
         CImage32 image;
         ASSERT_EQ(DecodeJpeg2000(file.data(), file.size(), image), IMAGE_OK);
         EXPECT_EQ(image.width, 3);
@@ -50,7 +50,7 @@ TEST(Jpeg2000Decode, FillsMissingChannels) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const Bytes file = TestFiles::MakeJpeg2000(2, 1, c.components, c.planes, false, c.precision);
+        const Bytes file = Testing::MakeJpeg2000(2, 1, c.components, c.planes, false, c.precision);
         CImage32 image;
         ASSERT_EQ(DecodeJpeg2000(file.data(), file.size(), image), IMAGE_OK);
         EXPECT_EQ(image.texels, c.expect);
@@ -61,7 +61,7 @@ TEST(Jpeg2000Decode, TiledPicturesDecodeWhole) {
     // 64 x 64 in 16 tiles of 16 x 16; each pixel's grey is its own number.
     std::vector<int> plane(64 * 64);
     for (std::size_t i = 0; i < plane.size(); ++i) plane[i] = static_cast<int>((i * 37) % 256);
-    const Bytes file = TestFiles::MakeJpeg2000(64, 64, 1, plane, false, 8, 16);
+    const Bytes file = Testing::MakeJpeg2000(64, 64, 1, plane, false, 8, 16);
     CImage32 image;
     ASSERT_EQ(DecodeJpeg2000(file.data(), file.size(), image), IMAGE_OK);
     ASSERT_EQ(image.texels.size(), plane.size());
@@ -71,8 +71,8 @@ TEST(Jpeg2000Decode, TiledPicturesDecodeWhole) {
     }
 }
 
-TestFiles::GifPicture TwoByTwo(std::vector<TestFiles::GifColour> palette, std::vector<std::uint8_t> indices) {
-    TestFiles::GifPicture p;
+Testing::GifPicture TwoByTwo(std::vector<Testing::GifColour> palette, std::vector<std::uint8_t> indices) {
+    Testing::GifPicture p;
     p.width = 2;
     p.height = 2;
     p.palette = std::move(palette);
@@ -82,12 +82,12 @@ TestFiles::GifPicture TwoByTwo(std::vector<TestFiles::GifColour> palette, std::v
 
 TEST(GifDecode, GreyOfEachPaletteColour) {
     // Red, green, blue and white, one per pixel, top row first.
-    const TestFiles::GifPicture picture = TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
+    const Testing::GifPicture picture = TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
     for (const bool local : {false, true}) {
         SCOPED_TRACE(local ? "picture's own palette" : "screen palette");
-        TestFiles::GifPicture p = picture;
+        Testing::GifPicture p = picture;
         p.localPalette = local;
-        const Bytes file = TestFiles::MakeGif(p);
+        const Bytes file = Testing::MakeGif(p);
         CGreyImage image;
         ASSERT_EQ(DecodeGifGrey(file.data(), file.size(), image), IMAGE_OK);
         EXPECT_EQ(image.width, 2);
@@ -97,14 +97,14 @@ TEST(GifDecode, GreyOfEachPaletteColour) {
 }
 
 TEST(GifDecode, InterlacedRowsComeBackInPlace) {
-    TestFiles::GifPicture p;
+    Testing::GifPicture p;
     p.width = 1;
     p.height = 11;
     for (int i = 0; i < 11; ++i) p.palette.push_back({static_cast<std::uint8_t>(i * 20), 0, 0});
     for (int i = 11; i < 16; ++i) p.palette.push_back({0, 0, 0});
     for (int y = 0; y < 11; ++y) p.indices.push_back(static_cast<std::uint8_t>(y));
     p.interlaced = true;
-    const Bytes file = TestFiles::MakeGif(p);
+    const Bytes file = Testing::MakeGif(p);
     CGreyImage image;
     ASSERT_EQ(DecodeGifGrey(file.data(), file.size(), image), IMAGE_OK);
     ASSERT_EQ(image.grey.size(), 11u);
@@ -114,9 +114,9 @@ TEST(GifDecode, InterlacedRowsComeBackInPlace) {
 TEST(GifDecode, IndexPastThePaletteReadsAsBlack) {
     // Coded with 8-bit indices against a 256-colour palette, which is then
     // cut down to two colours: the raster keeps indices 7 and 200.
-    TestFiles::GifPicture p = TwoByTwo({}, {0, 7, 200, 1});
+    Testing::GifPicture p = TwoByTwo({}, {0, 7, 200, 1});
     for (int i = 0; i < 256; ++i) p.palette.push_back({255, 255, 255});
-    Bytes file = TestFiles::MakeGif(p);
+    Bytes file = Testing::MakeGif(p);
     ASSERT_EQ(file[10] & 0x07, 7);
     file[10] = static_cast<std::uint8_t>(file[10] & ~0x07);
     file.erase(file.begin() + 13 + 6, file.begin() + 13 + 768);
@@ -155,9 +155,9 @@ Bytes TileBomb(Bytes jp2) {
 }
 
 TEST(ImageDecode, BrokenFilesFailCleanly) {
-    const Bytes jp2 = TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture));
-    const Bytes j2k = TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture), true);
-    const Bytes gif = TestFiles::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}));
+    const Bytes jp2 = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture));
+    const Bytes j2k = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture), true);
+    const Bytes gif = Testing::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}));
     const Bytes garbage = {0x13, 0x37, 0xBE, 0xEF, 0x00, 0xFF, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42};
 
     struct Case {
@@ -186,7 +186,7 @@ TEST(ImageDecode, BrokenFilesFailCleanly) {
         {"jp2 of 4000 x 4000 in 62500 tiles", false, TileBomb(jp2), IMAGE_TOO_LARGE},
         {"j2k of tile size 0", false, WithBe32(j2k, 24, 0), IMAGE_BAD_DATA},
         {"j2k with a component count its marker has no room for", false, WithByte(j2k, 41, 5), IMAGE_BAD_DATA},
-        {"j2k with 5 components", false, TestFiles::MakeJpeg2000(3, 2, 5, std::vector<int>(30, 7), true),
+        {"j2k with 5 components", false, Testing::MakeJpeg2000(3, 2, 5, std::vector<int>(30, 7), true),
          IMAGE_UNSUPPORTED},
         {"j2k of width 0", false, WithBe32(j2k, 8, 0), IMAGE_BAD_DATA},
         {"j2k with 0 components", false, WithByte(WithByte(j2k, 40, 0), 41, 0), IMAGE_BAD_DATA},
@@ -223,8 +223,8 @@ TEST(ImageDecode, BrokenFilesFailCleanly) {
 TEST(ImageDecode, EveryTruncationIsSafe) {
     // Whatever the cut, the decoders stay within the bytes and either fail or
     // give a whole picture.
-    const Bytes files[] = {TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture)),
-                           TestFiles::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}))};
+    const Bytes files[] = {Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture)),
+                           Testing::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}))};
     for (int f = 0; f < 2; ++f) {
         const Bytes& file = files[f];
         for (std::size_t n = 1; n < file.size(); ++n) {
