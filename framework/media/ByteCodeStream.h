@@ -8,6 +8,7 @@
 
 #include <angelscript.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

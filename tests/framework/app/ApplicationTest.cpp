@@ -8,6 +8,7 @@
 #include "framework/app/Application.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
+#include "framework/media/ResourceReader.h"
 #include "tests/framework/app/AppTestSupport.h"
 
 namespace {
@@ -204,6 +205,37 @@ TEST_F(ApplicationTest, FailedStartsExitNonZeroButASecondCopyExitsQuietly) {
     close(release[1]);
     waitpid(child, nullptr, 0);
     for (const int fd : {ready[0], ready[1], release[0]}) close(fd);
+}
+
+// Without a resource description the game would open an empty window: Init
+// fails with a box naming the pack and the reason, and nothing is saved.
+TEST_F(ApplicationTest, InitWithoutADescriptionSaysWhyAndSavesNothing) {
+    engine->SetFileFolders({dataFolder + "/"});
+    QX::HGENS::SetByteCodeFolders({dataFolder + "/"});
+    const std::string pack = "/opt/quendolin/resource.dat";
+    const std::string reason = "The resource description cannot be loaded: Animation\\effects.as is not found.";
+    struct Case {
+        std::string packError;
+        std::string box;
+    };
+    const Case kCases[] = {
+        {"Resource pack " + pack + " is not found", "Resource pack " + pack + " is not found.\n" + reason},
+        {"", "Resource pack " + pack + " holds no usable resource description.\n" + reason},
+    };
+    for (const Case& c : kCases) {
+        QX::HGENS::tagProgramState& program = QX::HGENS::GetProgramState();
+        program.packPath = pack;
+        program.packError = c.packError;
+        Headless::ClearMessageBoxes();
+        QX::HGENS::CApplication application(engine.Hge());
+        EXPECT_FALSE(application.Init());
+        application.Shutdown();
+        ASSERT_EQ(Headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(Headless::MessageBoxes()[0].text, c.box);
+        EXPECT_EQ(Headless::MessageBoxes()[0].caption, m_title);
+        EXPECT_EQ(Headless::MessageBoxes()[0].flags, 0x1030u);
+        EXPECT_FALSE(QX::Testing::FileExists(dataFolder + "/" + m_title + "/Setting"));
+    }
 }
 
 }  // namespace
