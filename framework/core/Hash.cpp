@@ -19,8 +19,7 @@ std::uint64_t Read64(const std::uint8_t* p) {
 }
 
 std::uint32_t Read32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-           (std::uint32_t{p[3]} << 24);
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
 }
 
 std::uint64_t Round(std::uint64_t accumulator, std::uint64_t input) {

@@ -177,8 +177,8 @@ TEST(ImageDecode, BrokenFilesFailCleanly) {
         {"j2k markers only", false, Prefix(j2k, 4), IMAGE_BAD_DATA},
         {"j2k cut in half", false, Prefix(j2k, j2k.size() / 2), IMAGE_BAD_DATA},
         // SIZ: width at byte 8, height at 12, tile size at 24 and 28.
-        {"j2k of 60000 x 60000", false, WithBe32(WithBe32(WithBe32(WithBe32(j2k, 8, 60000), 12, 60000), 24, 60000), 28, 60000),
-         IMAGE_TOO_LARGE},
+        {"j2k of 60000 x 60000", false,
+         WithBe32(WithBe32(WithBe32(WithBe32(j2k, 8, 60000), 12, 60000), 24, 60000), 28, 60000), IMAGE_TOO_LARGE},
         // Refused from the size marker, before the codec sets up its tiles.
         {"j2k of 4000 x 4000 in 62500 tiles", false,
          WithBe32(WithBe32(WithBe32(WithBe32(j2k, 8, 4000), 12, 4000), 24, 16), 28, 16), IMAGE_TOO_LARGE},

@@ -139,9 +139,9 @@ TEST_F(SettingsTest, SaveReachesTheDiskBeforeAndAfterTheRename) {
     g_recordFileCalls = true;
     manager->SaveSettings();
     g_recordFileCalls = false;
-    EXPECT_EQ(g_fileCalls, (std::vector<std::string>{"fsync " + folder + "/Setting.tmp",
-                                                     "rename " + SettingPath() + ".tmp " + SettingPath(),
-                                                     "fsync " + folder}));
+    EXPECT_EQ(g_fileCalls,
+              (std::vector<std::string>{"fsync " + folder + "/Setting.tmp",
+                                        "rename " + SettingPath() + ".tmp " + SettingPath(), "fsync " + folder}));
     EXPECT_EQ(ReadFileBytes(SettingPath()), kSavedWindowed);
 }
 

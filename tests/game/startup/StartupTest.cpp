@@ -8,10 +8,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -163,10 +163,10 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
 // The settings file: sound, music, cursor and full screen as big-endian
 // integers, then the players' data, which the game keeps as it found it.
 const Bytes kWindowedFile = {
-    0x00, 0x00, 0x00, 0x1E,  // "SoundVolume" 30
-    0x00, 0x00, 0x00, 0x28,  // "MusicVolume" 40
-    0x00, 0x00, 0x00, 0x01,  // "CustomCursor" 1
-    0x00, 0x00, 0x00, 0x00,  // windowed
+    0x00, 0x00, 0x00, 0x1E,                                                        // "SoundVolume" 30
+    0x00, 0x00, 0x00, 0x28,                                                        // "MusicVolume" 40
+    0x00, 0x00, 0x00, 0x01,                                                        // "CustomCursor" 1
+    0x00, 0x00, 0x00, 0x00,                                                        // windowed
     0x00, 0x00, 0x00, 0x24, 0x04, 0x00, 0x41, 0x00, 0x6E, 0x00, 0x6E, 0x00, 0x61,  // profiles: 36, L"Anna"
 };
 
@@ -196,8 +196,10 @@ TEST_F(StartupTest, SettingsAreLoadedAppliedAndWrittenBack) {
         {"windowed", kWindowedFile, {30, 40, 1, 0, true}, kWindowedFile},
         {"full screen", FullScreenFile(), {30, 40, 1, 1, false}, FullScreenFile()},
         // Read as far as it is whole; the missing data counts as none saved.
-        {"cut inside the third value", Bytes(kWindowedFile.begin(), kWindowedFile.begin() + 10),
-         {100, 60, 0, 1, false}, kFirstStartFile},
+        {"cut inside the third value",
+         Bytes(kWindowedFile.begin(), kWindowedFile.begin() + 10),
+         {100, 60, 0, 1, false},
+         kFirstStartFile},
         {"first start", {}, {100, 60, 0, 1, false}, kFirstStartFile},
         // What a start wrote is what the next start leaves.
         {"the file of a first start", kFirstStartFile, {100, 60, 0, 1, false}, kFirstStartFile},
