@@ -6,21 +6,9 @@
 #include "framework/media/BlobReader.h"
 #include "fuzz/GameDataFuzz.h"
 #include "game/data/PlayerProfiles.h"
+#include "tests/support/MemoryStreams.h"
 
 namespace {
-
-struct CMemorySink : QX::COutputStream {
-    std::vector<std::uint8_t> bytes;
-    unsigned Write(const void* buffer, unsigned count) override {
-        const auto* b = static_cast<const std::uint8_t*>(buffer);
-        bytes.insert(bytes.end(), b, b + count);
-        return count;
-    }
-    unsigned Skip(unsigned count) override {
-        bytes.insert(bytes.end(), count, 0);
-        return count;
-    }
-};
 
 // Loads the named file into a new store and saves it again.
 std::vector<std::uint8_t> LoadAndSave(const char* name) {
@@ -35,7 +23,7 @@ std::vector<std::uint8_t> LoadAndSave(const char* name) {
             std::abort();
     if (store->GetHighScores().size() != 8) std::abort();
     if (!store->GetCurrentName().empty() && !store->GetPlayers().count(store->GetCurrentName())) std::abort();
-    CMemorySink sink;
+    QX::Testing::CMemoryOutput sink;
     store->Save(sink);
     return sink.bytes;
 }

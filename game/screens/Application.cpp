@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "framework/app/Screen.h"
+#include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
@@ -26,6 +27,8 @@ constexpr const char* kGreetingKey = "interfaces.hello";
 // whose profiles could not be read whole.
 constexpr const wchar_t* kSettingFile = L"Setting";
 constexpr const wchar_t* kUnreadSettingFile = L"Setting.unread";
+constexpr int kFirstMusicVolume = 60;
+constexpr int kFirstSoundVolume = 100;
 
 // The first screen until the game's own screens exist.
 class CBlankScreen : public QX::IScreen {
@@ -124,15 +127,18 @@ void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
     CFieldReader reader(*stream);
     int version = 0;
     if (!reader.Int32BE(version)) {
+        // Nothing behind the framework's values: nothing to keep.
         m_engine->System_Log("The settings file holds no saved profiles");
-    } else if (version != CPlayerProfiles::kVersion) {
-        m_engine->System_Log("Saved profiles of version %d, not %d, are ignored", version, CPlayerProfiles::kVersion);
-    } else {
-        if (!GetPlayerProfiles()->Load(*stream)) KeepUnreadCopy();
+        OnNoSavedData();
         return;
     }
-    KeepUnreadCopy();
-    OnNoSavedData();
+    if (version != CPlayerProfiles::kVersion) {
+        m_engine->System_Log("Saved profiles of version %d, not %d, are ignored", version, CPlayerProfiles::kVersion);
+        KeepUnreadCopy();
+        OnNoSavedData();
+        return;
+    }
+    if (!GetPlayerProfiles()->Load(*stream)) KeepUnreadCopy();
 }
 
 // The save at quit writes the file anew from what was read; a copy keeps
@@ -152,10 +158,12 @@ void CApplication::KeepUnreadCopy() {
     }
 }
 
+// The game's own volumes for a first start (the framework's defaults are
+// for any game).
 void CApplication::OnNoSavedData() {
     const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
-    properties->SetInt("MusicVolume", 60);
-    properties->SetInt("SoundVolume", 100);
+    properties->SetInt("MusicVolume", kFirstMusicVolume);
+    properties->SetInt("SoundVolume", kFirstSoundVolume);
     QX::HGENS::GetMusic()->ApplyVolume();
 }
 

@@ -7,7 +7,7 @@
 
 // For now it opens one screen that fills the window with the game's colour,
 // shows the demo greeting, and ends when the window is closed or Escape is
-// pressed.
+// pressed. It loads the settings at start and saves them at quit.
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);

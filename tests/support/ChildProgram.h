@@ -11,7 +11,7 @@
 
 #include "framework/app/Application.h"
 
-namespace testsupport {
+namespace QX::Testing {
 
 // `prepare` runs in the child before the program starts; the child exits
 // with what `exitCode` answers (0 without it). The child's exit code, or -1
@@ -35,4 +35,4 @@ inline int RunProgramInChild(const std::filesystem::path& home, const QX::HGENS:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace testsupport
+}  // namespace QX::Testing

@@ -19,6 +19,8 @@
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/Application.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MemoryStreams.h"
 #include "tools/writers/TextTable.h"
 
 namespace {
@@ -28,16 +30,8 @@ using Bytes = std::vector<std::uint8_t>;
 void Put32(Bytes& out, std::uint32_t v) { QX::Content::PutUInt32BE(out, v); }
 void PutName(Bytes& out, const std::string& name) { QX::Content::PutWString(out, QX::Content::Utf8ToUtf16(name)); }
 
-Bytes ReadBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using QX::Testing::ReadFileBytes;
+using QX::Testing::WriteFileBytes;
 
 // A saved store: "Ann" current with a windowed screen and volumes 60 and
 // 100, "Bob" at stage 3; the high scores follow.
@@ -55,17 +49,9 @@ Bytes ProfileBlock(std::uint32_t version) {
         record.TrophyMoney = 4321;
         if (name[0] == 'B') record.CurrentStage = 3;
         PutName(out, name);
-        struct CSink : QX::COutputStream {
-            Bytes* bytes;
-            unsigned Write(const void* b, unsigned n) override {
-                bytes->insert(bytes->end(), static_cast<const std::uint8_t*>(b),
-                              static_cast<const std::uint8_t*>(b) + n);
-                return n;
-            }
-            unsigned Skip(unsigned n) override { return n; }
-        } sink;
-        sink.bytes = &out;
+        QX::Testing::CMemoryOutput sink;
         record.Write(sink);
+        out.insert(out.end(), sink.bytes.begin(), sink.bytes.end());
     }
     for (const CHighScoreEntry& entry : store.GetHighScores()) {
         Put32(out, static_cast<std::uint32_t>(entry.Score));
@@ -133,7 +119,7 @@ TEST_F(ApplicationProfilesTest, Version36LoadsThePlayersAndSavingWritesTheSameBl
         application.OnSave(stream);
         ASSERT_TRUE(stream->Close());
     }
-    EXPECT_EQ(ReadBytes(path), block);
+    EXPECT_EQ(ReadFileBytes(path), block);
     std::filesystem::remove(path);
 }
 
@@ -171,7 +157,7 @@ protected:
     int Start() {
         // Byte code compiled here stays apart from the program folder.
         const std::filesystem::path cache = m_home / "cache";
-        return testsupport::RunProgramInChild(m_home, kSettings,
+        return QX::Testing::RunProgramInChild(m_home, kSettings,
                                               [cache] { QX::HGENS::SetByteCodeFolders({cache.string()}); });
     }
 
@@ -186,12 +172,12 @@ TEST_F(RealStartTest, ASavedFileComesBackByteForByteAfterAStartAndAQuit) {
     Put32(file, 0);    // windowed
     const Bytes block = ProfileBlock(36);
     file.insert(file.end(), block.begin(), block.end());
-    WriteBytes(SettingPath(), file);
+    WriteFileBytes(SettingPath(), file);
 
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(ReadBytes(SettingPath()), file);
+    EXPECT_EQ(ReadFileBytes(SettingPath()), file);
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(ReadBytes(SettingPath()), file);
+    EXPECT_EQ(ReadFileBytes(SettingPath()), file);
 }
 
 TEST_F(RealStartTest, AFileNotReadWholeIsKeptBesideTheNewOne) {
@@ -206,10 +192,10 @@ TEST_F(RealStartTest, AFileNotReadWholeIsKeptBesideTheNewOne) {
     for (const bool isDamaged : {false, true}) {
         const Bytes& file = isDamaged ? damaged : other;
         std::filesystem::remove(SettingPath().string() + ".unread");
-        WriteBytes(SettingPath(), file);
+        WriteFileBytes(SettingPath(), file);
         ASSERT_EQ(Start(), 0);
-        EXPECT_EQ(ReadBytes(SettingPath().string() + ".unread"), file);
-        const Bytes saved = ReadBytes(SettingPath());
+        EXPECT_EQ(ReadFileBytes(SettingPath().string() + ".unread"), file);
+        const Bytes saved = ReadFileBytes(SettingPath());
         ASSERT_GT(saved.size(), 40u);
         // Ann, who read whole, is kept as the one current player; the old
         // version's players are not read.
@@ -222,7 +208,7 @@ TEST_F(RealStartTest, AFileNotReadWholeIsKeptBesideTheNewOne) {
     std::filesystem::remove(SettingPath().string() + ".unread");
     Bytes whole = header;
     whole.insert(whole.end(), block.begin(), block.end());
-    WriteBytes(SettingPath(), whole);
+    WriteFileBytes(SettingPath(), whole);
     ASSERT_EQ(Start(), 0);
     EXPECT_FALSE(std::filesystem::exists(SettingPath().string() + ".unread"));
 }
@@ -231,11 +217,11 @@ TEST_F(RealStartTest, ASaveThatCannotBeWrittenLeavesTheOldFileWhole) {
     Bytes file = {0, 0, 0, 9, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0};
     const Bytes block = ProfileBlock(36);
     file.insert(file.end(), block.begin(), block.end());
-    WriteBytes(SettingPath(), file);
+    WriteFileBytes(SettingPath(), file);
     // The new file is written beside the old one; here it cannot be made.
     std::filesystem::create_directories(SettingPath().string() + ".tmp");
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(ReadBytes(SettingPath()), file);
+    EXPECT_EQ(ReadFileBytes(SettingPath()), file);
 }
 
 TEST_F(RealStartTest, AFirstStartSavesNoPlayersAndTheGameVolumes) {
@@ -248,7 +234,7 @@ TEST_F(RealStartTest, AFirstStartSavesNoPlayersAndTheGameVolumes) {
     Put32(expect, 36);
     expect.push_back(0);
     Put32(expect, 0);
-    const Bytes saved = ReadBytes(SettingPath());
+    const Bytes saved = ReadFileBytes(SettingPath());
     ASSERT_GE(saved.size(), expect.size());
     EXPECT_EQ(Bytes(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(expect.size())), expect);
 }
