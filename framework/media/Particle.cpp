@@ -129,6 +129,9 @@ void CParticle::CreateSystem() {
         ApplyBlend(m_blendPlayer.Value());
         sprite->SetHotSpot(m_image->GetWidth() / 2.0f, m_image->GetHeight() / 2.0f);
         m_system = THolder<CHGEParticleSystem>(new CHGEParticleSystem(name, sprite.Get(), kRate));
+        // Placed before it fires, so that its first particles do not trail
+        // in from the origin.
+        m_system->MoveTo(m_transform.position.x, m_transform.position.y);
         ApplyCommand(m_commandPlayer.Value());
     } else {
         m_system.Reset();
