@@ -29,7 +29,7 @@ bool CDrawableAbstract::Update(const float& dt) {
     // An element is updated only by its owner; without one there is no clock.
     if (!m_owner) return true;
     // Hosted animations may take this element out of its owner while it runs.
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const OwnerHolder owner = m_owner;
     const float time = owner->GetTime();
     const float start = owner->GetStartTime();
@@ -88,7 +88,7 @@ bool CDrawableAbstract::Update(const float& dt) {
 }
 
 void CDrawableAbstract::SetObjectData(const ObjectDataHolder& data) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const ObjectDataHolder source = data;
 
     // The blend and colour players are never reset: an element keeps its
@@ -158,7 +158,7 @@ HostedHolder CDrawableAbstract::ResolveCommandTarget(const std::string& target) 
 }
 
 void CDrawableAbstract::Detach() {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     m_owner.Reset();
     SetScene(SceneHolder());
     // The hosted list is kept; only the animations' contents go.
@@ -166,7 +166,7 @@ void CDrawableAbstract::Detach() {
 }
 
 void CDrawableAbstract::SetScene(const SceneHolder& scene) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const SceneHolder next = scene;
     if (m_scene && m_visible) {
         const SceneHolder old = m_scene;
@@ -180,7 +180,7 @@ void CDrawableAbstract::SetScene(const SceneHolder& scene) {
 
 void CDrawableAbstract::SetVisible(bool visible) {
     if (visible == m_visible) return;
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     m_visible = visible;
     if (m_scene) {
         const SceneHolder scene = m_scene;
@@ -205,7 +205,7 @@ HostedHolder CDrawableAbstract::SubstituteAnimationByPath(const std::string& pat
 
 HostedHolder CDrawableAbstract::Host(const THolder<IAnimationData>& data) {
     if (!data) return HostedHolder();
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     HostedHolder hosted(static_cast<IBase*>(static_cast<IAnimation*>(new CAnimationObject())));
     m_hosted.Append(hosted);
     hosted->SetAnimationData(data);
@@ -224,7 +224,7 @@ HostedHolder CDrawableAbstract::FindSubstituted(const std::string& name) {
 }
 
 bool CDrawableAbstract::RemoveSubstituted(const std::string& name) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     HostedHolder found = FindSubstituted(name);
     if (!found) return false;
     std::vector<TCommandKey>& keys = m_commandPlayer.track->Get();

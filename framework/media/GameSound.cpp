@@ -7,11 +7,7 @@
 
 namespace QX::HGENS {
 
-THolder<CGameSound> CGameSound::GetInstance() {
-    static THolder<CGameSound> instance;
-    if (!instance) instance = new CGameSound();
-    return instance;
-}
+THolder<CGameSound> CGameSound::GetInstance() { return TService<CGameSound>::Get(); }
 
 CGameSound::~CGameSound() {
     StopAll();

@@ -9,6 +9,7 @@
 
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
+#include "framework/core/Service.h"
 #include "framework/media/Resource.h"
 
 namespace QX::HGENS {

@@ -43,11 +43,7 @@ float CChangeMusic::Advance(float dt) {
     return m_current;
 }
 
-THolder<CMusic> CMusic::GetInstance() {
-    static THolder<CMusic> instance;
-    if (!instance) instance = new CMusic();
-    return instance;
-}
+THolder<CMusic> CMusic::GetInstance() { return TService<CMusic>::Get(); }
 
 CMusic::~CMusic() {
     {

@@ -8,6 +8,7 @@
 
 #include "framework/app/Keyset.h"
 #include "framework/app/Window.h"
+#include "framework/core/Service.h"
 
 namespace apptest {
 
@@ -90,10 +91,8 @@ void AppTest::SetUp() {
     Headless::SetDesktopHeight(1080);
     Journal().clear();
     g_screenCount = 0;
-    QX::HGENS::ReleaseGameManager();
+    QX::ReleaseAllServices();
     QX::HGENS::BuildKeyTable();
-    const QX::THolder<QX::CKeyset> keyset = QX::GetKeyset();
-    for (int key = 0; key < QX::CKeyset::kKeyCount; ++key) keyset->KeyState(key) = 0;
 
     char folder[] = "/tmp/quendolin-app-test-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
@@ -101,7 +100,6 @@ void AppTest::SetUp() {
     setenv("XDG_DATA_HOME", folder, 1);
 
     QX::HGENS::tagProgramState& program = QX::HGENS::GetProgramState();
-    program = QX::HGENS::tagProgramState{};
     program.settings = &settings;
     program.desktopDepth = 32;
     program.programPath = "/opt/quendolin/quendolin";
@@ -110,9 +108,7 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
     manager.Reset();
-    QX::HGENS::ReleaseGameManager();
-    QX::HGENS::SetApplication(nullptr);
-    QX::HGENS::GetProgramState() = QX::HGENS::tagProgramState{};
+    QX::ReleaseAllServices();
     std::error_code error;
     std::filesystem::remove_all(dataFolder, error);
     unsetenv("XDG_DATA_HOME");

@@ -21,7 +21,6 @@ class ApplicationTest : public apptest::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        QX::HGENS::SetApplication(nullptr);
         g_factoryCalls = 0;
         settings.factory = &CreateStoppingApplication;
         // The instance lock is named after the title, and ctest runs tests side by side.
@@ -31,10 +30,6 @@ protected:
         auto properties = QX::GetGameProperties();
         properties->m_width = 640;
         properties->m_height = 480;
-    }
-    void TearDown() override {
-        QX::HGENS::SetApplication(nullptr);
-        AppTest::TearDown();
     }
 
     int Run(std::vector<std::string> args) {

@@ -56,6 +56,7 @@ class SettingsTest : public apptest::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        properties = QX::GetGameProperties();
         manager->GetSaveEvent().push_back(QX::MakeDelegate(&store, &ProfileStore::OnSave));
         manager->GetLoadEvent().push_back(QX::MakeDelegate(&store, &ProfileStore::OnLoad));
         manager->GetSettingsResetEvent().push_back(QX::MakeDelegate(&store, &ProfileStore::OnReset));
@@ -76,7 +77,7 @@ protected:
     std::string SettingPath() const { return dataFolder + "/Quendolin/Setting"; }
 
     ProfileStore store;
-    THolder<QX::CGameProperties> properties = QX::GetGameProperties();
+    THolder<QX::CGameProperties> properties;
 };
 
 // The format written out by hand: four big-endian integers (sound, music,

@@ -58,15 +58,11 @@ class WindowTest : public apptest::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        keyset = QX::GetKeyset();
         app = new CTestApplication(engine.Hge());
         QX::HGENS::SetApplication(app);
         keyset->GetKeyDownEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyDown));
         keyset->GetKeyUpEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyUp));
-    }
-    void TearDown() override {
-        keyset->GetKeyDownEvent().clear();
-        keyset->GetKeyUpEvent().clear();
-        AppTest::TearDown();
     }
 
     void OnKeyDown(int key) { heard.push_back("down " + std::to_string(key)); }
@@ -85,7 +81,7 @@ protected:
     }
 
     CTestApplication* app = nullptr;
-    THolder<QX::CKeyset> keyset = QX::GetKeyset();
+    THolder<QX::CKeyset> keyset;
     Lines heard;
 };
 
@@ -229,7 +225,6 @@ TEST_F(WindowTest, WindowFitRunsInTheFourthFrameAfterAFocusGain) {
     }
     Frame();
     EXPECT_EQ(QX::HGENS::GetProgramState().windowWidth, 800);
-    QX::GetGameProperties()->m_width = 640;
 }
 
 TEST_F(WindowTest, FocusChangesPauseAndResume) {

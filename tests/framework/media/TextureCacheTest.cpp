@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Service.h"
 #include "framework/media/Texture.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "tests/support/ImageFiles.h"
@@ -41,7 +42,8 @@ const Bytes& PictureJp2() {
 
 class TextureTest : public ::testing::Test {
 protected:
-    void TearDown() override { CResourceCache::GetInstance()->StopLoading(); }
+    void SetUp() override { ReleaseAllServices(); }
+    void TearDown() override { ReleaseAllServices(); }
 
     void PutFile(const std::string& name, const Bytes& bytes) { engine->AddFile(name, bytes); }
     void Reset() {
