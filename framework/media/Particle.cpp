@@ -5,6 +5,7 @@
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/InterfaceTable.h"
 
 namespace QX::HGENS {
 
@@ -17,18 +18,15 @@ int RoundHalfUp(float value) { return static_cast<int>(value + 0.5f); }
 CParticle::CParticle() {}
 
 bool CParticle::QueryInterface(const int& id, void** out) {
-    *out = nullptr;
-    if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this));
-    if (id == IID_IObjectAnimation) *out = static_cast<IObjectAnimation*>(this);
-    if (id == IID_IDrawable) *out = static_cast<IDrawable*>(this);
-    if (id == IID_IParticle) *out = static_cast<IParticle*>(this);
-    if (!*out) return false;
-    AddRef();
-    return true;
+    using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                                       TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                                       TInterfaceEntry<IID_IDrawable, IDrawable>,
+                                       TInterfaceEntry<IID_IParticle, IParticle>>;
+    return Interfaces::Answer(this, id, out);
 }
 
 SceneDrawableHolder CParticle::SelfDrawable() {
-    return SceneDrawableHolder(static_cast<IBase*>(static_cast<IDrawable*>(this)));
+    return SceneDrawableHolder(&static_cast<IBase&>(static_cast<IDrawable&>(*this)));
 }
 
 void CParticle::SetObjectData(const ObjectDataHolder& data) {
@@ -64,7 +62,7 @@ bool CParticle::IsAlive() {
 }
 
 bool CParticle::Update(const float&) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     if (!IsStopped()) {
         UpdateTracks();
         if (m_spritePlayer.changed || m_systemPlayer.changed) {
@@ -190,7 +188,7 @@ TRect<int> CParticle::GetBoundingRect() {
 }
 
 void CParticle::SetScene(const SceneHolder& scene) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const SceneHolder next = scene;
     if (m_scene && m_visible) {
         const SceneHolder old = m_scene;
@@ -202,7 +200,7 @@ void CParticle::SetScene(const SceneHolder& scene) {
 
 void CParticle::SetVisible(bool visible) {
     if (visible == m_visible) return;
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     m_visible = visible;
     if (!m_scene) return;
     const SceneHolder scene = m_scene;

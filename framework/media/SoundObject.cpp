@@ -4,17 +4,15 @@
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/GameProperties.h"
+#include "framework/core/InterfaceTable.h"
 
 namespace QX::HGENS {
 
 bool CSoundObject::QueryInterface(const int& id, void** out) {
-    *out = nullptr;
-    if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this));
-    if (id == IID_IObjectAnimation) *out = static_cast<IObjectAnimation*>(this);
-    if (id == IID_ISound) *out = static_cast<ISound*>(this);
-    if (!*out) return false;
-    AddRef();
-    return true;
+    using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                                       TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                                       TInterfaceEntry<IID_ISound, ISound>>;
+    return Interfaces::Answer(this, id, out);
 }
 
 void CSoundObject::SetObjectData(const ObjectDataHolder& data) {

@@ -237,7 +237,7 @@ TEST_F(ParticleTest, LetGoItStopsEmittingAndLivesUntilItsParticlesHaveDied) {
     THolder<CRecordingScene> scene = CRecordingScene::Create();
     owner->SetDrawablesScene(SceneHolder(scene));
     for (int i = 0; i < 3; ++i) owner->Update(100.0f);
-    TSmartIPtr<HGENS::IParticle, IID_IParticle> left(static_cast<IBase*>(static_cast<IDrawable*>(element)));
+    TSmartIPtr<HGENS::IParticle, IID_IParticle> left(&static_cast<IBase&>(static_cast<IDrawable&>(*element)));
     EXPECT_FALSE(left->IsStopped());
     owner->Clear();
     owner.Reset();
@@ -259,7 +259,7 @@ TEST_F(ParticleTest, LetGoItStopsEmittingAndLivesUntilItsParticlesHaveDied) {
 TEST_F(ParticleTest, WithoutASystemOnlyAnOwnerKeepsItAlive) {
     Build({{5, 1000}}, {{0, 1000}}, {{1, 1000}});
     owner->Update(100.0f);
-    TSmartIPtr<HGENS::IParticle, IID_IParticle> left(static_cast<IBase*>(static_cast<IDrawable*>(element)));
+    TSmartIPtr<HGENS::IParticle, IID_IParticle> left(&static_cast<IBase&>(static_cast<IDrawable&>(*element)));
     EXPECT_TRUE(left->IsAlive());
     owner->Clear();
     EXPECT_FALSE(left->IsAlive());
