@@ -37,8 +37,7 @@ void CGameSound::Play(const std::string& name, int plays, float delay, float min
 }
 
 void CGameSound::StopList(SoundList& list) {
-    CEngineRef hge;
-    for (const SoundData& record : list.Get()) hge->Channel_Stop(record.channel);
+    for (const SoundData& record : list.Get()) m_hge->Channel_Stop(record.channel);
     list.Get().clear();
 }
 
@@ -52,25 +51,22 @@ void CGameSound::StopAll() {
 }
 
 void CGameSound::PauseAll() {
-    CEngineRef hge;
     for (auto& [name, list] : m_sounds)
-        for (const SoundData& record : list->Get()) hge->Channel_Pause(record.channel);
+        for (const SoundData& record : list->Get()) m_hge->Channel_Pause(record.channel);
 }
 
 void CGameSound::ResumeAll() {
-    CEngineRef hge;
     for (auto& [name, list] : m_sounds)
-        for (const SoundData& record : list->Get()) hge->Channel_Resume(record.channel);
+        for (const SoundData& record : list->Get()) m_hge->Channel_Resume(record.channel);
 }
 
 void CGameSound::Update(const float& dt) {
-    CEngineRef hge;
     const int volume = GetGameProperties()->GetInt("SoundVolume");
     for (auto& [name, list] : m_sounds) {
         std::list<SoundData>& records = list->Get();
         for (auto record = records.begin(); record != records.end();) {
             record->time += dt;
-            if (record->time <= 0.0f || hge->Channel_IsPlaying(record->channel)) {
+            if (record->time <= 0.0f || m_hge->Channel_IsPlaying(record->channel)) {
                 ++record;
                 continue;
             }
@@ -81,12 +77,12 @@ void CGameSound::Update(const float& dt) {
             const HSTREAM stream = record->sound ? record->sound->GetHandle() : 0;
             if (record->plays > 0) {
                 --record->plays;
-                record->channel = hge->Stream_Play(stream, false, volume);
+                record->channel = m_hge->Stream_Play(stream, false, volume);
             } else {
-                record->channel = hge->Stream_Play(stream, true, volume);
-                hge->Channel_SetValueF(record->channel, 2.0f);
+                record->channel = m_hge->Stream_Play(stream, true, volume);
+                m_hge->Channel_SetValueF(record->channel, 2.0f);
             }
-            if (record->value != 0.0f) hge->Channel_SetValueF(record->channel, record->value);
+            if (record->value != 0.0f) m_hge->Channel_SetValueF(record->channel, record->value);
             ++record;
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/core/EngineRef.h"
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/Service.h"
@@ -47,8 +48,11 @@ public:
     THolder<ISnd> LoadSound(const std::string& name);
 
 private:
-    static void StopList(SoundList& list);
+    void StopList(SoundList& list);
 
+    // Kept for the service's life, so that its last records are stopped and
+    // freed on the engine that played them.
+    CEngineRef m_hge;
     std::unordered_map<std::string, THolder<SoundList>> m_sounds;
 };
 

@@ -47,18 +47,16 @@ THolder<CMusic> CMusic::GetInstance() { return TService<CMusic>::Get(); }
 
 CMusic::~CMusic() {
     {
-        CEngineRef hge;
-        hge->Channel_StopAll();
+            m_hge->Channel_StopAll();
     }
     m_ramps.clear();
     m_tracks.clear();
 }
 
 void CMusic::ApplyVolume() {
-    CEngineRef hge;
     const int volume = MusicVolume();
     for (const auto& [name, track] : m_tracks) {
-        if (hge->Channel_IsPlaying(track.channel)) hge->Channel_SetVolume(track.channel, volume);
+        if (m_hge->Channel_IsPlaying(track.channel)) m_hge->Channel_SetVolume(track.channel, volume);
     }
 }
 
@@ -69,7 +67,6 @@ void CMusic::DropFadeOuts(const std::string& name) {
 }
 
 void CMusic::Play(const std::string& name, bool fade) {
-    CEngineRef hge;
     const int volume = MusicVolume();
     auto entry = m_tracks.find(name);
     if (entry == m_tracks.end()) {
@@ -77,12 +74,12 @@ void CMusic::Play(const std::string& name, bool fade) {
         STrack track;
         track.sound = registry ? registry->GetSoundByName(name) : THolder<ISnd>();
         entry = m_tracks.emplace(name, std::move(track)).first;
-        entry->second.channel = hge->Stream_Play(HandleOf(entry->second.sound), true, 0);
-    } else if (hge->Channel_IsPlaying(entry->second.channel)) {
+        entry->second.channel = m_hge->Stream_Play(HandleOf(entry->second.sound), true, 0);
+    } else if (m_hge->Channel_IsPlaying(entry->second.channel)) {
         fade = false;
     } else {
         STrack& track = entry->second;
-        track.channel = hge->Stream_Play(HandleOf(track.sound), true, 0);
+        track.channel = m_hge->Stream_Play(HandleOf(track.sound), true, 0);
     }
     // A fade-out still running would end by dropping the track that is
     // asked for now.
@@ -92,20 +89,18 @@ void CMusic::Play(const std::string& name, bool fade) {
     if (fade) {
         m_ramps.push_back(CChangeMusic::Create(kFadeTime, 0.0f, 1.0f, channel, volume, std::string()));
     } else {
-        hge->Channel_SetVolume(channel, volume);
+        m_hge->Channel_SetVolume(channel, volume);
     }
 }
 
 void CMusic::Resume(const std::string& name) {
     if (!name.empty()) return;
-    CEngineRef hge;
-    for (const auto& [key, track] : m_tracks) hge->Channel_Resume(track.channel);
+    for (const auto& [key, track] : m_tracks) m_hge->Channel_Resume(track.channel);
 }
 
 void CMusic::Pause(const std::string& name) {
     if (!name.empty()) return;
-    CEngineRef hge;
-    for (const auto& [key, track] : m_tracks) hge->Channel_Pause(track.channel);
+    for (const auto& [key, track] : m_tracks) m_hge->Channel_Pause(track.channel);
 }
 
 void CMusic::Stop(const std::string& name, bool fade) {
@@ -115,16 +110,14 @@ void CMusic::Stop(const std::string& name, bool fade) {
         m_ramps.push_back(CChangeMusic::Create(kFadeTime, 1.0f, 0.0f, entry->second.channel, MusicVolume(), name));
         return;
     }
-    CEngineRef hge;
-    hge->Channel_Stop(entry->second.channel);
+    m_hge->Channel_Stop(entry->second.channel);
 }
 
 void CMusic::Update(const float& dt) {
-    CEngineRef hge;
     for (auto ramp = m_ramps.begin(); ramp != m_ramps.end();) {
         const THolder<CChangeMusic> current = *ramp;
         const float factor = current->Advance(dt);
-        hge->Channel_SetVolume(current->GetChannel(), ScaledVolume(current->GetVolume(), factor));
+        m_hge->Channel_SetVolume(current->GetChannel(), ScaledVolume(current->GetVolume(), factor));
         if (!current->IsDone()) {
             ++ramp;
             continue;

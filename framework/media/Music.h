@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "framework/core/DoLineCalcStrategy.h"
+#include "framework/core/EngineRef.h"
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/Service.h"
@@ -80,6 +81,9 @@ private:
 
     void DropFadeOuts(const std::string& name);
 
+    // Kept for the service's life, so that its tracks are stopped and freed
+    // on the engine that played them.
+    CEngineRef m_hge;
     std::unordered_map<std::string, STrack> m_tracks;
     std::list<THolder<CChangeMusic>> m_ramps;
 };
