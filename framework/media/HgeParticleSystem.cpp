@@ -205,8 +205,8 @@ void hgeParticleSystem::Emit(float t) {
         p.color.g = random(from.g, from.g + (to.g - from.g) * info.colorVar);
         p.color.b = random(from.b, from.b + (to.b - from.b) * info.colorVar);
         p.color.a = random(from.a, from.a + (to.a - from.a) * info.alphaVar);
-        p.colorDelta = hgeColor((to.r - p.color.r) / p.life, (to.g - p.color.g) / p.life,
-                                (to.b - p.color.b) / p.life, (to.a - p.color.a) / p.life);
+        p.colorDelta = hgeColor((to.r - p.color.r) / p.life, (to.g - p.color.g) / p.life, (to.b - p.color.b) / p.life,
+                                (to.a - p.color.a) / p.life);
 
         if (m_trackBox) m_box.Encapsulate(p.location.x, p.location.y);
         ++m_particlesAlive;

@@ -46,9 +46,7 @@ float CChangeMusic::Advance(float dt) {
 THolder<CMusic> CMusic::GetInstance() { return TService<CMusic>::Get(); }
 
 CMusic::~CMusic() {
-    {
-            m_hge->Channel_StopAll();
-    }
+    { m_hge->Channel_StopAll(); }
     m_ramps.clear();
     m_tracks.clear();
 }
@@ -61,9 +59,8 @@ void CMusic::ApplyVolume() {
 }
 
 void CMusic::DropFadeOuts(const std::string& name) {
-    m_ramps.remove_if([&name](const THolder<CChangeMusic>& ramp) {
-        return ramp->IsFadeOut() && ramp->GetTrackName() == name;
-    });
+    m_ramps.remove_if(
+        [&name](const THolder<CChangeMusic>& ramp) { return ramp->IsFadeOut() && ramp->GetTrackName() == name; });
 }
 
 void CMusic::Play(const std::string& name, bool fade) {

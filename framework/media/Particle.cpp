@@ -18,10 +18,10 @@ int RoundHalfUp(float value) { return static_cast<int>(value + 0.5f); }
 CParticle::CParticle() {}
 
 bool CParticle::QueryInterface(const int& id, void** out) {
-    using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
-                                       TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
-                                       TInterfaceEntry<IID_IDrawable, IDrawable>,
-                                       TInterfaceEntry<IID_IParticle, IParticle>>;
+    using Interfaces =
+        TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                        TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                        TInterfaceEntry<IID_IDrawable, IDrawable>, TInterfaceEntry<IID_IParticle, IParticle>>;
     return Interfaces::Answer(this, id, out);
 }
 
@@ -120,8 +120,9 @@ void CParticle::CreateSystem() {
     std::uint32_t size = 0;
     void* file = hge->Resource_Load(name, &size);
     const bool complete = file && size >= hgeParticleSystemInfo::kFileSize;
-    if (file && !complete) hge->System_Log("[W] PARTICLE %s IS SHORTER THAN %u BYTES", name,
-                                           static_cast<unsigned>(hgeParticleSystemInfo::kFileSize));
+    if (file && !complete)
+        hge->System_Log("[W] PARTICLE %s IS SHORTER THAN %u BYTES", name,
+                        static_cast<unsigned>(hgeParticleSystemInfo::kFileSize));
     const THolder<CHGESprite> sprite = m_image ? m_image->GetSprite() : THolder<CHGESprite>();
     if (sprite && complete) {
         ApplyBlend(m_blendPlayer.Value());

@@ -9,9 +9,9 @@
 namespace QX::HGENS {
 
 bool CSoundObject::QueryInterface(const int& id, void** out) {
-    using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
-                                       TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
-                                       TInterfaceEntry<IID_ISound, ISound>>;
+    using Interfaces =
+        TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                        TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>, TInterfaceEntry<IID_ISound, ISound>>;
     return Interfaces::Answer(this, id, out);
 }
 

@@ -88,11 +88,9 @@ struct ResidueCase {
 };
 
 const ResidueCase kResidueCases[] = {
-    {{0.01f}, 0.0f},
-    {{0.02f}, 0.02f},
-    {{0.05f}, 0.02f},          // one step; 0.01 s left over
-    {{0.05f, 0.01f}, 0.04f},   // the left-over completes a step
-    {{0.1f, 0.005f}, 0.02f},   // whole intervals beyond one step are dropped
+    {{0.01f}, 0.0f},           {{0.02f}, 0.02f}, {{0.05f}, 0.02f},  // one step; 0.01 s left over
+    {{0.05f, 0.01f}, 0.04f},                                        // the left-over completes a step
+    {{0.1f, 0.005f}, 0.02f},                                        // whole intervals beyond one step are dropped
     {{0.019f, 0.001f}, 0.02f},
 };
 
@@ -116,10 +114,10 @@ TEST_F(ParticleSystemTest, DirectionAndRelativeEmission) {
         float vx, vy;
     };
     const Case cases[] = {
-        {0.0f, false, 0.0f, 0.0f, -5.0f},     // straight up
-        {kPi / 2.0f, false, 0.0f, 5.0f, 0.0f}, // right
-        {kPi, false, 0.0f, 0.0f, 5.0f},        // down
-        {0.0f, true, 10.0f, -5.0f, 0.0f},      // behind a movement to the right
+        {0.0f, false, 0.0f, 0.0f, -5.0f},       // straight up
+        {kPi / 2.0f, false, 0.0f, 5.0f, 0.0f},  // right
+        {kPi, false, 0.0f, 0.0f, 5.0f},         // down
+        {0.0f, true, 10.0f, -5.0f, 0.0f},       // behind a movement to the right
     };
     for (const Case& c : cases) {
         file.direction = c.direction;

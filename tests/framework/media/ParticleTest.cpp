@@ -182,8 +182,8 @@ TEST_F(ParticleTest, BlendTrackSetsTheSpritesMode) {
         modes.push_back(element->GetSystem()->info.sprite->GetBlendMode());
     }
     // 2, then 1 from 200 ms, then 7 (no change) from 400 ms.
-    EXPECT_EQ(modes, (std::vector<int>{BLEND_ALPHABLEND, BLEND_ALPHAADD, BLEND_ALPHAADD, BLEND_ALPHAADD,
-                                       BLEND_ALPHAADD}));
+    EXPECT_EQ(modes,
+              (std::vector<int>{BLEND_ALPHABLEND, BLEND_ALPHAADD, BLEND_ALPHAADD, BLEND_ALPHAADD, BLEND_ALPHAADD}));
 }
 
 TEST_F(ParticleTest, OpacityReachesOnlyTheParticlesEmittedWhileItHolds) {
