@@ -11,7 +11,7 @@
 
 #include "tools/writers/OggFile.h"
 
-namespace QX::TestFiles {
+namespace QX::Testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -53,4 +53,4 @@ inline Bytes MakeOgg(int milliseconds, int rate = 44100) {
     return out;
 }
 
-}  // namespace QX::TestFiles
+}  // namespace QX::Testing
