@@ -31,22 +31,13 @@ SceneDrawableHolder CParticle::SelfDrawable() {
 
 void CParticle::SetObjectData(const ObjectDataHolder& data) {
     const ObjectDataHolder source = data;
-    m_blendPlayer.Reset();
-    m_offsetPlayer.Reset();
-    m_systemPlayer.Reset();
-    m_spritePlayer.Reset();
-    m_layerPlayer.Reset();
-    m_opacityPlayer.Reset();
-    m_commandPlayer.Reset();
+    Players().Reset();
     m_objectData = THolder<IParticleObjectData>(dynamic_cast<IParticleObjectData*>(source.Get()));
     if (!m_objectData) return;
-    m_blendPlayer.SetTrack(m_objectData);
-    m_offsetPlayer.SetTrack(m_objectData);
-    m_systemPlayer.SetTrack(m_objectData);
-    m_layerPlayer.SetTrack(m_objectData);
-    m_opacityPlayer.SetTrack(m_objectData);
+    // The sprite player plays the data's second resource-id track.
+    PlayerGroup(m_blendPlayer, m_offsetPlayer, m_systemPlayer, m_layerPlayer, m_opacityPlayer, m_commandPlayer)
+        .SetTracks(m_objectData);
     m_spritePlayer.PlayTrack(m_objectData->GetSpriteIdTrack());
-    m_commandPlayer.SetTrack(m_objectData);
 }
 
 void CParticle::Detach() {
@@ -81,24 +72,11 @@ bool CParticle::Update(const float&) {
 void CParticle::UpdateTracks() {
     const OwnerHolder owner = m_owner;
     if (m_active) {
-        const float time = owner->GetTime();
-        m_blendPlayer.Update(time);
-        m_offsetPlayer.Update(time);
-        m_systemPlayer.Update(time);
-        m_layerPlayer.Update(time);
-        m_opacityPlayer.Update(time);
-        m_spritePlayer.Update(time);
-        m_commandPlayer.Update(time);
+        Players().Update(owner->GetTime());
     } else {
         // Flags of an earlier update must not act again: a finished
         // animation would re-create its system every frame.
-        m_blendPlayer.changed = false;
-        m_offsetPlayer.changed = false;
-        m_systemPlayer.changed = false;
-        m_layerPlayer.changed = false;
-        m_opacityPlayer.changed = false;
-        m_spritePlayer.changed = false;
-        m_commandPlayer.changed = false;
+        Players().ClearChanged();
     }
     CTransform transform;
     transform.FromProperties(*this);

@@ -67,6 +67,11 @@ protected:
     const LayerPlayer* GetLayerPlayer() const override { return &m_layerPlayer; }
 
 private:
+    // In the order they are evaluated.
+    auto Players() {
+        return PlayerGroup(m_blendPlayer, m_offsetPlayer, m_systemPlayer, m_layerPlayer, m_opacityPlayer,
+                           m_spritePlayer, m_commandPlayer);
+    }
     void UpdateTracks();
     void CreateSystem();
     void ApplyCommand(int command);

@@ -17,25 +17,19 @@ bool CSoundObject::QueryInterface(const int& id, void** out) {
 
 void CSoundObject::SetObjectData(const ObjectDataHolder& data) {
     const ObjectDataHolder source = data;
-    m_soundPlayer.Reset();
-    m_actionPlayer.Reset();
+    Players().Reset();
     m_objectData = THolder<ISoundObjectData>(dynamic_cast<ISoundObjectData*>(source.Get()));
-    if (!m_objectData) return;
-    m_soundPlayer.SetTrack(m_objectData);
-    m_actionPlayer.SetTrack(m_objectData);
+    if (m_objectData) Players().SetTracks(m_objectData);
 }
 
 void CSoundObject::Detach() {
     m_owner.Reset();
-    m_soundPlayer.Reset();
-    m_actionPlayer.Reset();
+    Players().Reset();
 }
 
 bool CSoundObject::Update(const float&) {
     if (!m_active || !m_owner) return true;
-    const float time = m_owner->GetTime();
-    m_soundPlayer.Update(time);
-    m_actionPlayer.Update(time);
+    Players().Update(m_owner->GetTime());
     if (m_soundPlayer.changed) LoadSound(m_soundPlayer.Value());
     if (m_actionPlayer.changed) {
         Act(m_actionPlayer.Value());

@@ -35,6 +35,7 @@ public:
     void ResetAnimation() { m_owner.Reset(); }
 
 private:
+    auto Players() { return PlayerGroup(m_soundPlayer, m_actionPlayer); }
     void LoadSound(int number);
     void Act(int action);
 
