@@ -18,9 +18,9 @@
 
 namespace {
 
+using QX::THolder;
 using QX::Testing::Journal;
 using QX::Testing::NoScene;
-using QX::THolder;
 using Lines = std::vector<std::string>;
 
 class CTestApplication : public QX::HGENS::CApplication {
