@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(StartupTest, FirstStartCompilesSecondLoadsByteCodeBothShowTheGreeting) {
-    const char* found = "Resource description: 2 modules, 3 textures, 1 fonts, 3 texts";
+    const char* found = "Resource description: 3 modules, 4 textures, 1 fonts, 3 texts";
     ASSERT_EQ(Start(), kShown) << Log();
     EXPECT_NE(Log().find(found), std::string::npos) << Log();
     EXPECT_NE(Log().find("Font\\0.fnt"), std::string::npos) << Log();
