@@ -72,6 +72,53 @@ public:
         return H();
     }
 
+    // Visits every entry like ForEach; an entry for which `visit` answers
+    // true is taken out of the list (unless the visit removed it already).
+    template <class F>
+    void ForEachTakeIf(F&& visit) {
+        Walk walk(*this);
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (!m_items[i]) continue;
+            H item = m_items[i];
+            // Entries are only appended or blanked during a walk, so index i
+            // still holds the visited entry unless it was removed.
+            if (visit(item) && m_items[i]) {
+                m_items[i] = H();
+                m_blanked = true;
+            }
+        }
+    }
+
+    // Takes out every entry that matches; `matches` only looks. The entries
+    // are released once the list is consistent again.
+    template <class P>
+    void TakeAllIf(P&& matches) {
+        std::vector<H> taken;
+        {
+            Walk walk(*this);
+            for (H& item : m_items) {
+                if (!item || !matches(item)) continue;
+                taken.push_back(std::move(item));
+                m_blanked = true;
+            }
+        }
+    }
+
+    // A stable insertion sort by a key read afresh at every comparison: each
+    // entry moves towards the front while its key is strictly lower than its
+    // predecessor's. Linear on a list that is almost in order. Not done while
+    // a walk is on the list; false then.
+    template <class K>
+    bool InsertionSortBy(K&& key) {
+        if (m_walks != 0) return false;
+        for (std::size_t i = 1; i < m_items.size(); ++i) {
+            for (std::size_t j = i; j > 0 && key(m_items[j]) < key(m_items[j - 1]); --j) {
+                std::swap(m_items[j], m_items[j - 1]);
+            }
+        }
+        return true;
+    }
+
     // Takes every entry out of the list and hands them over, in list order.
     std::vector<H> TakeAll() {
         std::vector<H> taken;

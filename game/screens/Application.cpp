@@ -54,13 +54,6 @@ private:
     std::string m_result;
 };
 
-// No scene of its own: the screen draws straight to the frame. Kept for the
-// whole run and never destroyed, so the scene type need not be complete here.
-const QX::THolder<QX::HGENS::CScene>& NoScene() {
-    static const auto* const empty = new QX::THolder<QX::HGENS::CScene>();
-    return *empty;
-}
-
 void CreateBlankScreen(QX::THolder<QX::IScreen>& screen) { screen = new CBlankScreen(); }
 
 }  // namespace
@@ -72,7 +65,7 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
     m_gameManager->RegisterScreen(kFirstScreen, &CreateBlankScreen);
-    m_gameManager->CreateScreen(kFirstScreen, "", NoScene(), nullptr);
+    m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
     return true;
 }
 

@@ -72,7 +72,7 @@ TEST_F(ApplicationTest, FrameTimeIsClampedToFiftyMilliseconds) {
     };
     QX::HGENS::CApplication application(engine.Hge());
     manager->RegisterScreen("A", &apptest::CreateTestScreen);
-    manager->CreateScreen("A", "", apptest::NoScene(), nullptr);
+    manager->CreateScreen("A", "", nullptr, nullptr);
     for (const Case& c : cases) {
         engine->ClearLog();
         Journal().clear();

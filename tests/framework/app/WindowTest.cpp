@@ -18,7 +18,6 @@
 namespace {
 
 using apptest::Journal;
-using apptest::NoScene;
 using QX::THolder;
 using Lines = std::vector<std::string>;
 
@@ -284,7 +283,7 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
         QX::HGENS::GetProgramState().desktopDepth = 32;
         QX::HGENS::GetProgramState().programPath = c.programPath;
         const std::size_t launches = engine->Launches().size();
-        manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+        manager->CreateScreen("A", "x.y", nullptr, nullptr);
 
         StandardErrorOf([] { QX::HGENS::FocusGainFunc(); });
         const auto& boxes = Headless::MessageBoxes();
