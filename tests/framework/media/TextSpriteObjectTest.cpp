@@ -7,23 +7,11 @@
 
 #include "framework/media/TextTable.h"
 #include "tests/framework/media/SceneFixture.h"
+#include "tests/framework/media/TestFont.h"
 #include "tools/writers/FontFile.h"
 
 namespace QX::Testing {
 namespace {
-
-Content::FontFile TestFont() {
-    Content::FontFile font;
-    font.value1 = 0;
-    font.value2 = 4;
-    font.value3 = 20;
-    font.pageCount = 1;
-    font.glyphs = {
-        {u'A', 0, -1, 9, 15, 0, 0, 8, 16},
-        {u'B', 0, 0, 12, 15, 8, 0, 10, 16},
-    };
-    return font;
-}
 
 class TextSpriteObjectTest : public CSceneMediaTest {
 protected:
