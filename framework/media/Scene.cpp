@@ -54,6 +54,12 @@ void CScene::RemoveAnimation(const SceneAnimationHolder& animation) {
 
 void CScene::RemoveDrawable(const SceneDrawableHolder& drawable) {
     if (!drawable) return;
+    // While clearing, the list is emptied as a whole afterwards: noting the
+    // drawable spares a search of the list for each of them.
+    if (m_clearing) {
+        m_clearing->insert(drawable.Get());
+        return;
+    }
     m_drawables.TakeAllIf(SameObject(drawable));
 }
 
@@ -108,7 +114,7 @@ void CScene::Render() {
 
 void CScene::SortByLayer() {
     // Asked for from inside a drawing walk: done at the next update instead.
-    if (!m_drawables.InsertionSortBy([](const SceneDrawableHolder& drawable) { return drawable->GetLayer(); })) {
+    if (!m_drawables.StableSortBy([](const SceneDrawableHolder& drawable) { return drawable->GetLayer(); })) {
         m_resort = true;
     }
 }
@@ -152,11 +158,18 @@ void CScene::CountFrame(const float& dt) {
 }
 
 void CScene::Clear() {
+    // A Clear from inside a Clear: the outer one finishes the work.
+    if (m_clearing) return;
     const SceneHolder keep(this);
+    std::unordered_set<IDrawable*> removed;
+    m_clearing = &removed;
     ClearGlobalList(*GetGlobalUpdateList());
     m_animations.ForEach([](SceneAnimationHolder& animation) { animation->ReleaseAll(); });
-    // Drawables that no animation owned; Detach takes each out of this list.
-    m_drawables.ForEach([](SceneDrawableHolder& drawable) { drawable->Detach(); });
+    // Drawables that no animation owned.
+    m_drawables.ForEach([&removed](SceneDrawableHolder& drawable) {
+        if (!removed.count(drawable.Get())) drawable->Detach();
+    });
+    m_clearing = nullptr;
     // The emptied animations and any drawable whose Detach kept it here go
     // too, so that nothing refers to the scene's old contents and an
     // animation placed in the scene again is not listed twice.
