@@ -3,6 +3,7 @@
 #include "framework/core/AnimationData.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/ObjectAnimation.h"
+#include "framework/core/Service.h"
 #include "framework/media/Resource.h"
 
 namespace QX::HGENS {
@@ -10,16 +11,11 @@ namespace QX::HGENS {
 namespace {
 
 // Shared by all scenes: the rate is over every scene update of the program.
-struct CFrameStatistics {
+struct CFrameStatistics : CRefCount {
     int updates = 0;
     float accumulated = 0.0f;  // ms
     int rate = 0;
 };
-
-CFrameStatistics& FrameStatistics() {
-    static CFrameStatistics statistics;
-    return statistics;
-}
 
 constexpr float kRatePeriod = 5000.0f;  // ms
 
@@ -121,7 +117,7 @@ void CScene::SortByLayer() {
 
 bool CScene::Update(const float& dt) {
     // A handler may drop the last outside holder of this scene.
-    const SceneHolder keep(this);
+    const auto keepAlive = KeepAlive(this);
     const float step = dt;
     if (m_updateEnabled) {
         UpdateGlobalList(*GetGlobalUpdateList(), step);
@@ -142,7 +138,8 @@ bool CScene::Update(const float& dt) {
 }
 
 void CScene::CountFrame(const float& dt) {
-    CFrameStatistics& statistics = FrameStatistics();
+    const THolder<CFrameStatistics> held = TService<CFrameStatistics>::Get();
+    CFrameStatistics& statistics = *held;
     ++statistics.updates;
     statistics.accumulated += dt;
     if (!(statistics.accumulated > kRatePeriod)) return;
@@ -160,7 +157,7 @@ void CScene::CountFrame(const float& dt) {
 void CScene::Clear() {
     // A Clear from inside a Clear: the outer one finishes the work.
     if (m_clearing) return;
-    const SceneHolder keep(this);
+    const auto keepAlive = KeepAlive(this);
     std::unordered_set<IDrawable*> removed;
     m_clearing = &removed;
     ClearGlobalList(*GetGlobalUpdateList());
@@ -189,10 +186,7 @@ void CScene::StopSounds() {
     m_animations.ForEach([](SceneAnimationHolder& animation) { animation->StopSounds(); });
 }
 
-THolder<CGlobalUpdateList> GetGlobalUpdateList() {
-    static const THolder<CGlobalUpdateList> list(new CGlobalUpdateList());
-    return list;
-}
+THolder<CGlobalUpdateList> GetGlobalUpdateList() { return TService<CGlobalUpdateList>::Get(); }
 
 void AddToGlobalUpdateList(const ParticleHolder& particle) {
     if (particle) GetGlobalUpdateList()->particles.Append(particle);

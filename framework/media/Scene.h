@@ -88,7 +88,7 @@ public:
     TGuardedList<ParticleHolder> particles;
 };
 
-// The one list, made on first use; the holder has its own reference.
+// The one list, a service: made on first use, released with the others.
 THolder<CGlobalUpdateList> GetGlobalUpdateList();
 
 void AddToGlobalUpdateList(const ParticleHolder& particle);

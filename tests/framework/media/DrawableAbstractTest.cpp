@@ -18,9 +18,9 @@ namespace {
 using Lines = std::vector<std::string>;
 using Keys = std::vector<std::pair<std::string, float>>;
 
-TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> ContainerOf(CTestSprite& sprite) {
-    IObjectAnimation& element = sprite;
-    return TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer>(static_cast<IBase*>(&element));
+TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> ContainerOf(CTestSprite* sprite) {
+    return TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer>(
+        &static_cast<IBase&>(static_cast<IObjectAnimation&>(*sprite)));
 }
 
 // An owner animation "owner" with one sprite "host", and registered
@@ -63,8 +63,7 @@ protected:
         owner = data->CreateAnimation();
         CountLife(*owner);
         sprite = SpriteOf(*owner, "host");
-        ASSERT_TRUE(sprite);
-        container = ContainerOf(*sprite);
+        container = ContainerOf(sprite);
     }
     HostedHolder Hosted(const char* name) { return container->FindSubstituted(name); }
 
