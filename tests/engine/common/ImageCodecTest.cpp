@@ -67,7 +67,8 @@ Testing::GifPicture TwoByTwo(std::vector<Testing::GifColour> palette, std::vecto
 
 TEST(GifDecode, GreyOfEachPaletteColour) {
     // Red, green, blue and white, one per pixel, top row first.
-    const Testing::GifPicture picture = TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
+    const Testing::GifPicture picture =
+        TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
     for (const bool local : {false, true}) {
         SCOPED_TRACE(local ? "picture's own palette" : "screen palette");
         Testing::GifPicture p = picture;

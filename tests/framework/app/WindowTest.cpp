@@ -18,8 +18,8 @@
 
 namespace {
 
-using QX::Testing::Journal;
 using QX::THolder;
+using QX::Testing::Journal;
 using Lines = std::vector<std::string>;
 
 class CTestApplication : public QX::HGENS::CApplication {
