@@ -24,9 +24,10 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 3);
-    EXPECT_TRUE(Logged("Resource description: 3 modules, 4 textures, 1 fonts, " +
-                       std::to_string(HGENS::GetTextCount()) + " texts"));
+    EXPECT_EQ(registry->GetModuleCount(), 7);
+    EXPECT_TRUE(Logged("Resource description: 7 modules, 9 textures, 1 fonts, " +
+                       std::to_string(HGENS::GetTextCount()) + " texts"))
+        << testing::PrintToString(LogLines());
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
     ASSERT_TRUE(panel);
