@@ -3,6 +3,8 @@
 // is set, the system pointer shows and there is nothing to update, draw or
 // reset.
 
+#include <string>
+
 #include "framework/core/Holder.h"
 #include "framework/core/Service.h"
 
@@ -12,6 +14,8 @@ class CCustomCursor : public CRefCount {
 public:
     static THolder<CCustomCursor> GetInstance() { return TService<CCustomCursor>::Get(); }
 
+    // The named cursor animation in place of the system pointer.
+    void SetCursor(const std::string&) {}
     void Reset() {}
     void Update(const float*) {}
     void Render() {}
