@@ -133,26 +133,14 @@ void CParticle::Render() {
 
 void CParticle::SetScene(const QX::SceneHolder& scene) {
     const auto keepAlive = QX::KeepAlive(this);
-    const QX::SceneHolder next = scene;
-    if (m_scene && m_visible) {
-        const QX::SceneHolder old = m_scene;
-        old->RemoveDrawable(SelfDrawable());
-    }
-    m_scene = next;
-    if (m_scene && m_visible) m_scene->AddDrawable(SelfDrawable());
+    QX::MoveDrawableToScene(m_scene, m_visible, scene, SelfDrawable());
 }
 
 void CParticle::SetVisible(bool visible) {
     if (visible == m_visible) return;
     const auto keepAlive = QX::KeepAlive(this);
     m_visible = visible;
-    if (!m_scene) return;
-    const QX::SceneHolder scene = m_scene;
-    if (visible) {
-        scene->AddDrawable(SelfDrawable());
-    } else {
-        scene->RemoveDrawable(SelfDrawable());
-    }
+    QX::ShowDrawableInScene(m_scene, visible, SelfDrawable());
 }
 
 GameParticleHolder CreateParticle(const std::string& fileName, float lifetime, bool autoRemove) {

@@ -24,8 +24,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 3);
-    EXPECT_TRUE(Logged("Resource description: 3 modules, 4 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 4);
+    EXPECT_TRUE(Logged("Resource description: 4 modules, 5 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
