@@ -25,7 +25,7 @@ endfunction()
 # on. The support source sets the drivers that let the tests run with no
 # display and no sound card.
 function(quendolin_folder_tests name folder)
-  cmake_parse_arguments(T "GL" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GL" "PREFIX" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -39,7 +39,9 @@ function(quendolin_folder_tests name folder)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # A folder built for both engines names one program's tests with a prefix.
   gtest_discover_tests(${name}
+    TEST_PREFIX "${T_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -5,9 +5,11 @@
 // System_Shutdown is a harmless no-op: drawing, loading and sound do nothing
 // and answer 0, while states, the log and the random numbers keep working.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/common/EngineLog.h"
 #include "engine/common/InputQueue.h"
@@ -80,7 +82,21 @@ public:
     int Input_GetKey() override;
 
     // The text of one log line, for both the log file and recording engines.
-    void Log(const std::string& line) { LogLine(line); }
+    void Log(const std::string& line);
+
+    // --- Driving the frame loop (tests and scripted runs) ---
+    // Runs at the start of every frame, before the frame's input is taken
+    // in, with the frame's number from 0.
+    void SetFrameHook(std::function<void(int)> hook) { m_frameHook = std::move(hook); }
+    // Ends the frame loop before the next frame, without asking the exit callback.
+    void StopFrameLoop() { m_stopRequested = true; }
+    // Sees every log line as it is written.
+    void SetLogListener(std::function<void(const std::string&)> listener) { m_logListener = std::move(listener); }
+    // Input as the window delivers it: the event goes to the queue, and a
+    // key that types a control character also sends it as a character.
+    void DeliverInput(const hgeInputEvent& event);
+    // Typed text, sent as UTF-16 units through the message callback.
+    void DeliverText(std::string_view utf8);
 
     CResourceStore& Files() { return m_files; }
     CInputQueue& Input() { return m_input; }
@@ -99,6 +115,8 @@ protected:
     // Whether System_Start may run its loop; `started` is the engine's own
     // readiness. Otherwise the reason becomes the error text.
     bool CanStartFrameLoop(bool started);
+    // Runs the frame hook; false when the loop is to stop before this frame.
+    bool RunFrameHook(int frame);
 
     virtual void LogLine(const std::string& line) { m_log.Write(line); }
     virtual void OnWindowedChanged() {}
@@ -142,6 +160,9 @@ private:
     CRandom m_random;
     CInputQueue m_input;
     std::unique_ptr<ISoundBackend> m_sound;
+    std::function<void(int)> m_frameHook;
+    std::function<void(const std::string&)> m_logListener;
+    bool m_stopRequested = false;
 };
 
 }  // namespace Engine

@@ -90,4 +90,14 @@ int VirtualKeyFromMouseButton(int sdlButton) {
     }
 }
 
+int ControlCharForVirtualKey(int vk, int flags) {
+    if (flags & (HGEINP_CTRL | HGEINP_ALT)) return 0;
+    switch (vk) {
+        case HGEK_BACKSPACE: return 8;
+        case HGEK_ENTER: return 13;
+        case HGEK_ESCAPE: return 27;
+        default: return 0;
+    }
+}
+
 }  // namespace Engine

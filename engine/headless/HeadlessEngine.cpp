@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/common/ImageDecoder.h"
-#include "engine/common/TextInput.h"
 
 namespace Headless {
 
@@ -61,6 +60,7 @@ void CHeadlessEngine::System_Shutdown() {
     if (!Alive()) return;
     if (IsInitiated()) StopSound();
     m_scenes.clear();
+    m_sceneStates.clear();
     m_textures.clear();
     m_targets.clear();
     MarkShutDown();
@@ -68,10 +68,8 @@ void CHeadlessEngine::System_Shutdown() {
 
 bool CHeadlessEngine::System_Start() {
     if (!CanStartFrameLoop(Alive() && IsInitiated())) return false;
-    m_closeRequested = false;
-    for (int frame = 0; frame < m_frameLimit && Alive() && !m_closeRequested; ++frame) {
-        if (m_frameHook) m_frameHook(frame);
-        if (m_closeRequested) break;
+    for (int frame = 0; frame < m_frameLimit && Alive(); ++frame) {
+        if (!RunFrameHook(frame)) break;
         m_delta = m_frameDelta;
         m_time += m_frameDelta;
         ++m_framesRun;
@@ -102,6 +100,8 @@ bool CHeadlessEngine::Gfx_BeginScene(HTARGET target) {
     if (!Alive() || !IsInitiated()) return false;
     if (target && !m_targets.count(target)) return false;
     m_scenes.push_back(target);
+    // Each scene starts unclipped and untransformed, as in the GL engine.
+    m_sceneStates.push_back(SRasterState::For(SceneSurface()));
     Record(ECall::BeginScene);
     return true;
 }
@@ -110,6 +110,7 @@ void CHeadlessEngine::Gfx_EndScene() {
     if (!Alive() || m_scenes.empty()) return;
     Record(ECall::EndScene);
     m_scenes.pop_back();
+    m_sceneStates.pop_back();
 }
 
 void CHeadlessEngine::Gfx_Clear(std::uint32_t color) {
@@ -128,10 +129,35 @@ void CHeadlessEngine::Gfx_RenderLine(float x1, float y1, float x2, float y2, std
     if (!Alive()) return;
     SCall& call = Record(ECall::Line);
     call.x1 = x1, call.y1 = y1, call.x2 = x2, call.y2 = y2, call.color = color, call.z = z;
+    if (Drawing()) RasterLine(SceneSurface(), *SceneState(), x1, y1, x2, y2, color);
+}
+
+SSurface CHeadlessEngine::SceneSurface() {
+    const HTARGET target = SceneTarget();
+    if (target == 0) return {m_screen.data(), m_width, m_height, m_width};
+    const auto it = m_targets.find(target);
+    if (it == m_targets.end()) return {};
+    STexture& texture = m_textures[it->second.texture];
+    return {texture.texels.data(), it->second.width, it->second.height, texture.width};
+}
+
+void CHeadlessEngine::RasterWith(const hgeQuad& quad) {
+    SRasterState& state = *SceneState();
+    state.cullMode = m_cullMode;
+    state.clamp = m_clamp;
+    const auto it = quad.tex ? m_textures.find(quad.tex) : m_textures.end();
+    if (it == m_textures.end()) {
+        RasterQuad(SceneSurface(), state, quad, nullptr);
+        return;
+    }
+    const STexels texels{it->second.texels.data(), it->second.width, it->second.height};
+    RasterQuad(SceneSurface(), state, quad, &texels);
 }
 
 void CHeadlessEngine::Gfx_RenderQuad(const hgeQuad* quad) {
-    if (Alive() && quad) Record(ECall::Quad).quad = *quad;
+    if (!Alive() || !quad) return;
+    Record(ECall::Quad).quad = *quad;
+    if (Drawing()) RasterWith(*quad);
 }
 
 void CHeadlessEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) {
@@ -140,12 +166,15 @@ void CHeadlessEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePoi
     call.texture = texture;
     call.blend = blend;
     call.points.assign(points, points + count);
+    if (!Drawing()) return;
+    for (const hgePointSprite& point : call.points) RasterWith(::Engine::PointSpriteQuad(point, texture, blend));
 }
 
 void CHeadlessEngine::Gfx_SetClipping(int x, int y, int w, int h) {
     if (!Alive()) return;
     SCall& call = Record(ECall::Clipping);
     call.clip[0] = x, call.clip[1] = y, call.clip[2] = w, call.clip[3] = h;
+    if (SRasterState* state = SceneState()) state->SetClipping(SceneSurface(), x, y, w, h);
 }
 
 void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale,
@@ -154,14 +183,20 @@ void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, flo
     SCall& call = Record(ECall::Transform);
     const float values[7] = {x, y, dx, dy, rot, hscale, vscale};
     std::copy(values, values + 7, call.transform);
+    if (SRasterState* state = SceneState())
+        state->transform = ::Engine::STransform::From(x, y, dx, dy, rot, hscale, vscale);
 }
 
 void CHeadlessEngine::Gfx_SetCullMode(int mode) {
-    if (Alive()) Record(ECall::CullMode).cullMode = mode;
+    if (!Alive()) return;
+    Record(ECall::CullMode).cullMode = mode;
+    m_cullMode = mode;
 }
 
 void CHeadlessEngine::Gfx_SetTextureClamp(bool clamp) {
-    if (Alive()) Record(ECall::TextureClamp).clamp = clamp;
+    if (!Alive()) return;
+    Record(ECall::TextureClamp).clamp = clamp;
+    m_clamp = clamp;
 }
 
 std::vector<SCall> CHeadlessEngine::CallsOf(ECall kind) const {
@@ -351,9 +386,7 @@ void CHeadlessEngine::PushWheel(int steps) {
     PushEvent(event);
 }
 
-void CHeadlessEngine::SendText(const std::string& utf8) {
-    for (std::uint16_t unit : ::Engine::Utf8ToUtf16(utf8)) SendMessage(HGE_MSG_CHAR, unit);
-}
+void CHeadlessEngine::SendText(const std::string& utf8) { DeliverText(utf8); }
 
 void CHeadlessEngine::CallFocusLost() {
     Input().ReleaseAllKeys();
@@ -368,7 +401,7 @@ void CHeadlessEngine::CallFocusGain() {
 
 bool CHeadlessEngine::RequestClose() {
     const bool close = !System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC);
-    if (close) m_closeRequested = true;
+    if (close) StopFrameLoop();
     return close;
 }
 

@@ -18,13 +18,13 @@
 //   EXPECT_EQ(engine->Sounds().Calls(::Engine::ESoundCall::StreamPlay).size(), 1u);
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/common/EngineBase.h"
 #include "engine/common/SoundRecorder.h"
+#include "engine/headless/SoftwareRaster.h"
 
 namespace Headless {
 
@@ -95,6 +95,10 @@ public:
     std::vector<SCall> CallsOf(ECall kind) const;
     std::vector<hgeQuad> Quads() const;
     void ClearCalls() { m_calls.clear(); }
+    // Also draw the pixels of every quad, line and point sprite (off by
+    // default: then only Gfx_Clear changes pixels), so that
+    // Target_ReadPixels shows the frame.
+    void SetDrawPixels(bool on) { m_drawPixels = on; }
 
     // --- Log ---
     const std::vector<std::string>& LogLines() const { return m_logLines; }
@@ -118,8 +122,7 @@ public:
     // System_Start stops after this many frames (default 1000).
     void SetFrameLimit(int frames) { m_frameLimit = frames; }
     int FramesRun() const { return m_framesRun; }
-    // Runs before each frame callback with the frame's number (from 0).
-    void SetFrameHook(std::function<void(int)> hook) { m_frameHook = std::move(hook); }
+    // SetFrameHook (of the engine base) runs before each frame callback.
 
     // --- Input (waits for the next Input_PrepareFrame) ---
     void PushEvent(const hgeInputEvent& event);
@@ -182,11 +185,20 @@ private:
     SCall& Record(ECall kind);
     HTEXTURE AddTexture(int width, int height, const std::vector<std::uint32_t>* image, int imageWidth,
                         int imageHeight);
+    // The pixels the open scene draws into, and how.
+    SSurface SceneSurface();
+    SRasterState* SceneState() { return m_sceneStates.empty() ? nullptr : &m_sceneStates.back(); }
+    bool Drawing() const { return m_drawPixels && !m_sceneStates.empty(); }
+    void RasterWith(const hgeQuad& quad);
 
     std::vector<SCall> m_calls;
     std::vector<std::string> m_logLines;
     bool m_echoLog = false;
     std::vector<HTARGET> m_scenes;
+    std::vector<SRasterState> m_sceneStates;  // one per open scene
+    bool m_drawPixels = false;
+    int m_cullMode = 1;
+    bool m_clamp = false;
     std::map<HTEXTURE, STexture> m_textures;
     std::map<HTARGET, STarget> m_targets;
     std::vector<std::uint32_t> m_screen;
@@ -196,8 +208,6 @@ private:
     float m_frameDelta = 1.0f / 60.0f;
     int m_frameLimit = 1000;
     int m_framesRun = 0;
-    bool m_closeRequested = false;
-    std::function<void(int)> m_frameHook;
     std::string m_initiateFailure;
     bool m_windowPresent = true;
     std::vector<std::string> m_launches;

@@ -63,6 +63,10 @@ const QX::THolder<QX::HGENS::CScene>& NoScene() {
 
 void CreateBlankScreen(QX::THolder<QX::IScreen>& screen) { screen = new CBlankScreen(); }
 
+// A finished screen stays on top until its handler takes it away; with the
+// last one gone the program ends.
+void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
@@ -71,9 +75,21 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
     m_gameManager->RegisterScreen(kFirstScreen, &CreateBlankScreen);
     m_gameManager->CreateScreen(kFirstScreen, "", NoScene(), nullptr);
     return true;
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }
+
+const QX::HGENS::tagApplicationSettings& GameStartupSettings() {
+    static const QX::HGENS::tagApplicationSettings settings{
+        "Quendolin",  // title: window caption, instance lock, message boxes
+        true,         // windowed
+        &CreateApplication,
+        1,  // 800x600
+        5,  // frame period in ms
+    };
+    return settings;
+}
