@@ -294,7 +294,10 @@ SRunResult CProgramRun::Run(const CInputScript& script) {
         if (!line.empty() && line.back() == '\n') line.pop_back();
         result.log.push_back(std::move(line));
     });
-    engine.SetFrameHook([&player](int frame) { player.OnFrame(frame); });
+    engine.SetFrameHook([this, &player](int frame) {
+        player.OnFrame(frame);
+        if (m_observer) m_observer(frame);
+    });
 
     std::vector<std::string> arguments{"quendolin"};
     arguments.insert(arguments.end(), m_arguments.begin(), m_arguments.end());

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     std::string SaveFolder() const;
     // The command line after the program's name.
     void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
+    // Called at the start of every frame after the script's steps of the
+    // frame, with its number, so a test can look into the running program.
+    void SetFrameObserver(std::function<void(int)> observer) { m_observer = std::move(observer); }
 
     SRunResult Run(const CInputScript& script);
 
@@ -91,6 +95,7 @@ public:
 private:
     std::string m_home;
     std::vector<std::string> m_arguments;
+    std::function<void(int)> m_observer;
 };
 
 }  // namespace QX::Testing
