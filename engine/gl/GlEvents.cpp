@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/common/KeyTable.h"
+#include "engine/common/TextInput.h"
+#include "engine/gl/KeyTable.h"
 
 namespace Engine {
 

@@ -7,10 +7,15 @@
 #include "framework/core/Service.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Music.h"
+#include "framework/media/Resource.h"
 
 namespace QX::HGENS {
 
-CGameManager::CGameManager() : m_music(CMusic::GetInstance()), m_sound(CGameSound::GetInstance()) {}
+CGameManager::CGameManager() : m_music(CMusic::GetInstance()), m_sound(CGameSound::GetInstance()) {
+    // The registry is made first so that it is released after the manager:
+    // screens may still reach it while they are destroyed.
+    GetResource();
+}
 
 CGameManager::~CGameManager() = default;
 

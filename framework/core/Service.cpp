@@ -27,8 +27,10 @@ void ServiceList::Remove(ReleaseFunc release) {
 void ReleaseAllServices() {
     auto& entries = Entries();
     while (!entries.empty()) {
-        // Copied out first: the release takes its own entry off the list.
+        // Taken off before it runs, so the loop ends even if a release does
+        // not find its own entry.
         const ServiceList::ReleaseFunc release = entries.back();
+        entries.pop_back();
         release();
     }
 }

@@ -2,7 +2,7 @@
 // Program-wide services: one object of a type, made on first use and held by
 // the service's own reference until it is released, alone or with all the
 // others. ReleaseAllServices runs at the program's exit and in every test
-// fixture, so no service outlives the engine or leaks into the next test.
+// fixture, so none is left to exit-time destructors or leaks into the next test.
 //
 // The services go in the reverse order of their making. A service that still
 // needs another while it is released takes that one in its constructor, so

@@ -36,27 +36,9 @@ bool CDrawableAbstract::Update(const float& dt) {
     const float end = owner->GetEndTime();
 
     if (m_active) {
-        m_blendPlayer.Update(time);
-        m_colorPlayer.Update(time);
-        m_offsetPlayer.Update(time);
-        m_hotspotPlayer.Update(time);
-        m_resourceIdPlayer.Update(time);
-        m_layerPlayer.Update(time);
-        m_opacityPlayer.Update(time);
-        m_rotationPlayer.Update(time);
-        m_zoomPlayer.Update(time);
-        m_commandPlayer.Update(time);
+        Players().Update(time);
     } else {
-        m_blendPlayer.changed = false;
-        m_colorPlayer.changed = false;
-        m_offsetPlayer.changed = false;
-        m_hotspotPlayer.changed = false;
-        m_resourceIdPlayer.changed = false;
-        m_layerPlayer.changed = false;
-        m_opacityPlayer.changed = false;
-        m_rotationPlayer.changed = false;
-        m_zoomPlayer.changed = false;
-        m_commandPlayer.changed = false;
+        Players().ClearChanged();
     }
 
     m_transform.FromProperties(*this);
@@ -91,16 +73,7 @@ void CDrawableAbstract::SetObjectData(const ObjectDataHolder& data) {
     const auto keepAlive = QX::KeepAlive(this);
     const ObjectDataHolder source = data;
 
-    // The blend and colour players are never reset: an element keeps its
-    // last blend and colour.
-    m_offsetPlayer.Reset();
-    m_hotspotPlayer.Reset();
-    m_resourceIdPlayer.Reset();
-    m_layerPlayer.Reset();
-    m_opacityPlayer.Reset();
-    m_rotationPlayer.Reset();
-    m_zoomPlayer.Reset();
-    m_commandPlayer.Reset();
+    ResetPlayers().Reset();
     {
         std::vector<HostedHolder> dropped = m_hosted.TakeAll();
         for (HostedHolder& hosted : dropped) hosted->ReleaseAll();
@@ -109,15 +82,7 @@ void CDrawableAbstract::SetObjectData(const ObjectDataHolder& data) {
     m_objectData = THolder<IDrawableObjectData>(dynamic_cast<IDrawableObjectData*>(source.Get()));
     if (!m_objectData) return;
 
-    m_blendPlayer.SetTrack(m_objectData);
-    m_colorPlayer.SetTrack(m_objectData);
-    m_offsetPlayer.SetTrack(m_objectData);
-    m_hotspotPlayer.SetTrack(m_objectData);
-    m_resourceIdPlayer.SetTrack(m_objectData);
-    m_layerPlayer.SetTrack(m_objectData);
-    m_opacityPlayer.SetTrack(m_objectData);
-    m_rotationPlayer.SetTrack(m_objectData);
-    m_zoomPlayer.SetTrack(m_objectData);
+    Players().SetTracks(m_objectData);
 
     const THolder<IDrawableObjectData> objectData = m_objectData;
     const int count = objectData->GetSubstAnimationCount();

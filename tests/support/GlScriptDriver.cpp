@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/common/KeyTable.h"
 #include "engine/gl/GlEngine.h"
 #include "tests/support/InputScript.h"
 #include "tests/support/ScriptDriver.h"

@@ -1,7 +1,7 @@
 // Scripted input on the headless engine: events go into the engine's input
 // queue through the same call the GL engine's window code uses, so a key
 // that types a control character sends it as a character there too.
-#include "engine/common/KeyTable.h"
+#include "engine/common/TextInput.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "tests/support/InputScript.h"
 #include "tests/support/ScriptDriver.h"

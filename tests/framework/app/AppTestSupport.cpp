@@ -10,7 +10,7 @@
 #include "framework/app/Window.h"
 #include "framework/core/Service.h"
 
-namespace apptest {
+namespace QX::Testing {
 
 namespace {
 int g_screenCount = 0;
@@ -50,6 +50,13 @@ void CTestScreen::Destroy() { Note("Destroy"); }
 void CTestScreen::SetPopup(bool popup) {
     m_popup = popup;
     Note(popup ? "SetPopup 1" : "SetPopup 0");
+}
+
+CManagerListener::CManagerListener(QX::HGENS::CGameManager& manager) {
+    manager.GetPauseEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnPause));
+    manager.GetResumeEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnResume));
+    manager.GetCharEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnChar));
+    manager.GetScreenResultEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnResult));
 }
 
 void CreateTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("test"); }
@@ -127,4 +134,4 @@ void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-}  // namespace apptest
+}  // namespace QX::Testing

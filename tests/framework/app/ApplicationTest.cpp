@@ -9,7 +9,7 @@
 
 namespace {
 
-using apptest::Journal;
+using QX::Testing::Journal;
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     for (const auto& l : lines)
@@ -17,7 +17,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return false;
 }
 
-class ApplicationTest : public apptest::AppTest {
+class ApplicationTest : public QX::Testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -66,8 +66,8 @@ TEST_F(ApplicationTest, FrameTimeIsClampedToFiftyMilliseconds) {
         {20.0f, nullptr, "A#1 Update 20"},
     };
     QX::HGENS::CApplication application(engine.Hge());
-    manager->RegisterScreen("A", &apptest::CreateTestScreen);
-    manager->CreateScreen("A", "", apptest::NoScene(), nullptr);
+    manager->RegisterScreen("A", &QX::Testing::CreateTestScreen);
+    manager->CreateScreen("A", "", QX::Testing::NoScene(), nullptr);
     for (const Case& c : cases) {
         engine->ClearLog();
         Journal().clear();

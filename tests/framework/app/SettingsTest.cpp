@@ -16,9 +16,9 @@
 
 namespace {
 
-using apptest::FileExists;
-using apptest::ReadFileBytes;
-using apptest::WriteFileBytes;
+using QX::Testing::FileExists;
+using QX::Testing::ReadFileBytes;
+using QX::Testing::WriteFileBytes;
 using Bytes = std::vector<unsigned char>;
 using QX::THolder;
 
@@ -52,7 +52,7 @@ struct ProfileStore {
     }
 };
 
-class SettingsTest : public apptest::AppTest {
+class SettingsTest : public QX::Testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();

@@ -14,9 +14,4 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode);
 // SDL_BUTTON_LEFT, _RIGHT, _MIDDLE give 1, 2, 4; other buttons 0.
 int VirtualKeyFromMouseButton(int sdlButton);
 
-// The character a Windows window receives along with a key press:
-// Backspace 8, Enter 13, Escape 27, none with Ctrl or Alt (HGEINP_* flags);
-// 0 for every other key, whose text comes as typed text.
-int ControlCharForVirtualKey(int vk, int flags);
-
 }  // namespace Engine

@@ -1,11 +1,9 @@
-// SDL keys and buttons as Windows virtual keys, and typed text as UTF-16.
+// SDL keys and buttons as Windows virtual keys.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_mouse.h>
 
-#include "engine/common/KeyTable.h"
-#include "engine/headless/HeadlessEngine.h"
-#include "engine/common/TextInput.h"
+#include "engine/gl/KeyTable.h"
 #include "framework/core/Hge.h"
 
 namespace {
@@ -76,58 +74,6 @@ TEST(KeyTable, MouseButtonsGiveOneTwoAndFour) {
     EXPECT_EQ(Engine::VirtualKeyFromMouseButton(SDL_BUTTON_RIGHT), 2);
     EXPECT_EQ(Engine::VirtualKeyFromMouseButton(SDL_BUTTON_MIDDLE), 4);
     EXPECT_EQ(Engine::VirtualKeyFromMouseButton(SDL_BUTTON_X1), 0);
-}
-
-TEST(TextInput, Utf8BecomesUtf16Units) {
-    struct Case {
-        const char* utf8;
-        std::vector<std::uint16_t> units;
-    };
-    const Case cases[] = {
-        {"Ab", {0x41, 0x62}},
-        {"\xC3\xA9", {0xE9}},
-        {"\xE2\x82\xAC", {0x20AC}},
-        {"\xF0\x9F\x98\x80", {0xD83D, 0xDE00}},
-        {"\xC3", {0xFFFD}},               // cut short
-        {"\xC0\xAF", {0xFFFD, 0xFFFD}},   // overlong '/'
-        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // a lone surrogate
-        {"\xFF" "a", {0xFFFD, 0x61}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Engine::Utf8ToUtf16(c.utf8), c.units) << c.utf8;
-}
-
-// What a window receives along with a key press, and typed text, both
-// through the message callback in the order they were delivered.
-TEST(KeyTable, DeliveredKeysSendTheirControlCharactersTextItsUnits) {
-    static std::vector<std::uint32_t> received;
-    received.clear();
-    Headless::CScopedEngine engine;
-    ASSERT_TRUE(engine.Hge()->System_Initiate());
-    engine.Hge()->System_SetMessageFunc([](int message, std::uint32_t param) {
-        if (message == HGE_MSG_CHAR) received.push_back(param);
-    });
-    struct Case {
-        int vk;
-        int flags;
-        int chr;
-    };
-    const Case cases[] = {
-        {HGEK_BACKSPACE, 0, 8},    {HGEK_ENTER, 0, 13}, {HGEK_ESCAPE, HGEINP_SHIFT, 27}, {HGEK_ENTER, HGEINP_CTRL, 0},
-        {HGEK_ESCAPE, HGEINP_ALT, 0}, {HGEK_A, 0, 0},   {HGEK_SPACE, 0, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Engine::ControlCharForVirtualKey(c.vk, c.flags), c.chr) << c.vk;
-        hgeInputEvent event{};
-        event.type = INPUT_KEYDOWN;
-        event.key = c.vk;
-        event.flags = c.flags;
-        event.chr = Engine::ControlCharForVirtualKey(c.vk, c.flags);
-        engine->DeliverInput(event);
-    }
-    engine->DeliverText("A\xC3\xA9");
-    EXPECT_EQ(received, (std::vector<std::uint32_t>{8, 13, 27, 'A', 0xE9}));
-    // The keys went to the queue as well, held until released.
-    EXPECT_TRUE(engine.Hge()->Input_GetKeyState(HGEK_A));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/common/KeyTable.h"
+#include "engine/gl/KeyTable.h"
 
 #include <SDL2/SDL_mouse.h>
 
@@ -86,16 +86,6 @@ int VirtualKeyFromMouseButton(int sdlButton) {
         case SDL_BUTTON_LEFT: return HGEK_LBUTTON;
         case SDL_BUTTON_RIGHT: return HGEK_RBUTTON;
         case SDL_BUTTON_MIDDLE: return HGEK_MBUTTON;
-        default: return 0;
-    }
-}
-
-int ControlCharForVirtualKey(int vk, int flags) {
-    if (flags & (HGEINP_CTRL | HGEINP_ALT)) return 0;
-    switch (vk) {
-        case HGEK_BACKSPACE: return 8;
-        case HGEK_ENTER: return 13;
-        case HGEK_ESCAPE: return 27;
         default: return 0;
     }
 }
