@@ -4,8 +4,9 @@
 // sprites, clipping, transforms, cull mode, addressing, scenes and clears)
 // and every log line; serves files from memory, from a folder and from packs;
 // keeps textures and targets as memory; and lets a test set the frame time,
-// feed input and run frames. Message boxes are recorded and answered.
-// Texture locks, target lifetimes and clipped clears behave as the real
+// feed input and run frames. Message boxes are recorded and answered. On
+// request it also draws the pixels (SetDrawPixels), so that a frame can be
+// read back and looked at. Texture locks, target lifetimes and clipped clears behave as the real
 // engine's do (tests/engine/contract holds both engines to it).
 //
 // Tests include this header; the framework never does. Typical use:

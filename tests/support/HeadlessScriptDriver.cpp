@@ -31,14 +31,7 @@ public:
         Deliver(down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP, button, flags, MouseX(), MouseY());
     }
 
-    void Wheel(int steps) override {
-        hgeInputEvent event{};
-        event.type = INPUT_MOUSEWHEEL;
-        event.wheel = steps;
-        event.x = MouseX();
-        event.y = MouseY();
-        Headless::Engine()->DeliverInput(event);
-    }
+    void Wheel(int steps) override { Deliver(INPUT_MOUSEWHEEL, 0, 0, MouseX(), MouseY(), steps); }
 
     void Key(int key, bool down, int flags) override {
         hgeInputEvent event{};
@@ -59,11 +52,12 @@ private:
     static float MouseX() { return Headless::Engine()->Input().MouseX(); }
     static float MouseY() { return Headless::Engine()->Input().MouseY(); }
 
-    static void Deliver(int type, int key, int flags, float x, float y) {
+    static void Deliver(int type, int key, int flags, float x, float y, int wheel = 0) {
         hgeInputEvent event{};
         event.type = type;
         event.key = key;
         event.flags = flags;
+        event.wheel = wheel;
         event.x = x;
         event.y = y;
         Headless::Engine()->DeliverInput(event);

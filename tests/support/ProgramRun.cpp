@@ -239,7 +239,10 @@ std::vector<std::string> SRunResult::LogLinesWith(const std::string& part) const
 std::string SRunResult::Report() const {
     std::string text = "run of " + std::to_string(frames) + " frames, " + (ended ? "ended" : "stopped") + "\n";
     for (const std::string& error : errors) text += "error: " + error + "\n";
-    for (const std::string& line : log) text += "log: " + line + "\n";
+    // The end of a long run's log is where it went wrong.
+    constexpr std::size_t kLastLines = 200;
+    const std::size_t first = log.size() > kLastLines ? log.size() - kLastLines : 0;
+    for (std::size_t i = first; i < log.size(); ++i) text += "log: " + log[i] + "\n";
     return text;
 }
 
@@ -273,6 +276,10 @@ bool CProgramRun::WriteFrames(const SRunResult& result) const {
 
 SRunResult CProgramRun::Run(const CInputScript& script) {
     SRunResult result;
+    if (m_home.empty()) {
+        result.errors.push_back("no home folder could be made for the run");
+        return result;
+    }
     CScopedVariables variables;
     variables.Set("XDG_DATA_HOME", m_home + "/data");
     variables.Set("XDG_CACHE_HOME", m_home + "/cache");

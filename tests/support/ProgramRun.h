@@ -61,7 +61,7 @@ struct SRunResult {
     const SCapturedFrame* Capture(const std::string& name) const;
     bool HasLogLine(const std::string& part) const;
     std::vector<std::string> LogLinesWith(const std::string& part) const;
-    // The errors and the log, for the message of a failed assertion.
+    // The errors and the end of the log, for the message of a failed assertion.
     std::string Report() const;
 };
 
