@@ -6,8 +6,8 @@ namespace Engine {
 
 STransform STransform::From(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
     STransform transform{x, y, dx, dy, rot, hscale == 0 ? 1.0f : hscale, vscale == 0 ? 1.0f : vscale, false};
-    transform.identity = x == 0 && y == 0 && dx == 0 && dy == 0 && rot == 0 && transform.hscale == 1 &&
-                         transform.vscale == 1;
+    transform.identity =
+        x == 0 && y == 0 && dx == 0 && dy == 0 && rot == 0 && transform.hscale == 1 && transform.vscale == 1;
     return transform;
 }
 

@@ -188,7 +188,8 @@ void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, flo
     SCall& call = Record(ECall::Transform);
     const float values[7] = {x, y, dx, dy, rot, hscale, vscale};
     std::copy(values, values + 7, call.transform);
-    if (!m_scenes.empty()) m_scenes.back().raster.transform = ::Engine::STransform::From(x, y, dx, dy, rot, hscale, vscale);
+    if (!m_scenes.empty())
+        m_scenes.back().raster.transform = ::Engine::STransform::From(x, y, dx, dy, rot, hscale, vscale);
 }
 
 void CHeadlessEngine::Gfx_SetCullMode(int mode) {

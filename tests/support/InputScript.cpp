@@ -15,10 +15,10 @@ struct SKeyName {
 };
 
 constexpr SKeyName kKeyNames[] = {
-    {"escape", HGEK_ESCAPE}, {"enter", HGEK_ENTER},   {"space", HGEK_SPACE},   {"backspace", HGEK_BACKSPACE},
-    {"tab", HGEK_TAB},       {"shift", HGEK_SHIFT},   {"ctrl", HGEK_CTRL},     {"alt", HGEK_ALT},
-    {"up", HGEK_UP},         {"down", HGEK_DOWN},     {"left", HGEK_LEFT},     {"right", HGEK_RIGHT},
-    {"home", HGEK_HOME},     {"end", HGEK_END},       {"pgup", HGEK_PGUP},     {"pgdn", HGEK_PGDN},
+    {"escape", HGEK_ESCAPE}, {"enter", HGEK_ENTER},   {"space", HGEK_SPACE}, {"backspace", HGEK_BACKSPACE},
+    {"tab", HGEK_TAB},       {"shift", HGEK_SHIFT},   {"ctrl", HGEK_CTRL},   {"alt", HGEK_ALT},
+    {"up", HGEK_UP},         {"down", HGEK_DOWN},     {"left", HGEK_LEFT},   {"right", HGEK_RIGHT},
+    {"home", HGEK_HOME},     {"end", HGEK_END},       {"pgup", HGEK_PGUP},   {"pgdn", HGEK_PGDN},
     {"insert", HGEK_INSERT}, {"delete", HGEK_DELETE},
 };
 

@@ -75,8 +75,7 @@ public:
             if (step.kind == EStep::WaitLog) {
                 if (!LogLineAppeared(step.text)) {
                     if (clock - due >= step.timeoutMs)
-                        Fail("no log line with \"" + step.text + "\" within " + std::to_string(step.timeoutMs) +
-                             " ms");
+                        Fail("no log line with \"" + step.text + "\" within " + std::to_string(step.timeoutMs) + " ms");
                     return;
                 }
                 m_segmentStart = clock;
@@ -93,10 +92,9 @@ public:
             m_result.errors.push_back("the program ended before the frame \"" + pending + "\" could be captured");
         // Releasing what the last press held is moot once the program has ended.
         const std::vector<SStep>& steps = m_script.Steps();
-        const bool onlyReleases = std::all_of(steps.begin() + static_cast<std::ptrdiff_t>(m_next), steps.end(),
-                                              [](const SStep& step) {
-                                                  return step.kind == EStep::KeyUp || step.kind == EStep::ButtonUp;
-                                              });
+        const bool onlyReleases =
+            std::all_of(steps.begin() + static_cast<std::ptrdiff_t>(m_next), steps.end(),
+                        [](const SStep& step) { return step.kind == EStep::KeyUp || step.kind == EStep::ButtonUp; });
         if (!m_stopped && !onlyReleases)
             m_result.errors.push_back("the program ended before step " + std::to_string(m_next + 1));
         m_result.ended = !m_stopped;
@@ -270,7 +268,8 @@ bool CProgramRun::WriteFrames(const SRunResult& result) const {
     std::error_code error;
     std::filesystem::create_directories(FrameFolder(), error);
     bool written = true;
-    for (const SCapturedFrame& frame : result.captures) written = frame.WritePng(FrameFolder() + frame.name + ".png") && written;
+    for (const SCapturedFrame& frame : result.captures)
+        written = frame.WritePng(FrameFolder() + frame.name + ".png") && written;
     return written;
 }
 

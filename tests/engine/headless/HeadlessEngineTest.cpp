@@ -332,8 +332,9 @@ TEST(HeadlessEngine, DeliveredKeysSendTheirControlCharactersTextItsUnits) {
         int chr;
     };
     const Case cases[] = {
-        {HGEK_BACKSPACE, 0, 8},    {HGEK_ENTER, 0, 13}, {HGEK_ESCAPE, HGEINP_SHIFT, 27}, {HGEK_ENTER, HGEINP_CTRL, 0},
-        {HGEK_ESCAPE, HGEINP_ALT, 0}, {HGEK_A, 0, 0},   {HGEK_SPACE, 0, 0},
+        {HGEK_BACKSPACE, 0, 8},       {HGEK_ENTER, 0, 13},          {HGEK_ESCAPE, HGEINP_SHIFT, 27},
+        {HGEK_ENTER, HGEINP_CTRL, 0}, {HGEK_ESCAPE, HGEINP_ALT, 0}, {HGEK_A, 0, 0},
+        {HGEK_SPACE, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Engine::ControlCharForVirtualKey(c.vk, c.flags), c.chr) << c.vk;

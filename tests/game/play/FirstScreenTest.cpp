@@ -57,7 +57,9 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         at 200 capture first
         move 400 300
         press escape
-    )", error)) << error;
+    )",
+                             error))
+        << error;
     ExpectFirstScreenThenEnd(program, program.Run(script));
 }
 

@@ -21,9 +21,16 @@ TEST(ScriptedRun, PointerKeysAndTextReachTheProgram) {
     QX::Testing::CProgramRun program;
     QX::Testing::CInputScript script;
     script.TimeLimit(3000)
-        .At(100).MoveMouse(123, 456).KeyDown(HGEK_SHIFT)
-        .At(200).KeyUp(HGEK_SHIFT).Type("Ann \xC3\xA9").Press(HGEK_BACKSPACE).Press(HGEK_ENTER)
-        .Wait(100).Press(HGEK_ESCAPE);
+        .At(100)
+        .MoveMouse(123, 456)
+        .KeyDown(HGEK_SHIFT)
+        .At(200)
+        .KeyUp(HGEK_SHIFT)
+        .Type("Ann \xC3\xA9")
+        .Press(HGEK_BACKSPACE)
+        .Press(HGEK_ENTER)
+        .Wait(100)
+        .Press(HGEK_ESCAPE);
     bool pointerSeen = false, shiftHeld = false, shiftReleased = false;
     program.SetFrameObserver([&](int frame) {
         if (frame == 0) QX::HGENS::GetGameManager()->GetCharEvent().push_back(QX::MakeDelegate(&OnChar));

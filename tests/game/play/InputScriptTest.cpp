@@ -46,37 +46,38 @@ TEST(InputScript, TheTextFormGivesTimedSteps) {
         up middle
         waitframes 2
         close
-    )", error)) << error;
+    )",
+                             error))
+        << error;
     EXPECT_EQ(script.FrameTimeMs(), 25);
     EXPECT_EQ(script.TimeLimitMs(), 9000);
     ExpectSteps(script, {
-        {EStep::Capture, 0, 0, "first"},
-        // A press holds the key one frame; what follows comes a frame later.
-        {EStep::KeyDown, 100, HGEK_ESCAPE, ""},
-        {EStep::KeyUp, 125, HGEK_ESCAPE, ""},
-        // A click brings the pointer a frame before the button.
-        {EStep::MouseMove, 150, 0, ""},
-        {EStep::ButtonDown, 175, HGEK_RBUTTON, ""},
-        {EStep::ButtonUp, 200, HGEK_RBUTTON, ""},
-        {EStep::KeyDown, 275, HGEK_SHIFT, ""},
-        {EStep::Text, 275, 0, "Ann Lee"},
-        {EStep::KeyUp, 275, HGEK_SHIFT, ""},
-        {EStep::WaitLog, 275, 0, "Create screen \"Menu\""},
-        // Times after a wait count from its end.
-        {EStep::Wheel, 0, -2, ""},
-        {EStep::ButtonDown, 10, HGEK_LBUTTON, ""},
-        {EStep::ButtonUp, 10, HGEK_MBUTTON, ""},
-        {EStep::Close, 60, 0, ""},
-    });
+                            {EStep::Capture, 0, 0, "first"},
+                            // A press holds the key one frame; what follows comes a frame later.
+                            {EStep::KeyDown, 100, HGEK_ESCAPE, ""},
+                            {EStep::KeyUp, 125, HGEK_ESCAPE, ""},
+                            // A click brings the pointer a frame before the button.
+                            {EStep::MouseMove, 150, 0, ""},
+                            {EStep::ButtonDown, 175, HGEK_RBUTTON, ""},
+                            {EStep::ButtonUp, 200, HGEK_RBUTTON, ""},
+                            {EStep::KeyDown, 275, HGEK_SHIFT, ""},
+                            {EStep::Text, 275, 0, "Ann Lee"},
+                            {EStep::KeyUp, 275, HGEK_SHIFT, ""},
+                            {EStep::WaitLog, 275, 0, "Create screen \"Menu\""},
+                            // Times after a wait count from its end.
+                            {EStep::Wheel, 0, -2, ""},
+                            {EStep::ButtonDown, 10, HGEK_LBUTTON, ""},
+                            {EStep::ButtonUp, 10, HGEK_MBUTTON, ""},
+                            {EStep::Close, 60, 0, ""},
+                        });
     EXPECT_EQ(script.Steps()[3].x, 400.5f);
     EXPECT_EQ(script.Steps()[9].timeoutMs, 2000);
 }
 
 TEST(InputScript, LinesNotUnderstoodAreNamedWithTheirNumber) {
     const char* const bad[] = {
-        "jump 3",  "at",        "at soon",   "press nokey", "press f13",      "click 10",
-        "move 1 2 3", "down left 2", "wheel", "type",   "waitlog 100", "waitlog later text",
-        "frame 20 ms", "close now",
+        "jump 3",      "at",    "at soon", "press nokey", "press f13",          "click 10",    "move 1 2 3",
+        "down left 2", "wheel", "type",    "waitlog 100", "waitlog later text", "frame 20 ms", "close now",
     };
     for (const char* line : bad) {
         CInputScript script;
