@@ -256,6 +256,14 @@ CProgramRun::~CProgramRun() {
 
 std::string CProgramRun::SaveFolder() const { return m_home + "/data/" + GameStartupSettings().title + "/"; }
 
+bool CProgramRun::PutSaveFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    std::error_code error;
+    std::filesystem::create_directories(SaveFolder(), error);
+    std::ofstream file(SaveFolder() + name, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
 const char* CProgramRun::EngineName() const { return MakeScriptDriver()->EngineName(); }
 
 std::string CProgramRun::FrameFolder() const {

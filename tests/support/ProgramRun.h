@@ -75,8 +75,12 @@ public:
     CProgramRun(const CProgramRun&) = delete;
     CProgramRun& operator=(const CProgramRun&) = delete;
 
-    // The game's save folder, with a trailing '/'.
+    // The game's save folder, with a trailing '/'. A frame observer may read
+    // what the program saved there while it runs.
     std::string SaveFolder() const;
+    // Puts a file there before a run, such as a prepared "Setting"; false
+    // when it cannot be written.
+    bool PutSaveFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
     // The command line after the program's name.
     void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
     // Called at the start of every frame after the script's steps of the
