@@ -23,7 +23,7 @@ public:
     }
 
     // The drawing record would grow with every frame of a long run.
-    void BeginFrame() override { Headless::Engine()->ClearCalls(); }
+    void ForgetFrame() override { Headless::Engine()->ClearCalls(); }
 
     void MoveMouse(float x, float y) override { Deliver(INPUT_MOUSEMOVE, 0, 0, x, y); }
 

@@ -56,7 +56,6 @@ public:
         : m_script(script), m_driver(driver), m_hge(hge), m_engine(engine), m_result(result) {}
 
     void OnFrame(int frame) {
-        m_driver.BeginFrame();
         TakeCaptures(frame);
         m_result.frames = frame;
         const int clock = frame * m_script.FrameTimeMs();
@@ -308,9 +307,10 @@ SRunResult CProgramRun::Run(const CInputScript& script) {
         if (!line.empty() && line.back() == '\n') line.pop_back();
         result.log.push_back(std::move(line));
     });
-    engine.SetFrameHook([this, &player](int frame) {
+    engine.SetFrameHook([this, &player, &driver](int frame) {
         player.OnFrame(frame);
         if (m_observer) m_observer(frame);
+        driver->ForgetFrame();
     });
 
     std::vector<std::string> arguments{"quendolin"};

@@ -84,7 +84,8 @@ public:
     // The command line after the program's name.
     void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
     // Called at the start of every frame after the script's steps of the
-    // frame, with its number, so a test can look into the running program.
+    // frame, with its number, so a test can look into the running program
+    // (on the headless engine, its record holds the frame before's drawing).
     void SetFrameObserver(std::function<void(int)> observer) { m_observer = std::move(observer); }
 
     SRunResult Run(const CInputScript& script);

@@ -19,8 +19,9 @@ public:
     virtual const char* EngineName() const = 0;
     // After hgeCreate, before the program starts the engine.
     virtual void Prepare(const CInputScript& script) = 0;
-    // At the start of every frame, before the script's steps of the frame.
-    virtual void BeginFrame() {}
+    // At the start of every frame, once the captures and the frame observer
+    // have seen the frame before.
+    virtual void ForgetFrame() {}
 
     // Positions are in the game's coordinates; `flags` are the HGEINP_*
     // modifier flags held.
