@@ -169,7 +169,7 @@ const char* CEngineBase::System_GetStateString(hgeStringState state) {
 
 bool CEngineBase::Resource_AttachPack(const char* filename, const char* password) {
     if (m_shutDown || !filename) return false;
-    return m_files.AttachPack(filename, password);
+    return m_files.AttachPack(filename, password, &m_error);
 }
 
 void CEngineBase::Resource_RemoveAllPacks() { m_files.RemoveAllPacks(); }

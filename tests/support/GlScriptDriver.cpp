@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/gl/GlEngine.h"
@@ -189,8 +190,13 @@ private:
         SDL_GetWindowSize(window, &width, &height);
         const ::Engine::SLetterbox box = ::Engine::SLetterbox::Fit(
             engine->System_GetStateInt(HGE_SCREENWIDTH), engine->System_GetStateInt(HGE_SCREENHEIGHT), width, height);
-        // The window pixel that maps back onto the point.
-        return SDL_Point{static_cast<int>(box.x + x * box.scale), static_cast<int>(box.y + y * box.scale)};
+        // The first window pixel that maps back onto the point or just past
+        // it, so that a whole-pixel point comes back whole however the
+        // window is scaled.
+        const auto toWindow = [](float offset, float value, float scale) {
+            return static_cast<int>(std::ceil(offset + value * scale - 1e-3f));
+        };
+        return SDL_Point{toWindow(box.x, x, box.scale), toWindow(box.y, y, box.scale)};
     }
 
     SDL_Point m_mouse{0, 0};
