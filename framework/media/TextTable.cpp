@@ -99,6 +99,8 @@ const wchar_t* GetTextByNumber(int number) {
 int GetTextCount() { return static_cast<int>(Table().texts.size()); }
 
 void LoadTextTable() {
+    Table().texts.clear();
+    Table().numbers.clear();
     CEngineRef hge;
     std::uint32_t size = 0;
     auto* data = static_cast<std::uint8_t*>(hge->Resource_Load(kTextTableName, &size));
