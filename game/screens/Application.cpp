@@ -82,6 +82,10 @@ private:
 
 void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
 
+// A finished screen stays on top until its handler takes it away; with the
+// last one gone the program ends.
+void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
@@ -103,6 +107,7 @@ bool CApplication::Init() {
 
 void CApplication::Subscribe() {
     if (m_subscribed) return;
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
@@ -113,6 +118,7 @@ void CApplication::Subscribe() {
 // delegates to it.
 void CApplication::Unsubscribe() {
     if (!m_subscribed || !m_gameManager) return;
+    m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(&OnScreenFinished));
     m_gameManager->GetLoadEvent().Remove(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().Remove(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().Remove(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
@@ -169,3 +175,14 @@ void CApplication::OnNoSavedData() {
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }
+
+const QX::HGENS::tagApplicationSettings& GameStartupSettings() {
+    static const QX::HGENS::tagApplicationSettings settings{
+        "Quendolin",  // title: window caption, instance lock, message boxes
+        true,         // windowed
+        &CreateApplication,
+        1,  // 800x600
+        5,  // frame period in ms
+    };
+    return settings;
+}
