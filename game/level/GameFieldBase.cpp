@@ -32,6 +32,8 @@ CGameFieldBase::~CGameFieldBase() = default;
 
 void CGameFieldBase::ShowHint(int, QX::AnimationHolder) {}
 
+VeskObjectHolder CGameFieldBase::FindObject(const std::string&, bool) { return VeskObjectHolder(); }
+
 void CGameFieldBase::OnClientLeave(QX::THolder<CRecept>) {}
 
 void CGameFieldBase::FinishLevel() { Finished = true; }
@@ -121,12 +123,16 @@ void CGameFieldBase::Update(const float& dt) {
     CActionWorker::Update(dt);
     UpdateHover(dt);
     if (ShownMoney != static_cast<float>(Money)) UpdateMoney(dt);
+    // A running effect is advanced by the global update list.
+    if (GoalEffect && !GoalEffect->IsAlive()) GoalEffect.Reset();
     UpdateClock(TimeOfDay, dt);
 }
 
 void CGameFieldBase::UpdateIdle(const float& dt) {
     UpdateFlyObjects(dt);
     if (ShownMoney != static_cast<float>(Money)) UpdateMoney(dt);
+    // The hint screen holds the level's scene still: the effect runs here.
+    if (GoalEffect) GoalEffect->Update(dt);
     UpdateClock(TimeOfDay, dt);
 }
 

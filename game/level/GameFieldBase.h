@@ -20,7 +20,9 @@
 #include "game/data/Recept.h"
 #include "game/level/ActionWorker.h"
 #include "game/level/FlyObjectWorker.h"
+#include "game/level/Particle.h"
 #include "game/level/TimeOfDay.h"
+#include "game/level/VeskObject.h"
 
 using TextSpriteHolder = QX::TSmartIPtr<QX::ITextSprite, QX::IID_ITextSprite>;
 
@@ -39,6 +41,7 @@ public:
 
     virtual void ShowHint(int row, QX::AnimationHolder target);
     virtual void AddMoney(int amount);
+    virtual VeskObjectHolder FindObject(const std::string& name, bool);
     virtual void Clear();
     // False when the level file could not be opened.
     virtual bool LoadLevel(int number);
@@ -86,6 +89,7 @@ public:
     QX::AnimationHolder GoalStar;
     float GoalTimer = 0.0f;
     int CoinCount = 0;
+    GameParticleHolder GoalEffect;
 
 protected:
     TextSpriteHolder m_moneyText;

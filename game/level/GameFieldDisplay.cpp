@@ -46,7 +46,13 @@ const char* StarName(int rank) {
 void CGameFieldBase::AddMoney(int amount) {
     Money += amount;
     QX::AnimationHolder dollar = FindHosted(Layout, "_dollar");
-    if (dollar) dollar->PlayPart("_blink", 0, false);
+    if (!dollar) return;
+    GameParticleHolder sparkle = CreateParticle("Particle\\many.fgp", 0.3f, true);
+    const QX::TPoint<float> at = dollar->GetPosition();
+    sparkle->SetPosition(at.x, at.y);
+    sparkle->SetLayer(dollar->GetLayer() - 2);
+    sparkle->SetScene(GetGameScene());
+    dollar->PlayPart("_blink", 0, false);
 }
 
 void CGameFieldBase::OnCoinArrived(FlyObjectHolder coin) {
@@ -140,4 +146,11 @@ void CGameFieldBase::ShowGoalPanel(int bonusVariant) {
     if (!panel) return;
     GoalTimer = panel->GetEndTime();
     GoalPanel = panel;
+
+    GoalEffect = CreateParticle("Particle\\congr_" + std::to_string(Rang) + ".fgp", 5.6f, true);
+    GoalEffect->SetLayer(panel->GetLayer() - 1);
+    GoalEffect->SetScene(scene);
+    GoalEffect->SetScaleLock(true);
+    GoalEffect->SetAnimation(panel);
+    GoalEffect->SetPosition(kPanelX, kPanelY);
 }

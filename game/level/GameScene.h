@@ -1,13 +1,16 @@
 #pragma once
-// The scene of the level being played: every object of a level creates its
-// animation objects in it. The level screen sets it before the field's Init;
-// it outlives the field and is replaced by the next level screen's scene.
+// The scene of the level screen, lent to every object of a level: actions,
+// order cards, placed objects, characters and effects create their
+// animations in it.
 
 #include "framework/core/Holder.h"
 #include "framework/media/Scene.h"
 
-extern QX::THolder<QX::HGENS::CScene> GameScene;
+using GameSceneHolder = QX::THolder<QX::HGENS::CScene>;
 
-QX::THolder<QX::HGENS::CScene> GetGameScene();
-// An empty holder lets go of the old scene.
-void SetGameScene(const QX::THolder<QX::HGENS::CScene>& scene);
+// Set before the field's Init; replaced by the next level screen's scene,
+// and let go with the program's services (QX::ReleaseAllServices).
+extern GameSceneHolder GameScene;
+
+GameSceneHolder GetGameScene();
+void SetGameScene(const GameSceneHolder& scene);

@@ -6,6 +6,7 @@
 #include "game/data/LevelDescript.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/GameScene.h"
+#include "game/level/Speech.h"
 
 std::vector<std::string> PersAnimationNames;
 
@@ -286,7 +287,10 @@ void CPers::OnIdleFrame(const float& dt) {
         }
     }
     m_timer += dt;
-    if (m_timer > kWaitingTime) m_timer = 0.0f;
+    if (m_timer > kWaitingTime) {
+        m_timer = 0.0f;
+        PlaySpeech("waiting");
+    }
 }
 
 void CreatePers(PersHolder& out, const FieldHolder& field) { out = new CPers(field); }

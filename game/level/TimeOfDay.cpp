@@ -1,8 +1,10 @@
 #include "game/level/TimeOfDay.h"
 
 #include <ctime>
+#include <string>
 
 #include "framework/core/Drawable.h"
+#include "game/level/Particle.h"
 
 namespace {
 
@@ -10,6 +12,10 @@ constexpr float kSunFirstDelay = 5000.0f;  // the timer's start: first pass 15 s
 constexpr float kSunPeriod = 20000.0f;     // ms between passes of the sun
 constexpr float kHourTurn = 0.5235987901687622f;  // pi / 6
 constexpr float kMinuteTurn = 0.10471975803375244f;  // pi / 30
+constexpr float kCentreX = 400.0f;
+constexpr float kCentreY = 300.0f;
+constexpr int kFountainLayer = 1500;
+constexpr int kLastFirePlace = 9;
 
 CLocalTime ComputerTime() {
     const std::time_t now = std::time(nullptr);
@@ -19,6 +25,23 @@ CLocalTime ComputerTime() {
 }
 
 TLocalTimeSource g_timeSource = &ComputerTime;
+
+// An endless effect owned by the background at the element's place; the
+// layout's centre is the background's origin. False when the element is
+// missing.
+bool PlaceEffect(const QX::AnimationHolder& background, const std::string& element, const char* preset, int layer) {
+    const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> drawable = background->FindDrawable(element);
+    if (!drawable) return false;
+    GameParticleHolder effect = CreateParticle(preset, CParticle::kUnlimited, false);
+    if (layer >= 0) effect->SetLayer(layer);
+    if (const QX::HostHolder host{drawable}) {
+        const QX::TPoint<float>& at = host->GetHostTransform().position;
+        effect->SetOffset(at.x - kCentreX, at.y - kCentreY);
+    }
+    effect->SetScene(background->GetScene());
+    effect->SetAnimation(background);
+    return true;
+}
 
 void TurnHand(const QX::AnimationHolder& clock, const char* hand, float angle) {
     if (QX::AnimationHolder hosted = FindHosted(clock, hand)) hosted->SetRotation(angle);
@@ -50,6 +73,11 @@ void SetupDayDecoration(TimeOfDayDisplay& display, const QX::AnimationHolder& ba
     if (display.sun) display.sun->Stop();
     display.dark = FindHosted(background, "_dark");
     if (display.dark) display.dark->PlayPart("_idle", 0, false);
+    PlaceEffect(background, "_fontain", "Particle\\fontain_6.fgp", kFountainLayer);
+    // Numbered from 1; the first number missing ends them.
+    for (int i = 1; i <= kLastFirePlace; ++i) {
+        if (!PlaceEffect(background, "_fire_place_" + std::to_string(i), "Particle\\fire_small.fgp", -1)) break;
+    }
 }
 
 void UpdateClock(TimeOfDayDisplay& display, const float& dt) {
@@ -71,6 +99,10 @@ void UpdateClock(TimeOfDayDisplay& display, const float& dt) {
 }
 
 void ShowNightStars(TimeOfDayDisplay& display) {
-    if (display.background) display.background->PlayPart("_night", 0, false);
+    if (display.background) {
+        display.background->PlayPart("_night", 0, false);
+        const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> place = display.background->FindDrawable("_star_place");
+        if (place) PlaceEffect(display.background, "_star_place", "Particle\\stars.fgp", place->GetLayer());
+    }
     if (display.sun) display.sun->SetShown(false);
 }

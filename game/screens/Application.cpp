@@ -15,6 +15,7 @@
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
+#include "game/level/Tutorial.h"
 
 namespace {
 
@@ -83,6 +84,10 @@ private:
 
 void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
 
+// A finished screen stays on top until its handler takes it away; with the
+// last one gone the program ends.
+void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
@@ -94,6 +99,8 @@ CApplication::~CApplication() { Unsubscribe(); }
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
     Subscribe();
+    // Whichever player becomes current brings the tutorials still due.
+    SetTutorialFlagsLoader(&CopyTutorialFlags);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();
@@ -104,6 +111,7 @@ bool CApplication::Init() {
 
 void CApplication::Subscribe() {
     if (m_subscribed) return;
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
@@ -114,6 +122,7 @@ void CApplication::Subscribe() {
 // delegates to it.
 void CApplication::Unsubscribe() {
     if (!m_subscribed || !m_gameManager) return;
+    m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(&OnScreenFinished));
     m_gameManager->GetLoadEvent().Remove(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().Remove(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().Remove(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
@@ -170,3 +179,14 @@ void CApplication::OnNoSavedData() {
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }
+
+const QX::HGENS::tagApplicationSettings& GameStartupSettings() {
+    static const QX::HGENS::tagApplicationSettings settings{
+        "Quendolin",  // title: window caption, instance lock, message boxes
+        true,         // windowed
+        &CreateApplication,
+        1,  // 800x600
+        5,  // frame period in ms
+    };
+    return settings;
+}

@@ -86,10 +86,15 @@ TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
         const char* style;
         const char* key;
     } const styles[] = {{"interfaces.hello", "interfaces.hello"}, {"splash.title", "splash.title"}};
-    for (int n = 0; auto& s : styles) {
-        auto style = registry->GetTextDescription(n++);
-        ASSERT_TRUE(style);
-        EXPECT_STREQ(style->GetName(), s.style);
+    // Modules add their styles in the order of their names: look them up.
+    auto find = [&](const char* name) {
+        for (int n = 0; auto style = registry->GetTextDescription(n); ++n)
+            if (std::string(style->GetName()) == name) return style;
+        return THolder<ITextDescrition>();
+    };
+    for (auto& s : styles) {
+        auto style = find(s.style);
+        ASSERT_TRUE(style) << s.style;
         EXPECT_STREQ(style->GetText(), registry->GetText(s.key)) << s.key;
         EXPECT_STRNE(style->GetText(), L"") << s.key;
     }

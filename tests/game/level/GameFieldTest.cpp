@@ -178,6 +178,28 @@ TEST_F(GameFieldTest, TheRankDishShowsTheNextGoal) {
     }
 }
 
+TEST_F(GameFieldTest, AGoalReachedShowsItsPanelStarAndEffect) {
+    field->SetRang(4);
+    field->ShowGoalPanel(0);
+    ASSERT_TRUE(field->GoalPanel);
+    EXPECT_STREQ(field->GoalPanel->GetName(), "star_text_1");
+    EXPECT_EQ(field->GoalPanel->GetLayer(), 2022);
+    EXPECT_FLOAT_EQ(field->GoalTimer, field->GoalPanel->GetEndTime());
+    ASSERT_TRUE(field->GoalStar);
+    EXPECT_STREQ(field->GoalStar->GetName(), "star_kovpak_b");
+    EXPECT_TRUE(field->GoalEffect);
+    EXPECT_EQ(SoundLoads("goal3"), 1);
+
+    // The next goal while the first still plays: a new panel and star.
+    QX::AnimationHolder first = field->GoalPanel;
+    field->SetRang(1);
+    field->ShowGoalPanel(1);
+    EXPECT_STREQ(field->GoalPanel->GetName(), "star_text_1_b");
+    EXPECT_STREQ(field->GoalStar->GetName(), "star_bronz_b");
+    EXPECT_NE(field->GoalPanel.Get(), first.Get());
+    EXPECT_EQ(SoundLoads("goal1"), 1);
+}
+
 CLocalTime LateEvening() { return {23, 45, 30}; }
 CLocalTime Noon() { return {12, 10, 0}; }
 
