@@ -240,4 +240,22 @@ TEST_F(PersTest, HiddenSheIgnoresWalksAndPosesHoldHer) {
     EXPECT_EQ(pers->GetState(), CPers::Idle);
 }
 
+TEST_F(PersTest, TenIdleSecondsCallForCustomersOnce) {
+    Start();
+    auto calls = [&] {
+        int count = 0;
+        for (const auto& call : engine->Sounds().Calls(::Engine::ESoundCall::StreamLoad))
+            if (call.name.rfind("Sound\\L_Speech_", 0) == 0) ++count;
+        return count;
+    };
+    pers->Update(5000.0f);
+    pers->Update(5000.0f);
+    EXPECT_EQ(calls(), 0);
+    pers->Update(1.0f);
+    EXPECT_EQ(calls(), 1);
+    // The count starts again.
+    pers->Update(9999.0f);
+    EXPECT_EQ(calls(), 1);
+}
+
 }  // namespace
