@@ -9,7 +9,6 @@
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
 #include "framework/media/Music.h"
-#include "framework/media/Resource.h"
 #include "framework/media/Scene.h"
 #include "game/data/FieldReader.h"
 #include "game/data/ObjectDescript.h"
