@@ -144,5 +144,27 @@ TEST_F(FieldWalkTest, AClickOnTheFloorWalksTheHeroineThereAndClosingFreesEveryth
     EXPECT_EQ(QX::Testing::LiveObjects(), liveBefore);
 }
 
+TEST_F(FieldWalkTest, PauseFreezesTheShownAnimationButNotAHiddenHeroine) {
+    QX::THolder<CFieldTestScreen> screen(new CFieldTestScreen());
+    screen->Load("interfaces.interface", nullptr, nullptr);
+    ASSERT_TRUE(screen->loaded);
+    PersHolder heroine = screen->field->heroine;
+    screen->Update(100.0f);
+    heroine->SetPaused(true);
+    EXPECT_TRUE(heroine->GetAnimation()->IsFinished());
+    heroine->SetPaused(false);
+    EXPECT_FALSE(heroine->GetAnimation()->IsFinished());
+
+    heroine->Pose(CPers::Hide);
+    EXPECT_STREQ(heroine->GetAnimation()->GetName(), "hide");
+    screen->Update(100.0f);
+    const float time = heroine->GetAnimation()->GetTime();
+    heroine->SetPaused(true);
+    heroine->SetPaused(false);
+    EXPECT_FLOAT_EQ(heroine->GetAnimation()->GetTime(), time);
+    heroine.Reset();
+    screen->Destroy();
+}
+
 }  // namespace
 }  // namespace leveltest

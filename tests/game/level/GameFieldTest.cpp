@@ -200,6 +200,27 @@ TEST_F(GameFieldTest, AGoalReachedShowsItsPanelStarAndEffect) {
     EXPECT_EQ(SoundLoads("goal1"), 1);
 }
 
+class CCountingAction : public CActionBase {
+public:
+    void Start() override {}
+    void Update(const float&) override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(GameFieldTest, UnderAHintOnlyTheFlightsMoneyAndClockGoOn) {
+    QX::THolder<CCountingAction> action(new CCountingAction());
+    field->AddAction(action);
+    field->AddMoney(100);
+    MouseAt(5, 5);
+    field->UpdateIdle(2000.0f);
+    field->UpdateIdle(2000.0f);
+    EXPECT_EQ(action->updates, 0);
+    EXPECT_TRUE(field->log.empty());
+    EXPECT_EQ(Text("_score", "_score"), L"100");
+    field->Update(10.0f);
+    EXPECT_EQ(action->updates, 1);
+}
+
 CLocalTime LateEvening() { return {23, 45, 30}; }
 CLocalTime Noon() { return {12, 10, 0}; }
 
