@@ -24,8 +24,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 3);
-    EXPECT_TRUE(Logged("Resource description: 3 modules, 4 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 4);
+    EXPECT_TRUE(Logged("Resource description: 4 modules, 5 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
@@ -53,7 +53,6 @@ TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
 }
 
 TEST_F(DemoPackTest, SparklesEffectsAndMusicPlayFromThePack) {
-    const HGENS::ElementCreator old = HGENS::SetElementCreator(HGENS::EElementKind::Particle, &HGENS::CreateParticle);
     auto registry = LoadDescription();
     THolder<IAnimation> sparkles = registry->GetAnimationDataByPath("effects.sparkles")->CreateAnimation();
     TSmartIPtr<IDrawable, IID_IDrawable> drawable = sparkles->GetDrawable(0);
@@ -66,7 +65,6 @@ TEST_F(DemoPackTest, SparklesEffectsAndMusicPlayFromThePack) {
     EXPECT_GT(particle->GetSystem()->GetParticlesAlive(), 0);
     drawable.Reset();
     sparkles->Clear();
-    HGENS::SetElementCreator(HGENS::EElementKind::Particle, old);
 
     THolder<HGENS::CGameSound> sounds(new HGENS::CGameSound());
     for (const char* name : {"click_menu", "mouse_over"}) sounds->Play(name);
