@@ -3,6 +3,8 @@
 #include "framework/app/Screen.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
+#include "framework/media/GameSound.h"
+#include "framework/media/Music.h"
 #include "framework/media/Scene.h"
 
 namespace {
@@ -12,12 +14,17 @@ constexpr const char* kIconResource = "107";
 constexpr const char* kFirstScreen = "WelcomeScreen";
 constexpr const char* kWelcomeLayout = "welcome.screen";
 constexpr const char* kWelcomePart = "_idle";
+constexpr const char* kSparklesLayout = "effects.sparkles";
+constexpr float kSparklesBelow = 190.0f;  // pixels below the middle, under the panel
+constexpr const char* kWelcomeEffect = "click_menu";
+constexpr const char* kWelcomeMusic = "music_game_menu";
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
 
 // The first screen until the game's own screens exist: the welcome
 // animation of the resource description, played for ever in a scene of its
-// own at the middle of the screen.
+// own at the middle of the screen, sparkles rising from below it, a click
+// as it appears and the menu music fading in.
 class CWelcomeScreen : public QX::IScreen {
 public:
     CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
@@ -34,6 +41,11 @@ public:
         if (!m_scene->CreateAnimationAt(path, x, y, kWelcomePart, -1, 0.0f)) {
             m_engine->System_Log("Can't find animation \"%s\"", path.c_str());
         }
+        if (!m_scene->CreateAnimationAt(kSparklesLayout, x, y + kSparklesBelow, kWelcomePart, -1, 0.0f)) {
+            m_engine->System_Log("Can't find animation \"%s\"", kSparklesLayout);
+        }
+        QX::HGENS::CGameSound::GetInstance()->Play(kWelcomeEffect);
+        QX::HGENS::GetMusic()->Play(kWelcomeMusic, true);
     }
     void Render() override {
         m_engine->Gfx_Clear(kBackground);
