@@ -80,6 +80,10 @@ private:
 
 void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
 
+// A finished screen stays on top until its handler takes it away; with the
+// last one gone the program ends.
+void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
@@ -96,6 +100,7 @@ bool CApplication::Init() {
 }
 
 void CApplication::SubscribeEvents() {
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
@@ -120,3 +125,14 @@ void CApplication::OnNoSavedData() {
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }
+
+const QX::HGENS::tagApplicationSettings& GameStartupSettings() {
+    static const QX::HGENS::tagApplicationSettings settings{
+        "Quendolin",  // title: window caption, instance lock, message boxes
+        true,         // windowed
+        &CreateApplication,
+        1,  // 800x600
+        5,  // frame period in ms
+    };
+    return settings;
+}

@@ -32,3 +32,7 @@ private:
 
 // The start-up record's factory; the caller owns the result.
 QX::HGENS::CApplication* CreateApplication(HGE* engine);
+
+// The game's fixed start-up record, for the program entry (and for tests
+// that run the whole program).
+const QX::HGENS::tagApplicationSettings& GameStartupSettings();
