@@ -1,7 +1,5 @@
 #include "game/data/LevelDescript.h"
 
-#include <optional>
-
 #include "framework/core/EngineRef.h"
 #include "framework/media/BlobReader.h"
 #include "game/data/FieldReader.h"
@@ -26,10 +24,16 @@ bool ReadZacaz(CFieldReader& reader, CLevelZacazEntry& entry) {
            reader.Int32LE(entry.Portrait) && reader.Int32LE(entry.Kind);
 }
 
+constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+
+void ShuffleFrom(std::vector<CLevelZacazEntry>& list, std::size_t start) {
+    ShuffleWithGameRandom(list.begin() + static_cast<std::ptrdiff_t>(start), list.end());
+}
+
 // Orders of kinds 1 and 2 mark a group that comes in a random order.
 bool ReadZacazes(CFieldReader& reader, CLevelDescript& record, int count) {
     std::vector<CLevelZacazEntry>& list = record.Zacazes;
-    std::optional<std::size_t> groupStart;
+    std::size_t groupStart = kNoGroup;
     bool whole = true;
     for (int i = 0; i < count; ++i) {
         CLevelZacazEntry entry;
@@ -41,9 +45,8 @@ bool ReadZacazes(CFieldReader& reader, CLevelDescript& record, int count) {
             case kZacazOrdinary: list.push_back(std::move(entry)); break;
             case kZacazGroupStart: groupStart = list.size(); break;
             case kZacazGroupEnd:
-                if (groupStart)
-                    ShuffleWithGameRandom(list.begin() + static_cast<std::ptrdiff_t>(*groupStart), list.end());
-                groupStart.reset();
+                if (groupStart != kNoGroup) ShuffleFrom(list, groupStart);
+                groupStart = kNoGroup;
                 break;
             case kZacazSilver:
             case kZacazGold:
@@ -57,7 +60,7 @@ bool ReadZacazes(CFieldReader& reader, CLevelDescript& record, int count) {
             default: break;
         }
     }
-    if (groupStart) ShuffleWithGameRandom(list.begin() + static_cast<std::ptrdiff_t>(*groupStart), list.end());
+    if (groupStart != kNoGroup) ShuffleFrom(list, groupStart);
     return whole;
 }
 
