@@ -6,6 +6,7 @@
 #include "framework/core/AnimationObject.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/InterfaceTable.h"
+#include "framework/media/Scene.h"
 
 namespace QX::HGENS {
 
@@ -15,7 +16,9 @@ int RoundHalfUp(float value) { return static_cast<int>(value + 0.5f); }
 
 }  // namespace
 
-CParticle::CParticle() {}
+CParticle::CParticle() { AddToGlobalUpdateList(ParticleHolder(&static_cast<IBase&>(static_cast<IParticle&>(*this)))); }
+
+ElementHolder CParticle::Create() { return ElementHolder(new CParticle()); }
 
 bool CParticle::QueryInterface(const int& id, void** out) {
     using Interfaces =
@@ -33,6 +36,7 @@ void CParticle::SetObjectData(const ObjectDataHolder& data) {
     const ObjectDataHolder source = data;
     Players().Reset();
     m_objectData = THolder<IParticleObjectData>(dynamic_cast<IParticleObjectData*>(source.Get()));
+    m_modifier = m_objectData ? MakeParamModifier(m_objectData->GetParamModifiers()) : THolder<IParamModifier>();
     if (!m_objectData) return;
     // The sprite player plays the data's second resource-id track.
     PlayerGroup(m_blendPlayer, m_offsetPlayer, m_systemPlayer, m_layerPlayer, m_opacityPlayer, m_commandPlayer)
@@ -59,6 +63,7 @@ bool CParticle::Update(const float&) {
         if (m_spritePlayer.changed || m_systemPlayer.changed) {
             CreateSystem();
         } else if (m_system) {
+            if (m_modifier) SwayPosition(*m_modifier, m_transform);
             if (m_commandPlayer.changed) ApplyCommand(m_commandPlayer.Value());
             if (m_blendPlayer.changed) ApplyBlend(m_blendPlayer.Value());
         } else {
@@ -177,7 +182,5 @@ void CParticle::SetVisible(bool visible) {
     m_visible = visible;
     ShowDrawableInScene(m_scene, visible, SelfDrawable());
 }
-
-ElementHolder CreateParticle() { return ElementHolder(new CParticle()); }
 
 }  // namespace QX::HGENS

@@ -13,6 +13,7 @@
 #include "framework/core/PropertiesTransform.h"
 #include "framework/core/Transform.h"
 #include "framework/media/HgeParticleSystem.h"
+#include "framework/media/ParamModifier.h"
 #include "framework/media/Resource.h"
 
 namespace QX::HGENS {
@@ -24,7 +25,9 @@ public:
     enum ECommand : int { kFire = 1, kStop = 2, kDestroy = 3 };
     static constexpr float kRate = 50.0f;  // steps per second
 
+    // Enters itself in the program-wide update list.
     CParticle();
+    static ElementHolder Create();
 
     bool QueryInterface(const int& id, void** out) override;
 
@@ -79,6 +82,7 @@ private:
     void RunSystem();
     SceneDrawableHolder SelfDrawable();
 
+    THolder<IParamModifier> m_modifier;
     bool m_visible = true;
     SceneHolder m_scene;
     TParamPlayer<int, PARAM_BLEND> m_blendPlayer;
@@ -94,7 +98,5 @@ private:
     TRect<int> m_boundingRect{};
     bool m_moveParticles = false;
 };
-
-ElementHolder CreateParticle();
 
 }  // namespace QX::HGENS

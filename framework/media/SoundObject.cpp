@@ -73,6 +73,6 @@ void CSoundObject::Resume() { m_hge->Channel_Resume(m_channel); }
 void CSoundObject::Stop() { m_hge->Channel_Stop(m_channel); }
 void CSoundObject::Pause() { m_hge->Channel_Pause(m_channel); }
 
-ElementHolder CreateSoundObject() { return ElementHolder(new CSoundObject()); }
+ElementHolder CSoundObject::Create() { return ElementHolder(new CSoundObject()); }
 
 }  // namespace QX::HGENS

@@ -18,6 +18,8 @@ public:
     // Values of the action track.
     enum EAction : int { kPlay = 1, kLoop = 2, kPause = 3, kStop = 4 };
 
+    static ElementHolder Create();
+
     bool QueryInterface(const int& id, void** out) override;
 
     void SetObjectData(const ObjectDataHolder& data) override;
@@ -46,7 +48,5 @@ private:
     HCHANNEL m_channel = 0;
     CEngineRef m_hge;
 };
-
-ElementHolder CreateSoundObject();
 
 }  // namespace QX::HGENS

@@ -53,7 +53,6 @@ TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
 }
 
 TEST_F(DemoPackTest, SparklesEffectsAndMusicPlayFromThePack) {
-    const HGENS::ElementCreator old = HGENS::SetElementCreator(HGENS::EElementKind::Particle, &HGENS::CreateParticle);
     auto registry = LoadDescription();
     THolder<IAnimation> sparkles = registry->GetAnimationDataByPath("effects.sparkles")->CreateAnimation();
     TSmartIPtr<IDrawable, IID_IDrawable> drawable = sparkles->GetDrawable(0);
@@ -66,7 +65,6 @@ TEST_F(DemoPackTest, SparklesEffectsAndMusicPlayFromThePack) {
     EXPECT_GT(particle->GetSystem()->GetParticlesAlive(), 0);
     drawable.Reset();
     sparkles->Clear();
-    HGENS::SetElementCreator(HGENS::EElementKind::Particle, old);
 
     THolder<HGENS::CGameSound> sounds(new HGENS::CGameSound());
     for (const char* name : {"click_menu", "mouse_over"}) sounds->Play(name);

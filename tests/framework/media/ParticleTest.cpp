@@ -7,6 +7,7 @@
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/Particle.h"
 #include "framework/media/Resource.h"
+#include "framework/media/Scene.h"
 #include "tests/framework/media/ElementFixtures.h"
 #include "tools/writers/ParticleFile.h"
 
@@ -22,7 +23,6 @@ class ParticleTest : public ElementTest {
 protected:
     void SetUp() override {
         ElementTest::SetUp();
-        m_oldParticle = HGENS::SetElementCreator(HGENS::EElementKind::Particle, &HGENS::CreateParticle);
         engine->SetFrameDelta(kFrame);
         // Images 0 to 12, each 16 by 8 on no texture.
         for (int i = 0; i <= 12; ++i) {
@@ -46,7 +46,6 @@ protected:
         owner.Reset();
         particle.Reset();
         data.Reset();
-        HGENS::SetElementCreator(HGENS::EElementKind::Particle, m_oldParticle);
         ElementTest::TearDown();
     }
 
@@ -79,9 +78,6 @@ protected:
     THolder<HGENS::CParticleObjectData> particle;
     THolder<IAnimation> owner;
     CParticle* element = nullptr;
-
-private:
-    HGENS::ElementCreator m_oldParticle = nullptr;
 };
 
 TEST_F(ParticleTest, TheFirstUpdateMakesTheSystemFromBothIdsAndFiresIt) {
@@ -231,28 +227,35 @@ TEST_F(ParticleTest, AFinishedAnimationKeepsItsSystem) {
     EXPECT_EQ(element->GetSystem()->GetParticlesAlive(), 10) << "the system was not made again";
 }
 
-TEST_F(ParticleTest, LetGoItStopsEmittingAndLivesUntilItsParticlesHaveDied) {
+TEST_F(ParticleTest, AfterItsAnimationEndsItPlaysOutThenLeavesTheScene) {
     WriteFile(0);
-    Build({{0, 1000}}, {{0, 1000}}, {{1, 1000}});
-    THolder<CRecordingScene> scene = CRecordingScene::Create();
-    owner->SetDrawablesScene(SceneHolder(scene));
-    for (int i = 0; i < 3; ++i) owner->Update(100.0f);
-    TSmartIPtr<HGENS::IParticle, IID_IParticle> left(&static_cast<IBase&>(static_cast<IDrawable&>(*element)));
-    EXPECT_FALSE(left->IsStopped());
-    owner->Clear();
-    owner.Reset();
-    EXPECT_TRUE(left->IsStopped());
-    EXPECT_EQ(scene->DrawableNames().size(), 1u) << "it stays in its scene";
-    std::vector<int> alive;
-    while (left->IsAlive() && alive.size() < 20) {
-        element->Update(0.0f);
-        alive.push_back(element->GetSystem()->GetParticlesAlive());
+    data = Data("fx");
+    AddPart(*data, "_p", 0, 300, 1);
+    data->AddObjectData(THolder<IObjectData>(static_cast<IObjectData*>(particle.Get())));
+    AddKey(particle->GetResourceIdTrack(), 0, kKeyHold, 300.0f);
+    AddKey(particle->GetSpriteIdTrack(), 0, kKeyHold, 300.0f);
+    AddKey(particle->GetCommandTrack(), 1, kKeyHold, 300.0f);
+    RegisterAnimation("m", "fx", THolder<IAnimationData>(data.Get()));
+    THolder<HGENS::CScene> scene(new HGENS::CScene());
+    ASSERT_TRUE(scene->CreateAnimationAt("m.fx", 0.0f, 0.0f, "_p", 1, 0.0f));
+
+    // Per frame: animations, drawables, particles drawn, systems in the list.
+    std::vector<std::vector<int>> frames;
+    for (int i = 0; i < 12; ++i) {
+        scene->Update(100.0f);
+        engine->ClearCalls();
+        scene->Render();
+        frames.push_back({scene->GetAnimationCount(), scene->GetDrawableCount(),
+                          static_cast<int>(engine->Quads().size()), HGENS::GetGlobalUpdateList()->particles.Count()});
     }
-    // Lives of 0.1 s: the oldest, 0.04 s old, dies three steps on.
-    EXPECT_EQ(alive, (std::vector<int>{3, 3, 3, 2, 1, 0}));
-    EXPECT_FALSE(left->IsAlive());
-    element->SetScene(SceneHolder());
-    element = nullptr;
+    // One particle a frame while the part plays, its last frame included;
+    // then the animation goes, the emitter stops, and its particles (lives
+    // of 0.1 s, one step a frame) fly out before the element leaves the
+    // scene and the list.
+    const std::vector<std::vector<int>> expected = {{1, 1, 1, 1}, {1, 1, 2, 1}, {1, 1, 3, 1}, {0, 1, 4, 1},
+                                                    {0, 1, 4, 1}, {0, 1, 4, 1}, {0, 1, 3, 1}, {0, 1, 2, 1},
+                                                    {0, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    EXPECT_EQ(frames, expected);
     scene->Clear();
 }
 

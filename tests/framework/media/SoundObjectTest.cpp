@@ -19,7 +19,6 @@ class SoundObjectTest : public ElementTest {
 protected:
     void SetUp() override {
         ElementTest::SetUp();
-        m_oldSound = HGENS::SetElementCreator(HGENS::EElementKind::Sound, &HGENS::CreateSoundObject);
         engine->AddFile("Sound\\0", std::string("zero"));
         engine->AddFile("Sound\\1", std::string("one"));
         GetGameProperties()->SetInt("SoundVolume", 70);
@@ -33,7 +32,6 @@ protected:
         owner.Reset();
         sound.Reset();
         data.Reset();
-        HGENS::SetElementCreator(HGENS::EElementKind::Sound, m_oldSound);
         ElementTest::TearDown();
     }
 
@@ -49,9 +47,6 @@ protected:
     THolder<CAnimationData> data;
     THolder<HGENS::CSoundObjectData> sound;
     THolder<IAnimation> owner;
-
-private:
-    HGENS::ElementCreator m_oldSound = nullptr;
 };
 
 struct ActionCase {

@@ -24,6 +24,7 @@ void Effects_Fill(CResourceReader@ r)
     r.AddParticleID(0, 1000);
     r.AddParticleIDSprite(SPR_EFFECTS_SPARK, 1000);
     r.AddParticleCommand(1, 1000);
-    r.AddLayer(30, 1000);
+    // Over the welcome panel and its greeting, under its clipped window.
+    r.AddLayer(3, 1000);
     r.AddBlendMode(1, 1000);
 }
