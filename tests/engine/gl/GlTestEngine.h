@@ -20,6 +20,18 @@ inline std::string MakeTempFolder(const char* tag) {
     return made ? std::string(made) : std::string();
 }
 
+// An upright rectangle with the whole texture on it, clockwise on the screen.
+inline hgeQuad MakeQuad(float x0, float y0, float x1, float y1, std::uint32_t color, HTEXTURE tex, int blend) {
+    hgeQuad q{};
+    q.v[0] = {x0, y0, 0.5f, color, 0, 0};
+    q.v[1] = {x1, y0, 0.5f, color, 1, 0};
+    q.v[2] = {x1, y1, 0.5f, color, 1, 1};
+    q.v[3] = {x0, y1, 0.5f, color, 0, 1};
+    q.tex = tex;
+    q.blend = blend;
+    return q;
+}
+
 class CGlEngineTest : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
@@ -58,14 +70,7 @@ protected:
     }
 
     static hgeQuad Quad(float x0, float y0, float x1, float y1, std::uint32_t color, HTEXTURE tex, int blend) {
-        hgeQuad q{};
-        q.v[0] = {x0, y0, 0.5f, color, 0, 0};
-        q.v[1] = {x1, y0, 0.5f, color, 1, 0};
-        q.v[2] = {x1, y1, 0.5f, color, 1, 1};
-        q.v[3] = {x0, y1, 0.5f, color, 0, 1};
-        q.tex = tex;
-        q.blend = blend;
-        return q;
+        return MakeQuad(x0, y0, x1, y1, color, tex, blend);
     }
 
     static inline std::string s_dataHome;
