@@ -78,7 +78,9 @@ private:
     bool InScene() const { return Ready() && !m_scenes.empty(); }
     void BindScene(const SScene& scene);
     void Present();
-    // The window's picture as Target_ReadPixels gives it.
+    // The window's picture as Target_ReadPixels gives it: during a frame
+    // what is drawn so far; once shown, what the window keeps of it
+    // (offscreen surfaces keep it all).
     void ReadWindow(std::uint32_t* pixels, int width, int height);
     // Handles the waiting SDL events; false when the window is to close.
     bool PumpEvents();

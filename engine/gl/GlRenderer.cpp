@@ -44,10 +44,11 @@ void main() {
 // Without a texture the quad shows its vertex colour in either mode.
 //
 // GLSL 3.30 indexes sampler arrays by constants only, so the portable form
-// tests the units in turn; within one primitive the unit does not change, so
-// the test takes the same branch over its pixels. A driver that runs each
-// shader invocation on one primitive only sees the unit as uniform there,
-// and with `indexing` the array is indexed by it: one fetch per pixel.
+// tests the units in turn; the unit is the same over a primitive, so its
+// pixels all take one branch. Where each shader invocation covers pixels of
+// one primitive only, the unit is uniform within it and `indexing` uses it
+// as the index: a software rasterizer runs every branch of the tests, but
+// fetches only once when indexed.
 std::string FragmentShader(int units, bool colorAdd, bool indexing) {
     std::string source = "#version 330 core\n";
     if (indexing) source += "#extension GL_ARB_gpu_shader5 : require\n";
