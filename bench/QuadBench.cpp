@@ -216,8 +216,9 @@ public:
             const SBest engine = m_best["EngineQuads/" + std::string(order)];
             const SBest sdl = m_best["SdlRendererQuads/" + std::string(order)];
             if (engine.rate <= 0 || sdl.rate <= 0) continue;
-            std::printf("%-6s engine %.0f quads/s, SDL_RenderGeometry %.0f quads/s: ratio %.2f, %.0f draw calls a frame\n",
-                        order, engine.rate, sdl.rate, engine.rate / sdl.rate, engine.drawCalls);
+            std::printf(
+                "%-6s engine %.0f quads/s, SDL_RenderGeometry %.0f quads/s: ratio %.2f, %.0f draw calls a frame\n",
+                order, engine.rate, sdl.rate, engine.rate / sdl.rate, engine.drawCalls);
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/common/KeyTable.h"
+#include "engine/gl/KeyTable.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/gl/GlRenderer.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 

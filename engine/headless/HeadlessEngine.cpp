@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/common/ImageDecoder.h"
 #include "engine/common/TextInput.h"
 
 namespace Headless {
@@ -12,15 +11,6 @@ namespace Headless {
 namespace {
 
 ::Engine::CEngineBase* MakeHeadlessEngine() { return new CHeadlessEngine(); }
-
-int RoundSide(int side, bool powerOfTwo) {
-    if (!powerOfTwo) return side;
-    int rounded = 1;
-    while (rounded < side) rounded *= 2;
-    return rounded;
-}
-
-constexpr int kMaxSide = 8192;
 
 }  // namespace
 
@@ -61,8 +51,7 @@ void CHeadlessEngine::System_Shutdown() {
     if (!Alive()) return;
     if (IsInitiated()) StopSound();
     m_scenes.clear();
-    m_textures.clear();
-    m_targets.clear();
+    FreeAllTextures();
     MarkShutDown();
 }
 
@@ -100,8 +89,8 @@ SCall& CHeadlessEngine::Record(ECall kind) {
 
 bool CHeadlessEngine::Gfx_BeginScene(HTARGET target) {
     if (!Alive() || !IsInitiated()) return false;
-    if (target && !m_targets.count(target)) return false;
-    m_scenes.push_back(target);
+    if (target && !FindTarget(target)) return false;
+    m_scenes.push_back(SScene{target, {}});
     Record(ECall::BeginScene);
     return true;
 }
@@ -112,15 +101,35 @@ void CHeadlessEngine::Gfx_EndScene() {
     m_scenes.pop_back();
 }
 
+std::vector<std::uint32_t>* CHeadlessEngine::ScenePicture(HTARGET target, int& stride, int& width, int& height) {
+    if (target == 0) {
+        stride = width = m_width;
+        height = m_height;
+        return &m_screen;
+    }
+    const ::Engine::STargetRecord* found = FindTarget(target);
+    const ::Engine::STextureRecord* texture = found ? FindTexture(found->texture) : nullptr;
+    if (!texture) return nullptr;
+    stride = texture->width;
+    width = found->width;
+    height = found->height;
+    return &m_stores[texture->device];
+}
+
 void CHeadlessEngine::Gfx_Clear(std::uint32_t color) {
     if (!Alive()) return;
     Record(ECall::Clear).color = color;
-    const HTARGET target = SceneTarget();
-    if (target == 0) {
-        std::fill(m_screen.begin(), m_screen.end(), color);
-    } else if (const auto it = m_targets.find(target); it != m_targets.end()) {
-        auto& texels = m_textures[it->second.texture].texels;
-        std::fill(texels.begin(), texels.end(), color);
+    int stride = 0, width = 0, height = 0;
+    std::vector<std::uint32_t>* texels = ScenePicture(SceneTarget(), stride, width, height);
+    if (!texels) return;
+    const int* clip = m_scenes.empty() ? nullptr : m_scenes.back().clip;
+    if (!clip || clip[2] == 0) {
+        std::fill(texels->begin(), texels->end(), color);
+        return;
+    }
+    // Clipping holds clears too, as a scissor does.
+    for (int y = clip[1]; y < clip[1] + clip[3]; ++y) {
+        std::fill_n(texels->begin() + static_cast<ptrdiff_t>(y) * stride + clip[0], clip[2], color);
     }
 }
 
@@ -146,6 +155,22 @@ void CHeadlessEngine::Gfx_SetClipping(int x, int y, int w, int h) {
     if (!Alive()) return;
     SCall& call = Record(ECall::Clipping);
     call.clip[0] = x, call.clip[1] = y, call.clip[2] = w, call.clip[3] = h;
+    if (m_scenes.empty()) return;
+    int* clip = m_scenes.back().clip;
+    int stride = 0, width = 0, height = 0;
+    if (!ScenePicture(SceneTarget(), stride, width, height)) return;
+    if (x == 0 && y == 0 && w == 0 && h == 0) {
+        clip[0] = clip[1] = clip[2] = clip[3] = 0;
+        return;
+    }
+    // Cut to the picture; an empty result lets nothing through.
+    const int left = std::clamp(x, 0, width);
+    const int top = std::clamp(y, 0, height);
+    clip[0] = left;
+    clip[1] = top;
+    clip[2] = std::max(std::clamp(x + std::max(w, 0), 0, width) - left, 0);
+    clip[3] = std::max(std::clamp(y + std::max(h, 0), 0, height) - top, 0);
+    if (clip[2] == 0 || clip[3] == 0) clip[2] = clip[3] = -1;
 }
 
 void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale,
@@ -180,120 +205,64 @@ std::vector<hgeQuad> CHeadlessEngine::Quads() const {
     return out;
 }
 
-HTEXTURE CHeadlessEngine::AddTexture(int width, int height, const std::vector<std::uint32_t>* image, int imageWidth,
-                                     int imageHeight) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return 0;
-    STexture texture;
-    texture.width = RoundSide(width, m_powerOfTwo);
-    texture.height = RoundSide(height, m_powerOfTwo);
-    texture.imageWidth = imageWidth;
-    texture.imageHeight = imageHeight;
-    texture.texels.assign(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), 0);
-    if (image) {
-        for (int y = 0; y < imageHeight; ++y) {
-            std::copy_n(image->begin() + static_cast<ptrdiff_t>(y) * imageWidth, imageWidth,
-                        texture.texels.begin() + static_cast<ptrdiff_t>(y) * texture.width);
-        }
-    }
-    const HTEXTURE handle = m_nextTexture++;
-    m_textures.emplace(handle, std::move(texture));
-    return handle;
-}
-
-HTARGET CHeadlessEngine::Target_Create(int width, int height, bool) {
-    if (!Alive()) return 0;
-    const HTEXTURE texture = AddTexture(width, height, nullptr, width, height);
-    if (!texture) return 0;
-    const HTARGET handle = m_nextTarget++;
-    m_textures[texture].owner = handle;
-    m_targets.emplace(handle, STarget{texture, width, height});
-    return handle;
-}
-
-void CHeadlessEngine::Target_Free(HTARGET target) {
-    const auto it = m_targets.find(target);
-    if (!Alive() || it == m_targets.end()) return;
-    m_textures.erase(it->second.texture);
-    m_targets.erase(it);
-}
-
-HTEXTURE CHeadlessEngine::Target_GetTexture(HTARGET target) {
-    const auto it = m_targets.find(target);
-    return Alive() && it != m_targets.end() ? it->second.texture : 0;
-}
-
 bool CHeadlessEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) {
     if (!Alive() || !pixels || width <= 0 || height <= 0) return false;
-    const std::vector<std::uint32_t>* source = &m_screen;
-    int sourceWidth = m_width, sourceHeight = m_height;
-    if (target) {
-        const auto it = m_targets.find(target);
-        if (it == m_targets.end()) return false;
-        const STexture& texture = m_textures[it->second.texture];
-        source = &texture.texels;
-        sourceWidth = texture.width;
-        sourceHeight = it->second.height;
-    }
-    if (source->empty()) return false;
+    int stride = 0, sourceWidth = 0, sourceHeight = 0;
+    const std::vector<std::uint32_t>* source = ScenePicture(target, stride, sourceWidth, sourceHeight);
+    if (!source || source->empty()) return false;
     for (int y = 0; y < std::min(height, sourceHeight); ++y) {
-        std::copy_n(source->begin() + static_cast<ptrdiff_t>(y) * sourceWidth, std::min(width, sourceWidth),
+        std::copy_n(source->begin() + static_cast<ptrdiff_t>(y) * stride, std::min(width, sourceWidth),
                     pixels + static_cast<ptrdiff_t>(y) * width);
     }
     return true;
 }
 
-HTEXTURE CHeadlessEngine::Texture_Create(int width, int height) {
-    return Alive() ? AddTexture(width, height, nullptr, width, height) : 0;
+int CHeadlessEngine::StoredSide(int side) const {
+    if (!m_powerOfTwo) return side;
+    int rounded = 1;
+    while (rounded < side) rounded *= 2;
+    return rounded;
 }
 
-HTEXTURE CHeadlessEngine::Texture_Load(const char* filename, std::uint32_t, bool) {
-    if (!Alive() || !filename) return 0;
-    std::vector<std::uint8_t> bytes;
-    if (!Files().ReadFile(filename, bytes)) return 0;
-    ::Engine::SImage image;
-    std::string error;
-    if (!::Engine::DecodeImage(bytes, image, error)) {
-        Log(std::string("Can't decode texture ") + filename + ": " + error);
-        return 0;
+bool CHeadlessEngine::CreateTextureStore(::Engine::STextureRecord& texture, const std::uint32_t* texels) {
+    const size_t count = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
+    texture.device = m_nextStore++;
+    std::vector<std::uint32_t>& store = m_stores[texture.device];
+    if (texels) store.assign(texels, texels + count);
+    else store.assign(count, 0);
+    return true;
+}
+
+void CHeadlessEngine::FreeTextureStore(const ::Engine::STextureRecord& texture) { m_stores.erase(texture.device); }
+
+void CHeadlessEngine::ReadTextureStore(const ::Engine::STextureRecord& texture, std::uint32_t* texels) {
+    const std::vector<std::uint32_t>& store = m_stores[texture.device];
+    std::copy(store.begin(), store.end(), texels);
+}
+
+void CHeadlessEngine::WriteTextureStore(const ::Engine::STextureRecord& texture, const std::uint32_t* texels,
+                                        const ::Engine::STexelRect& rect) {
+    std::vector<std::uint32_t>& store = m_stores[texture.device];
+    for (int y = rect.top; y < rect.top + rect.height; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(texture.width) + static_cast<size_t>(rect.left);
+        std::copy_n(texels + row, rect.width, store.begin() + static_cast<ptrdiff_t>(row));
     }
-    return AddTexture(image.width, image.height, &image.texels, image.width, image.height);
 }
 
-void CHeadlessEngine::Texture_Free(HTEXTURE texture) {
-    const auto it = m_textures.find(texture);
-    if (Alive() && it != m_textures.end() && it->second.owner == 0) m_textures.erase(it);
+bool CHeadlessEngine::CreateTargetStore(::Engine::STargetRecord& target, const ::Engine::STextureRecord& texture) {
+    target.device = texture.device;
+    return true;
 }
 
-int CHeadlessEngine::Texture_GetWidth(HTEXTURE texture, bool original) {
-    const auto it = m_textures.find(texture);
-    if (!Alive() || it == m_textures.end()) return 0;
-    return original ? it->second.imageWidth : it->second.width;
-}
-
-int CHeadlessEngine::Texture_GetHeight(HTEXTURE texture, bool original) {
-    const auto it = m_textures.find(texture);
-    if (!Alive() || it == m_textures.end()) return 0;
-    return original ? it->second.imageHeight : it->second.height;
-}
-
-std::uint32_t* CHeadlessEngine::Texture_Lock(HTEXTURE texture, bool, int left, int top, int width, int height) {
-    const auto it = m_textures.find(texture);
-    if (!Alive() || it == m_textures.end() || it->second.locked) return nullptr;
-    STexture& t = it->second;
-    if (width <= 0 || height <= 0) left = top = 0;
-    if (left < 0 || top < 0 || left >= t.width || top >= t.height) return nullptr;
-    t.locked = true;
-    return t.texels.data() + static_cast<size_t>(top) * static_cast<size_t>(t.width) + static_cast<size_t>(left);
-}
-
-void CHeadlessEngine::Texture_Unlock(HTEXTURE texture) {
-    const auto it = m_textures.find(texture);
-    if (it != m_textures.end()) it->second.locked = false;
+bool CHeadlessEngine::DrawsInto(HTARGET target) const {
+    return std::any_of(m_scenes.begin(), m_scenes.end(), [&](const SScene& scene) { return scene.target == target; });
 }
 
 const std::vector<std::uint32_t>* CHeadlessEngine::TexturePixels(HTEXTURE texture) const {
-    const auto it = m_textures.find(texture);
-    return it == m_textures.end() ? nullptr : &it->second.texels;
+    const ::Engine::STextureRecord* found = FindTexture(texture);
+    if (!found) return nullptr;
+    const auto it = m_stores.find(found->device);
+    return it == m_stores.end() ? nullptr : &it->second;
 }
 
 void CHeadlessEngine::AddFile(const std::string& name, std::vector<std::uint8_t> bytes) {
@@ -355,19 +324,12 @@ void CHeadlessEngine::SendText(const std::string& utf8) {
     for (std::uint16_t unit : ::Engine::Utf8ToUtf16(utf8)) SendMessage(HGE_MSG_CHAR, unit);
 }
 
-void CHeadlessEngine::CallFocusLost() {
-    Input().ReleaseAllKeys();
-    SendMessage(HGE_MSG_ACTIVATE, 0);
-    CallFunc(HGE_FOCUSLOSTFUNC);
-}
+void CHeadlessEngine::CallFocusLost() { FocusLost(); }
 
-void CHeadlessEngine::CallFocusGain() {
-    SendMessage(HGE_MSG_ACTIVATE, 1);
-    CallFunc(HGE_FOCUSGAINFUNC);
-}
+void CHeadlessEngine::CallFocusGain() { FocusGained(); }
 
 bool CHeadlessEngine::RequestClose() {
-    const bool close = !System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC);
+    const bool close = CloseAllowed();
     if (close) m_closeRequested = true;
     return close;
 }

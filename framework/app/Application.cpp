@@ -10,6 +10,7 @@
 #include "framework/app/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
+#include "framework/core/Service.h"
 #include "framework/media/Resource.h"
 #include "framework/media/ResourceReader.h"
 
@@ -30,13 +31,16 @@ constexpr unsigned kStartupErrorFlags = Platform::MB_SYSTEMMODAL | Platform::MB_
 // a longer one is cut there.
 constexpr std::size_t kArgumentCapacity = 511;
 
-// Deleted when the entry point ends, after the engine has shut down.
-std::unique_ptr<CApplication>& ApplicationHolder() {
-    static std::unique_ptr<CApplication> holder;
-    return holder;
-}
+// What the entry point keeps and the application it made, as one service:
+// releasing the services (program exit, test set-up) forgets both.
+class CProgram : public CRefCount {
+public:
+    tagProgramState state;
+    // Deleted when the entry point ends, after the engine has shut down.
+    std::unique_ptr<CApplication> application;
+};
 
-tagProgramState g_programState;
+CProgram& Program() { return *TService<CProgram>::Get(); }
 
 std::wstring ToWide(const std::string& text) {
     std::wstring wide(kArgumentCapacity + 1, L'\0');
@@ -62,13 +66,27 @@ void SetScreenSize(HGE* hge, int mode) {
     const int height = kSizes[mode][1];
     hge->System_SetStateInt(HGE_SCREENWIDTH, width);
     hge->System_SetStateInt(HGE_SCREENHEIGHT, height);
-    g_programState.windowWidth = width;
+    GetProgramState().windowWidth = width;
     auto properties = GetGameProperties();
     properties->m_width = width;
     properties->m_height = height;
 }
 
 int RunCompileMode(const CCommandLine& line) { return CompileDescriptionScript(line[2], line[3]) ? 0 : 1; }
+
+// Without its resources the game would show an empty window: the start
+// stops with a box that names the pack and what is wrong.
+void ReportMissingResources(const std::string& descriptionError) {
+    const tagProgramState& program = GetProgramState();
+    std::string text;
+    if (!program.packError.empty()) {
+        text = program.packError + ".\n";
+    } else if (!program.packPath.empty()) {
+        text = "Resource pack " + program.packPath + " holds no usable resource description.\n";
+    }
+    text += "The resource description cannot be loaded: " + descriptionError + ".";
+    Platform::ShowMessageBox(text, GetApplicationTitle(), kStartupErrorFlags);
+}
 
 }  // namespace
 
@@ -84,8 +102,11 @@ CApplication::~CApplication() {
 
 bool CApplication::Init() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    THolder<IResource> registry = GetResource();
-    registry->LoadDescription();
+    THolder<CResource> registry = CResource::GetInstance();
+    if (!registry->LoadDescription()) {
+        ReportMissingResources(registry->GetDescriptionError());
+        return false;
+    }
     m_gameManager = GetGameManager();
     if (m_engine->System_GetStateHwnd(HGE_HWND)) m_engine->System_SetMessageFunc(&WindowProc);
     return true;
@@ -108,19 +129,20 @@ bool CApplication::Frame(float milliseconds) {
 }
 
 void SetApplication(CApplication* application) {
-    auto& holder = ApplicationHolder();
+    auto& holder = Program().application;
     if (holder.get() == application) return;
     holder.reset(application);
 }
 
-CApplication* GetApplication() { return ApplicationHolder().get(); }
+CApplication* GetApplication() { return Program().application.get(); }
 
-void DestroyApplication() { ApplicationHolder().reset(); }
+void DestroyApplication() { Program().application.reset(); }
 
-tagProgramState& GetProgramState() { return g_programState; }
+tagProgramState& GetProgramState() { return Program().state; }
 
 const char* GetApplicationTitle() {
-    return g_programState.settings && g_programState.settings->title ? g_programState.settings->title : "";
+    const tagProgramState& program = GetProgramState();
+    return program.settings && program.settings->title ? program.settings->title : "";
 }
 
 int FramesPerSecondForPeriod(int period) {
@@ -130,7 +152,7 @@ int FramesPerSecondForPeriod(int period) {
 
 bool CheckSystem() {
     const int depth = Platform::GetDesktopBitsPerPixel();
-    g_programState.desktopDepth = depth;
+    GetProgramState().desktopDepth = depth;
     if (depth != 16 && depth != 32) {
         Platform::ShowMessageBox("Please change color depth to 16 or 32 bit", GetApplicationTitle(),
                                  kStartupErrorFlags);
@@ -142,16 +164,17 @@ bool CheckSystem() {
 bool CheckSingleInstance() { return Platform::AcquireSingleInstance(GetApplicationTitle()); }
 
 int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
-    g_programState.settings = &settings;
+    tagProgramState& program = GetProgramState();
+    program.settings = &settings;
     std::setlocale(LC_CTYPE, "");
 
     const CCommandLine line(argc, argv);
     if (line.IsCompileMode()) return RunCompileMode(line);
 
-    g_programState.programPath = Platform::GetProgramPath();
-    if (g_programState.programPath.empty() && line.Count() > 0) g_programState.programPath = line[0];
+    program.programPath = Platform::GetProgramPath();
+    if (program.programPath.empty() && line.Count() > 0) program.programPath = line[0];
 
-    if (!CheckSystem()) return 0;
+    if (!CheckSystem()) return kStartupFailed;
     if (!CheckSingleInstance()) return 0;
     const std::string programDirectory = Platform::GetProgramDirectory();
 
@@ -175,15 +198,20 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
     hge->System_SetStateInt(HGE_FPS, FramesPerSecondForPeriod(settings.framePeriod));
     hge->System_SetStateBool(HGE_HIDEMOUSE, false);
 
+    int result = kStartupFailed;
     if (!hge->System_Initiate()) {
         Platform::ShowMessageBox(hge->System_GetErrorMessage(), settings.title, kStartupErrorFlags);
     } else {
         FocusGainFunc();
         BuildKeyTable();
-        hge->Resource_AttachPack((programDirectory + "resource.dat").c_str());
+        // Files beside the program may stand in for a pack that is missing:
+        // whether the start can go on is the description's to say.
+        program.packPath = programDirectory + "resource.dat";
+        program.packError.clear();
+        if (!hge->Resource_AttachPack(program.packPath.c_str())) program.packError = hge->System_GetErrorMessage();
         SetApplication(settings.factory(hge));
         if (CApplication* application = GetApplication()) {
-            if (application->Init()) hge->System_Start();
+            if (application->Init() && hge->System_Start()) result = 0;
             application->Shutdown();
         }
     }
@@ -194,7 +222,7 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
     DestroyApplication();
     hge->Release();
     properties.Reset();
-    return 0;
+    return result;
 }
 
 }  // namespace QX::HGENS

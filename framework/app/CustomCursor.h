@@ -4,16 +4,13 @@
 // reset.
 
 #include "framework/core/Holder.h"
+#include "framework/core/Service.h"
 
 namespace QX::HGENS {
 
 class CCustomCursor : public CRefCount {
 public:
-    static THolder<CCustomCursor> GetInstance() {
-        static THolder<CCustomCursor> instance;
-        if (!instance) instance = new CCustomCursor();
-        return instance;
-    }
+    static THolder<CCustomCursor> GetInstance() { return TService<CCustomCursor>::Get(); }
 
     void Reset() {}
     void Update(const float*) {}

@@ -177,7 +177,5 @@ private:
 };
 
 THolder<CGameManager> GetGameManager();
-// Drops the service's own reference (exit-time clean-up and tests).
-void ReleaseGameManager();
 
 }  // namespace QX::HGENS

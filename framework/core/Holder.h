@@ -69,6 +69,15 @@ private:
     T* m_ptr = nullptr;
 };
 
+// Holds `object` until the end of the caller's scope, so that a call which can
+// drop its last outside holder (leaving a list, firing an event, releasing a
+// service) does not destroy it while its own method still runs:
+//   const auto keepAlive = QX::KeepAlive(this);
+template <class T>
+[[nodiscard]] THolder<T> KeepAlive(T* object) {
+    return THolder<T>(object);
+}
+
 // Makes a new object and holds it (count 1).
 template <class T, class... Args>
 THolder<T> MakeHolder(Args&&... args) {

@@ -3,16 +3,13 @@
 // callbacks drive it. With no effect table yet there is nothing to start.
 
 #include "framework/core/Holder.h"
+#include "framework/core/Service.h"
 
 namespace QX::HGENS {
 
 class CGameSound : public CRefCount {
 public:
-    static THolder<CGameSound> GetInstance() {
-        static THolder<CGameSound> instance;
-        if (!instance) instance = new CGameSound();
-        return instance;
-    }
+    static THolder<CGameSound> GetInstance() { return TService<CGameSound>::Get(); }
 
     void PauseAll() {}
     void ResumeAll() {}

@@ -14,6 +14,7 @@
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"
+#include "framework/core/Service.h"
 #include "framework/core/TextDescrition.h"
 
 namespace QX {
@@ -91,7 +92,10 @@ public:
     THolder<ISnd> GetSound(int number) override;
     const wchar_t* GetText(const std::string& key) override;
     THolder<ITextDescrition> GetTextDescription(int number) override;
+    // False when the description cannot be found, does not build or does not
+    // run; GetDescriptionError then says why.
     bool LoadDescription() override;
+    const std::string& GetDescriptionError() const { return m_descriptionError; }
     void FreeTextures() override;
     bool Reserved1(std::int32_t) override { return true; }
     void Reserved2(std::int32_t) override {}
@@ -116,7 +120,8 @@ public:
     CResourceModule* FindModule(const std::string& name) const;
 
 private:
-    CResource() = default;
+    friend class TService<CResource>;
+    CResource();
 
     struct CFontName {
         int number;
@@ -129,6 +134,7 @@ private:
     std::vector<std::string> m_soundNames;
     std::unordered_map<std::string, THolder<CResourceModule>> m_modules;
     std::vector<THolder<IFont>> m_fonts;
+    std::string m_descriptionError;
 };
 
 }  // namespace HGENS

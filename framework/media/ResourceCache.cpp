@@ -2,34 +2,18 @@
 
 #include <cstdio>
 
+#include "framework/core/Service.h"
+
 namespace QX::HGENS {
-namespace {
-
-THolder<CResourceCache>& Instance() {
-    static THolder<CResourceCache> instance;
-    return instance;
-}
-
-}  // namespace
-
-THolder<CResourceCache> CResourceCache::GetInstance() {
-    THolder<CResourceCache>& instance = Instance();
-    if (!instance) instance = new CResourceCache();
-    return instance;
-}
+THolder<CResourceCache> CResourceCache::GetInstance() { return TService<CResourceCache>::Get(); }
 
 CResourceCache::CResourceCache() : m_hge(hgeCreate(HGE_VERSION)) {}
 
 CResourceCache::~CResourceCache() {
-    JoinLoader();
     // The records go before the engine reference, since they free their textures.
     m_names.clear();
     m_textures.clear();
     m_hge->Release();
-}
-
-void CResourceCache::JoinLoader() {
-    if (m_loader.joinable()) m_loader.join();
 }
 
 int CResourceCache::AddTexture(const std::string& name) {
@@ -45,13 +29,6 @@ int CResourceCache::AddTexture(const std::string& name) {
 void CResourceCache::AddModuleTexture(const std::string& module, int id) { m_modules[module].insert(id); }
 
 void CResourceCache::QueueModule(const std::string& module) {
-    if (m_loader.joinable()) {
-        if (m_loaderRunning) {
-            m_hge->System_Log("Error Loading Thread Is Running!");
-            return;
-        }
-        m_loader.join();
-    }
     const auto it = m_modules.find(module);
     if (it != m_modules.end()) m_pending.insert(it->second.begin(), it->second.end());
 }
@@ -71,7 +48,6 @@ void CResourceCache::BeginLoading() {
 }
 
 float CResourceCache::GetLoadProgress() {
-    std::lock_guard<std::mutex> lock(m_lock);
     const auto size = static_cast<std::uint32_t>(m_loadOrder.size());
     // With nothing left for LoadNext to walk, the start-up loop is done; else
     // an empty set would divide by zero and ids that were loaded already
@@ -98,7 +74,6 @@ void CResourceCache::ReportUnknown(int id) {
 }
 
 HTEXTURE CResourceCache::GetTexture(int id) {
-    std::lock_guard<std::mutex> lock(m_lock);
     if (id < 0) return 0;
     if (!IsKnown(id)) {
         ReportUnknown(id);
@@ -123,9 +98,7 @@ void CResourceCache::FreeAllTextures() {
 
 void CResourceCache::StopLoading() {
     // Releasing the global holder may be the last reference to this cache.
-    const THolder<CResourceCache> self(this);
-    m_stopped = true;
-    JoinLoader();
+    const auto keepAlive = QX::KeepAlive(this);
     m_loadSet.clear();
     m_loadOrder.clear();
     m_loadPosition = 0;
@@ -135,7 +108,7 @@ void CResourceCache::StopLoading() {
     m_textures.clear();
     m_names.clear();
     m_reportedIds.clear();
-    if (Instance().Get() == this) Instance().Reset();
+    if (TService<CResourceCache>::Find() == this) TService<CResourceCache>::Release();
 }
 
 }  // namespace QX::HGENS

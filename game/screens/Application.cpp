@@ -1,6 +1,8 @@
 #include "game/screens/Application.h"
 
 #include "framework/app/Screen.h"
+#include "framework/core/Delegate.h"
+#include "framework/core/GameProperties.h"
 #include "framework/media/Font.h"
 #include "framework/media/Resource.h"
 
@@ -11,6 +13,8 @@ constexpr const char* kIconResource = "107";
 constexpr const char* kFirstScreen = "BlankScreen";
 constexpr const char* kGreetingFont = "main";
 constexpr const char* kGreetingKey = "interfaces.hello";
+constexpr int kFirstMusicVolume = 60;
+constexpr int kFirstSoundVolume = 100;
 
 // The first screen until the game's own screens exist.
 class CBlankScreen : public QX::IScreen {
@@ -71,9 +75,35 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
+    SubscribeEvents();
+    m_gameManager->LoadSettings();
     m_gameManager->RegisterScreen(kFirstScreen, &CreateBlankScreen);
     m_gameManager->CreateScreen(kFirstScreen, "", NoScene(), nullptr);
     return true;
+}
+
+void CApplication::SubscribeEvents() {
+    m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
+    m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
+    m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
+}
+
+void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
+    m_savedData.assign(stream->Remaining(), 0);
+    m_savedData.resize(stream->Read(m_savedData.data(), static_cast<unsigned>(m_savedData.size())));
+}
+
+void CApplication::OnSave(QX::THolder<QX::IDataOutputStream> stream) {
+    if (!m_savedData.empty()) stream->Write(m_savedData.data(), static_cast<unsigned>(m_savedData.size()));
+}
+
+// The game's own volumes for a first start (the framework's defaults are
+// for any game).
+void CApplication::OnNoSavedData() {
+    m_savedData.clear();
+    const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
+    properties->SetInt("MusicVolume", kFirstMusicVolume);
+    properties->SetInt("SoundVolume", kFirstSoundVolume);
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }

@@ -306,8 +306,8 @@ TEST_F(GlDrawing, ScreenPictureIsTheSameDrawnStraightOrCopied) {
             int x, y;
             std::uint32_t expected;
         };
-        const Probe probes[] = {{1, 1, 0xFFFF0000},   {1, 478, 0xFF000000}, {100, 50, 0xFFFFFFFF},
-                                {119, 59, 0xFFFFFFFF}, {99, 50, 0xFF000000}, {120, 59, 0xFF000000},
+        const Probe probes[] = {{1, 1, 0xFFFF0000},    {1, 478, 0xFF000000},  {100, 50, 0xFFFFFFFF},
+                                {119, 59, 0xFFFFFFFF}, {99, 50, 0xFF000000},  {120, 59, 0xFF000000},
                                 {100, 49, 0xFF000000}, {100, 60, 0xFF000000}, {15, 305, 0xFF000000},
                                 {35, 305, 0xFF00FF00}};
         for (const Probe& probe : probes) {

@@ -129,11 +129,11 @@ TEST_P(GlRenderer, InterleavedTexturesAndALongRunKeepTheirOrder) {
         EXPECT_EQ(p[(y + 1) * kWidth + x + 1], m_colors[outer(cell)]) << "cell " << cell;
         EXPECT_EQ(p[(y + 3) * kWidth + x + 3], cell % 4 == 0 ? plain : m_colors[inner(cell)]) << "cell " << cell;
     }
-    EXPECT_EQ(p[21 * kWidth + 69], m_colors[kRun]);      // the run covers row 2
+    EXPECT_EQ(p[21 * kWidth + 69], m_colors[kRun]);       // the run covers row 2
     EXPECT_EQ(p[21 * kWidth + 71], m_colors[outer(32)]);  // beyond it, row 2 as drawn
     EXPECT_EQ(p[31 * kWidth + 10], m_colors[kRun]);
     EXPECT_EQ(p[31 * kWidth + 75], 0xFF000000u);
-    EXPECT_EQ(p[25 * kWidth + 61], m_colors[5]);          // the last quad over the run
+    EXPECT_EQ(p[25 * kWidth + 61], m_colors[5]);  // the last quad over the run
     EXPECT_EQ(p[25 * kWidth + 59], m_colors[kRun]);
 }
 

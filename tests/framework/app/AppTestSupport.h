@@ -13,7 +13,7 @@
 #include "framework/app/Application.h"
 #include "framework/app/GameManager.h"
 
-namespace apptest {
+namespace QX::Testing {
 
 // "A#1 Begin", "B#3 Update", ... in the order things happened.
 std::vector<std::string>& Journal();
@@ -52,6 +52,19 @@ private:
     bool m_popup = false;
 };
 
+// Notes the game manager's pause, resume, character and screen-result
+// events: "pause", "resume", "char 233", "result A".
+struct CManagerListener {
+    explicit CManagerListener(QX::HGENS::CGameManager& manager);
+
+    void OnPause() { heard.push_back("pause"); }
+    void OnResume() { heard.push_back("resume"); }
+    void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
+    void OnResult(QX::THolder<QX::IScreen> screen) { heard.push_back("result " + screen->GetName()); }
+
+    std::vector<std::string> heard;
+};
+
 // Factories of the test screen type.
 void CreateTestScreen(QX::THolder<QX::IScreen>& screen);
 void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen);
@@ -81,4 +94,4 @@ std::vector<unsigned char> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 bool FileExists(const std::string& path);
 
-}  // namespace apptest
+}  // namespace QX::Testing
