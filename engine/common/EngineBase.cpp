@@ -7,6 +7,7 @@
 #include <cstdarg>
 
 #include "engine/common/ImageDecoder.h"
+#include "engine/common/TextInput.h"
 #include "framework/core/Platform.h"
 
 extern char** environ;
@@ -28,7 +29,7 @@ HGE* AcquireEngine(int version, CEngineBase* (*make)()) {
 
 CEngineBase* CurrentEngine() { return g_engine; }
 
-CEngineBase::CEngineBase() : m_files([this](const std::string& line) { LogLine(line); }) {
+CEngineBase::CEngineBase() : m_files([this](const std::string& line) { Log(line); }) {
     m_sound = std::make_unique<CSilentSound>();
     UpdateFolders();
 }
@@ -53,7 +54,12 @@ void CEngineBase::System_Log(const char* format, ...) {
     va_start(args, format);
     const std::string line = FormatV(format, args);
     va_end(args);
+    Log(line);
+}
+
+void CEngineBase::Log(const std::string& line) {
     LogLine(line);
+    if (m_logListener) m_logListener(line);
 }
 
 bool CEngineBase::System_Launch(const char* path) {
@@ -64,7 +70,7 @@ bool CEngineBase::System_Launch(const char* path) {
     pid_t child = 0;
     const int rc = posix_spawn(&child, path, nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        LogLine(std::string("Can't launch ") + path);
+        Log(std::string("Can't launch ") + path);
         return false;
     }
     return true;
@@ -213,6 +219,16 @@ void CEngineBase::Input_PrepareFrame() {
     if (!m_shutDown) m_input.PrepareFrame();
 }
 
+void CEngineBase::DeliverInput(const hgeInputEvent& event) {
+    if (m_shutDown) return;
+    m_input.Push(event);
+    if (event.type == INPUT_KEYDOWN && event.chr != 0) SendMessage(HGE_MSG_CHAR, static_cast<std::uint32_t>(event.chr));
+}
+
+void CEngineBase::DeliverText(std::string_view utf8) {
+    for (std::uint16_t unit : Utf8ToUtf16(utf8)) SendMessage(HGE_MSG_CHAR, unit);
+}
+
 bool CEngineBase::Input_GetEvent(hgeInputEvent* event) { return !m_shutDown && m_input.GetEvent(event); }
 
 void CEngineBase::Input_GetMousePos(float* x, float* y) {
@@ -238,7 +254,7 @@ void CEngineBase::SetSound(std::unique_ptr<ISoundBackend> sound) {
 }
 
 void CEngineBase::StartSound() {
-    if (!m_sound->Initiate()) LogLine("Sound is not available; the game runs silent");
+    if (!m_sound->Initiate()) Log("Sound is not available; the game runs silent");
 }
 
 void CEngineBase::StopSound() { m_sound->Shutdown(); }
@@ -314,7 +330,7 @@ HTEXTURE CEngineBase::Texture_Load(const char* filename, std::uint32_t, bool) {
     SImage image;
     std::string error;
     if (!DecodeImage(bytes, image, error)) {
-        LogLine(std::string("Can't decode texture ") + filename + ": " + error);
+        Log(std::string("Can't decode texture ") + filename + ": " + error);
         return 0;
     }
     return AddTexture(image.width, image.height, image.texels.data());
@@ -394,7 +410,7 @@ void CEngineBase::Target_Free(HTARGET target) {
     const auto it = m_targets.find(target);
     if (!TexturesReady() || it == m_targets.end()) return;
     if (DrawsInto(target)) {
-        LogLine("Target_Free: the target is being drawn into");
+        Log("Target_Free: the target is being drawn into");
         return;
     }
     BeforeTextureChange();
@@ -428,7 +444,14 @@ bool CEngineBase::CanStartFrameLoop(bool started) {
         Log(m_error);
         return false;
     }
+    m_stopRequested = false;
     return true;
+}
+
+bool CEngineBase::RunFrameHook(int frame) {
+    if (m_stopRequested) return false;
+    if (m_frameHook) m_frameHook(frame);
+    return !m_stopRequested;
 }
 
 }  // namespace Engine

@@ -11,9 +11,11 @@
 // small device hooks of the class; handles, sizes, ownership and what a lock
 // hands out and takes back are decided here, once.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/common/EngineLog.h"
@@ -128,7 +130,21 @@ public:
     int Input_GetKey() override;
 
     // The text of one log line, for both the log file and recording engines.
-    void Log(const std::string& line) { LogLine(line); }
+    void Log(const std::string& line);
+
+    // --- Driving the frame loop (tests and scripted runs) ---
+    // Runs at the start of every frame, before the frame's input is taken
+    // in, with the frame's number from 0.
+    void SetFrameHook(std::function<void(int)> hook) { m_frameHook = std::move(hook); }
+    // Ends the frame loop before the next frame, without asking the exit callback.
+    void StopFrameLoop() { m_stopRequested = true; }
+    // Sees every log line as it is written.
+    void SetLogListener(std::function<void(const std::string&)> listener) { m_logListener = std::move(listener); }
+    // Input as the window delivers it: the event goes to the queue, and a
+    // key that types a control character also sends it as a character.
+    void DeliverInput(const hgeInputEvent& event);
+    // Typed text, sent as UTF-16 units through the message callback.
+    void DeliverText(std::string_view utf8);
 
     CResourceStore& Files() { return m_files; }
     CInputQueue& Input() { return m_input; }
@@ -147,6 +163,8 @@ protected:
     // Whether System_Start may run its loop; `started` is the engine's own
     // readiness. Otherwise the reason becomes the error text.
     bool CanStartFrameLoop(bool started);
+    // Runs the frame hook; false when the loop is to stop before this frame.
+    bool RunFrameHook(int frame);
 
     virtual void LogLine(const std::string& line) { m_log.Write(line); }
     virtual void OnWindowedChanged() {}
@@ -235,6 +253,9 @@ private:
     std::map<HTARGET, STargetRecord> m_targets;
     std::uint32_t m_nextTexture = 1;
     std::uint32_t m_nextTarget = 1;
+    std::function<void(int)> m_frameHook;
+    std::function<void(const std::string&)> m_logListener;
+    bool m_stopRequested = false;
 };
 
 }  // namespace Engine

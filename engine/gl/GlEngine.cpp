@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/common/TextInput.h"
 
 namespace Engine {
 
@@ -146,15 +145,12 @@ void CGlEngine::HandleEvent(const SDL_Event& event, bool& keepRunning) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: FocusGained(); return;
                 default: return;
             }
-        case SDL_TEXTINPUT:
-            for (std::uint16_t unit : Utf8ToUtf16(event.text.text)) SendMessage(HGE_MSG_CHAR, unit);
-            return;
+        case SDL_TEXTINPUT: DeliverText(event.text.text); return;
         default: break;
     }
     hgeInputEvent input{};
     if (!TranslateInputEvent(event, MouseMapping(), Input().MouseX(), Input().MouseY(), input)) return;
-    Input().Push(input);
-    if (input.type == INPUT_KEYDOWN && input.chr != 0) SendMessage(HGE_MSG_CHAR, static_cast<std::uint32_t>(input.chr));
+    DeliverInput(input);
 }
 
 bool CGlEngine::PumpEvents() {
@@ -186,7 +182,8 @@ bool CGlEngine::System_Start() {
     Uint64 last = SDL_GetPerformanceCounter();
     m_secondStart = last;
     m_framesThisSecond = 0;
-    while (Ready()) {
+    for (int frame = 0; Ready(); ++frame) {
+        if (!RunFrameHook(frame)) break;
         const int interval = m_fpsSetting == -1 ? 1 : 0;
         if (interval != m_swapInterval) {
             SDL_GL_SetSwapInterval(interval);
@@ -194,9 +191,15 @@ bool CGlEngine::System_Start() {
         }
         if (!PumpEvents()) break;
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        m_delta = static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency));
+        if (m_fixedFrameTime > 0) {
+            m_delta = m_fixedFrameTime;
+            m_time += m_fixedFrameTime;
+        } else {
+            m_delta = static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency));
+            m_time =
+                static_cast<float>(static_cast<double>(frameStart - m_startCounter) / static_cast<double>(frequency));
+        }
         last = frameStart;
-        m_time = static_cast<float>(static_cast<double>(frameStart - m_startCounter) / static_cast<double>(frequency));
         ++m_framesThisSecond;
         if (frameStart - m_secondStart >= frequency) {
             m_fps = m_framesThisSecond;
@@ -311,10 +314,7 @@ void CGlEngine::Gfx_SetClipping(int x, int y, int w, int h) {
 
 void CGlEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
     if (!Ready()) return;
-    STransform transform{x, y, dx, dy, rot, hscale == 0 ? 1.0f : hscale, vscale == 0 ? 1.0f : vscale, false};
-    transform.identity = x == 0 && y == 0 && dx == 0 && dy == 0 && rot == 0 && transform.hscale == 1 &&
-                         transform.vscale == 1;
-    m_renderer->SetTransform(transform);
+    m_renderer->SetTransform(STransform::From(x, y, dx, dy, rot, hscale, vscale));
 }
 
 void CGlEngine::Gfx_SetCullMode(int mode) {

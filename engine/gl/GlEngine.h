@@ -43,6 +43,10 @@ public:
 
     bool Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) override;
 
+    // Every frame then lasts this long, whatever the clock says, so that a
+    // scripted run plays the same on any machine; 0 goes back to the clock.
+    void SetFixedFrameTime(float seconds) { m_fixedFrameTime = seconds > 0 ? seconds : 0; }
+
     // Draw calls sent since the last call (for measuring the batching).
     int TakeDrawCalls() { return m_renderer ? m_renderer->TakeDrawCalls() : 0; }
 
@@ -101,6 +105,7 @@ private:
     int m_framesThisSecond = 0;
     Uint64 m_secondStart = 0;
     int m_swapInterval = -2;
+    float m_fixedFrameTime = 0;
 };
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/common/TextInput.h"
+#include "engine/common/DrawGeometry.h"
 
 namespace Headless {
 
@@ -57,10 +57,8 @@ void CHeadlessEngine::System_Shutdown() {
 
 bool CHeadlessEngine::System_Start() {
     if (!CanStartFrameLoop(Alive() && IsInitiated())) return false;
-    m_closeRequested = false;
-    for (int frame = 0; frame < m_frameLimit && Alive() && !m_closeRequested; ++frame) {
-        if (m_frameHook) m_frameHook(frame);
-        if (m_closeRequested) break;
+    for (int frame = 0; frame < m_frameLimit && Alive(); ++frame) {
+        if (!RunFrameHook(frame)) break;
         m_delta = m_frameDelta;
         m_time += m_frameDelta;
         ++m_framesRun;
@@ -90,7 +88,9 @@ SCall& CHeadlessEngine::Record(ECall kind) {
 bool CHeadlessEngine::Gfx_BeginScene(HTARGET target) {
     if (!Alive() || !IsInitiated()) return false;
     if (target && !FindTarget(target)) return false;
+    // Each scene starts unclipped and untransformed, as in the GL engine.
     m_scenes.push_back(SScene{target, {}});
+    m_scenes.back().raster = SRasterState::For(SceneSurface());
     Record(ECall::BeginScene);
     return true;
 }
@@ -116,20 +116,23 @@ std::vector<std::uint32_t>* CHeadlessEngine::ScenePicture(HTARGET target, int& s
     return &m_stores[texture->device];
 }
 
+SSurface CHeadlessEngine::SceneSurface() {
+    int stride = 0, width = 0, height = 0;
+    std::vector<std::uint32_t>* texels = ScenePicture(SceneTarget(), stride, width, height);
+    if (!texels || texels->empty()) return {};
+    return {texels->data(), width, height, stride};
+}
+
 void CHeadlessEngine::Gfx_Clear(std::uint32_t color) {
     if (!Alive()) return;
     Record(ECall::Clear).color = color;
-    int stride = 0, width = 0, height = 0;
-    std::vector<std::uint32_t>* texels = ScenePicture(SceneTarget(), stride, width, height);
-    if (!texels) return;
-    const int* clip = m_scenes.empty() ? nullptr : m_scenes.back().clip;
-    if (!clip || clip[2] == 0) {
-        std::fill(texels->begin(), texels->end(), color);
-        return;
-    }
+    const SSurface surface = SceneSurface();
+    if (!surface.pixels) return;
     // Clipping holds clears too, as a scissor does.
-    for (int y = clip[1]; y < clip[1] + clip[3]; ++y) {
-        std::fill_n(texels->begin() + static_cast<ptrdiff_t>(y) * stride + clip[0], clip[2], color);
+    const SRasterState state = m_scenes.empty() ? SRasterState::For(surface) : m_scenes.back().raster;
+    for (int y = state.top; y < state.bottom; ++y) {
+        std::fill(surface.pixels + static_cast<ptrdiff_t>(y) * surface.stride + state.left,
+                  surface.pixels + static_cast<ptrdiff_t>(y) * surface.stride + state.right, color);
     }
 }
 
@@ -137,10 +140,27 @@ void CHeadlessEngine::Gfx_RenderLine(float x1, float y1, float x2, float y2, std
     if (!Alive()) return;
     SCall& call = Record(ECall::Line);
     call.x1 = x1, call.y1 = y1, call.x2 = x2, call.y2 = y2, call.color = color, call.z = z;
+    if (Drawing()) RasterLine(SceneSurface(), m_scenes.back().raster, x1, y1, x2, y2, color);
+}
+
+void CHeadlessEngine::RasterWith(const hgeQuad& quad) {
+    SRasterState& state = m_scenes.back().raster;
+    state.cullMode = m_cullMode;
+    state.clamp = m_clamp;
+    const ::Engine::STextureRecord* texture = quad.tex ? FindTexture(quad.tex) : nullptr;
+    const auto store = texture ? m_stores.find(texture->device) : m_stores.end();
+    if (store == m_stores.end() || store->second.empty()) {
+        RasterQuad(SceneSurface(), state, quad, nullptr);
+        return;
+    }
+    const STexels texels{store->second.data(), texture->width, texture->height};
+    RasterQuad(SceneSurface(), state, quad, &texels);
 }
 
 void CHeadlessEngine::Gfx_RenderQuad(const hgeQuad* quad) {
-    if (Alive() && quad) Record(ECall::Quad).quad = *quad;
+    if (!Alive() || !quad) return;
+    Record(ECall::Quad).quad = *quad;
+    if (Drawing()) RasterWith(*quad);
 }
 
 void CHeadlessEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) {
@@ -149,28 +169,17 @@ void CHeadlessEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePoi
     call.texture = texture;
     call.blend = blend;
     call.points.assign(points, points + count);
+    if (!Drawing()) return;
+    for (const hgePointSprite& point : call.points) RasterWith(::Engine::PointSpriteQuad(point, texture, blend));
 }
 
 void CHeadlessEngine::Gfx_SetClipping(int x, int y, int w, int h) {
     if (!Alive()) return;
     SCall& call = Record(ECall::Clipping);
     call.clip[0] = x, call.clip[1] = y, call.clip[2] = w, call.clip[3] = h;
-    if (m_scenes.empty()) return;
-    int* clip = m_scenes.back().clip;
-    int stride = 0, width = 0, height = 0;
-    if (!ScenePicture(SceneTarget(), stride, width, height)) return;
-    if (x == 0 && y == 0 && w == 0 && h == 0) {
-        clip[0] = clip[1] = clip[2] = clip[3] = 0;
-        return;
-    }
+    const SSurface surface = SceneSurface();
     // Cut to the picture; an empty result lets nothing through.
-    const int left = std::clamp(x, 0, width);
-    const int top = std::clamp(y, 0, height);
-    clip[0] = left;
-    clip[1] = top;
-    clip[2] = std::max(std::clamp(x + std::max(w, 0), 0, width) - left, 0);
-    clip[3] = std::max(std::clamp(y + std::max(h, 0), 0, height) - top, 0);
-    if (clip[2] == 0 || clip[3] == 0) clip[2] = clip[3] = -1;
+    if (!m_scenes.empty() && surface.pixels) m_scenes.back().raster.SetClipping(surface, x, y, w, h);
 }
 
 void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale,
@@ -179,14 +188,20 @@ void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, flo
     SCall& call = Record(ECall::Transform);
     const float values[7] = {x, y, dx, dy, rot, hscale, vscale};
     std::copy(values, values + 7, call.transform);
+    if (!m_scenes.empty())
+        m_scenes.back().raster.transform = ::Engine::STransform::From(x, y, dx, dy, rot, hscale, vscale);
 }
 
 void CHeadlessEngine::Gfx_SetCullMode(int mode) {
-    if (Alive()) Record(ECall::CullMode).cullMode = mode;
+    if (!Alive()) return;
+    Record(ECall::CullMode).cullMode = mode;
+    m_cullMode = mode;
 }
 
 void CHeadlessEngine::Gfx_SetTextureClamp(bool clamp) {
-    if (Alive()) Record(ECall::TextureClamp).clamp = clamp;
+    if (!Alive()) return;
+    Record(ECall::TextureClamp).clamp = clamp;
+    m_clamp = clamp;
 }
 
 std::vector<SCall> CHeadlessEngine::CallsOf(ECall kind) const {
@@ -320,9 +335,7 @@ void CHeadlessEngine::PushWheel(int steps) {
     PushEvent(event);
 }
 
-void CHeadlessEngine::SendText(const std::string& utf8) {
-    for (std::uint16_t unit : ::Engine::Utf8ToUtf16(utf8)) SendMessage(HGE_MSG_CHAR, unit);
-}
+void CHeadlessEngine::SendText(const std::string& utf8) { DeliverText(utf8); }
 
 void CHeadlessEngine::CallFocusLost() { FocusLost(); }
 
@@ -330,7 +343,7 @@ void CHeadlessEngine::CallFocusGain() { FocusGained(); }
 
 bool CHeadlessEngine::RequestClose() {
     const bool close = CloseAllowed();
-    if (close) m_closeRequested = true;
+    if (close) StopFrameLoop();
     return close;
 }
 

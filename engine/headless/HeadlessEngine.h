@@ -4,8 +4,9 @@
 // sprites, clipping, transforms, cull mode, addressing, scenes and clears)
 // and every log line; serves files from memory, from a folder and from packs;
 // keeps textures and targets as memory; and lets a test set the frame time,
-// feed input and run frames. Message boxes are recorded and answered.
-// Texture locks, target lifetimes and clipped clears behave as the real
+// feed input and run frames. Message boxes are recorded and answered. On
+// request it also draws the pixels (SetDrawPixels), so that a frame can be
+// read back and looked at. Texture locks, target lifetimes and clipped clears behave as the real
 // engine's do (tests/engine/contract holds both engines to it).
 //
 // Tests include this header; the framework never does. Typical use:
@@ -20,12 +21,12 @@
 //   EXPECT_EQ(engine->Sounds().Calls(::Engine::ESoundCall::StreamPlay).size(), 1u);
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/common/EngineBase.h"
+#include "engine/headless/SoftwareRaster.h"
 #include "engine/headless/SoundRecorder.h"
 
 namespace Headless {
@@ -85,6 +86,10 @@ public:
     std::vector<SCall> CallsOf(ECall kind) const;
     std::vector<hgeQuad> Quads() const;
     void ClearCalls() { m_calls.clear(); }
+    // Also draw the pixels of every quad, line and point sprite (off by
+    // default: then only Gfx_Clear changes pixels), so that
+    // Target_ReadPixels shows the frame.
+    void SetDrawPixels(bool on) { m_drawPixels = on; }
 
     // --- Log ---
     const std::vector<std::string>& LogLines() const { return m_logLines; }
@@ -108,8 +113,7 @@ public:
     // System_Start stops after this many frames (default 1000).
     void SetFrameLimit(int frames) { m_frameLimit = frames; }
     int FramesRun() const { return m_framesRun; }
-    // Runs before each frame callback with the frame's number (from 0).
-    void SetFrameHook(std::function<void(int)> hook) { m_frameHook = std::move(hook); }
+    // SetFrameHook (of the engine base) runs before each frame callback.
 
     // --- Input (waits for the next Input_PrepareFrame) ---
     void PushEvent(const hgeInputEvent& event);
@@ -168,22 +172,29 @@ protected:
 
 private:
     // A scene drawn into the screen (target 0) or a target, with the
-    // clipping it was given, cut to its size; width 0 means none, -1 empty.
+    // clipping (cut to its size) and the transform it was given.
     struct SScene {
         HTARGET target = 0;
-        int clip[4] = {};
+        SRasterState raster;
     };
 
     bool Alive() const { return !IsShutDown(); }
     HTARGET SceneTarget() const { return m_scenes.empty() ? 0 : m_scenes.back().target; }
     // The scene's picture: its texels, their row length and its size.
     std::vector<std::uint32_t>* ScenePicture(HTARGET target, int& stride, int& width, int& height);
+    // The open scene's picture as a surface to draw into; empty when there is none.
+    SSurface SceneSurface();
+    bool Drawing() const { return m_drawPixels && !m_scenes.empty(); }
+    void RasterWith(const hgeQuad& quad);
     SCall& Record(ECall kind);
 
     std::vector<SCall> m_calls;
     std::vector<std::string> m_logLines;
     bool m_echoLog = false;
     std::vector<SScene> m_scenes;
+    bool m_drawPixels = false;
+    int m_cullMode = 1;
+    bool m_clamp = false;
     // Texels of every texture by its store number.
     std::map<std::uint32_t, std::vector<std::uint32_t>> m_stores;
     std::uint32_t m_nextStore = 1;
@@ -192,8 +203,6 @@ private:
     float m_frameDelta = 1.0f / 60.0f;
     int m_frameLimit = 1000;
     int m_framesRun = 0;
-    bool m_closeRequested = false;
-    std::function<void(int)> m_frameHook;
     std::string m_initiateFailure;
     bool m_windowPresent = true;
     std::vector<std::string> m_launches;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/gl/GlRenderer.h"
-#include "tests/engine/gl/GlTestEngine.h"
+#include "tests/support/DrawChecks.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
     }
 
     void AddQuad(float x0, float y0, float x1, float y1, std::uint32_t color, GLuint texture) {
-        m_renderer.AddQuad(GlTest::MakeQuad(x0, y0, x1, y1, color, 0, BLEND_DEFAULT), texture);
+        m_renderer.AddQuad(QX::Testing::RectQuad(x0, y0, x1, y1, color, 0, BLEND_DEFAULT), texture);
     }
 
     std::vector<std::uint32_t> ReadBack() {
