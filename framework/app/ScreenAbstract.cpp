@@ -187,7 +187,10 @@ bool CScreenAbstract::ProcessHotkeys(int phase) {
             return false;
         }
         if (binding.askConfirmation) {
-            AskConfirmation(binding.name, static_cast<int>(i));
+            if (const THolder<IScreen> popup = OpenConfirmation("confirm_" + binding.name)) {
+                popup->GetDeactivatedEvent().push_back(MakeDelegate(this, &CScreenAbstract::OnHotkeyConfirmAnswer));
+                m_pendingConfirmation = static_cast<int>(i);
+            }
             return false;
         }
         m_replayShow = (binding.flags & SF_REPLAY_SHOW) != 0;
@@ -203,15 +206,12 @@ bool CScreenAbstract::ProcessHotkeys(int phase) {
     return false;
 }
 
-void CScreenAbstract::AskConfirmation(const std::string& name, int binding) {
+THolder<IScreen> CScreenAbstract::OpenConfirmation(const std::string& phraseKey) {
     const THolder<CGameManager> manager = GetGameManager();
-    const std::string phrase = "confirm_" + name;
-    manager->OpenScreen(kConfirmScreen, kConfirmLayout, m_scene, phrase.c_str());
-    const THolder<IScreen> popup = manager->GetTopScreen();
-    // Without a confirmation screen nobody answers, which counts as "no".
-    if (!popup || popup.Get() == this || popup->GetName() != kConfirmScreen) return;
-    popup->GetDeactivatedEvent().push_back(MakeDelegate(this, &CScreenAbstract::OnHotkeyConfirmAnswer));
-    m_pendingConfirmation = binding;
+    manager->OpenScreen(kConfirmScreen, kConfirmLayout, m_scene, phraseKey.c_str());
+    THolder<IScreen> popup = manager->GetTopScreen();
+    if (!popup || popup.Get() == this || popup->GetName() != kConfirmScreen) return {};
+    return popup;
 }
 
 void CScreenAbstract::OnHotkeyConfirmAnswer(THolder<IScreen> confirmation) {

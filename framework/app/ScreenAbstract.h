@@ -111,8 +111,9 @@ protected:
     // Appends it to the controls the screen updates and detaches.
     template <class T>
     THolder<T> KeepControl(const THolder<T>& control);
-    // Opens the yes/no popup on this screen's scene for a binding.
-    void AskConfirmation(const std::string& name, int binding);
+    // Opens the yes/no popup with the phrase on this screen's scene; empty
+    // when no confirmation screen could be opened, which counts as "no".
+    THolder<IScreen> OpenConfirmation(const std::string& phraseKey);
     // Breaks the references between the layout and the scene and drops both:
     // a popup only takes its layout out of the shared scene.
     void ReleaseLayout();
