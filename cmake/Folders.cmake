@@ -1,7 +1,8 @@
-# A library made of every source in one folder (not its subfolders).
-# Sources are globbed so that a new class needs no edit here.
+# A library made of every source in one folder and its subfolders, so a
+# folder can be split by family without an edit here. Sources are globbed so
+# that a new class needs no edit either.
 function(quendolin_folder_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
        ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -19,12 +20,13 @@ function(quendolin_folder_library name folder)
   endif()
 endfunction()
 
-# One test program per test folder, linked with the libraries it tests and
-# with the engine the tests run on. The support source sets the drivers that
-# let the tests run with no display and no sound card.
+# One test program per test folder (with its subfolders, as the folder it
+# tests), linked with the libraries it tests and with the engine the tests run
+# on. The support source sets the drivers that let the tests run with no
+# display and no sound card.
 function(quendolin_folder_tests name folder)
   cmake_parse_arguments(T "GL" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -1,5 +1,6 @@
 // The game's start-up record and the program entry.
 #include "framework/app/Application.h"
+#include "framework/core/Service.h"
 #include "game/screens/Application.h"
 
 namespace {
@@ -13,5 +14,9 @@ const QX::HGENS::tagApplicationSettings kSettings{
 }  // namespace
 
 int main(int argc, char** argv) {
-    return QX::HGENS::ProgramMain(kSettings, argc, argv);
+    const int code = QX::HGENS::ProgramMain(kSettings, argc, argv);
+    // The services outlive the entry point (the properties store does), but
+    // not the program: they go before the exit-time destructors run.
+    QX::ReleaseAllServices();
+    return code;
 }

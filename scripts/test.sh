@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Checks the folder layering, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test. QUENDOLIN_JOBS overrides
+# the job count.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/check-layering.sh"
 "$root/scripts/setup-deps.sh"
 build="$root/build-test"
-jobs="$(nproc)"
+jobs="${QUENDOLIN_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUENDOLIN_SANITIZE=ON -DQUENDOLIN_TESTS=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 cd "$build"

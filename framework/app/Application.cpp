@@ -7,9 +7,11 @@
 #include <cwchar>
 
 #include "framework/app/CommandLine.h"
+#include "framework/app/ConfirmMenuScreen.h"
 #include "framework/app/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
+#include "framework/core/Service.h"
 #include "framework/media/Resource.h"
 #include "framework/media/ResourceReader.h"
 
@@ -30,13 +32,16 @@ constexpr unsigned kStartupErrorFlags = Platform::MB_SYSTEMMODAL | Platform::MB_
 // a longer one is cut there.
 constexpr std::size_t kArgumentCapacity = 511;
 
-// Deleted when the entry point ends, after the engine has shut down.
-std::unique_ptr<CApplication>& ApplicationHolder() {
-    static std::unique_ptr<CApplication> holder;
-    return holder;
-}
+// What the entry point keeps and the application it made, as one service:
+// releasing the services (program exit, test set-up) forgets both.
+class CProgram : public CRefCount {
+public:
+    tagProgramState state;
+    // Deleted when the entry point ends, after the engine has shut down.
+    std::unique_ptr<CApplication> application;
+};
 
-tagProgramState g_programState;
+CProgram& Program() { return *TService<CProgram>::Get(); }
 
 std::wstring ToWide(const std::string& text) {
     std::wstring wide(kArgumentCapacity + 1, L'\0');
@@ -62,7 +67,7 @@ void SetScreenSize(HGE* hge, int mode) {
     const int height = kSizes[mode][1];
     hge->System_SetStateInt(HGE_SCREENWIDTH, width);
     hge->System_SetStateInt(HGE_SCREENHEIGHT, height);
-    g_programState.windowWidth = width;
+    GetProgramState().windowWidth = width;
     auto properties = GetGameProperties();
     properties->m_width = width;
     properties->m_height = height;
@@ -87,6 +92,7 @@ bool CApplication::Init() {
     THolder<IResource> registry = GetResource();
     registry->LoadDescription();
     m_gameManager = GetGameManager();
+    m_gameManager->RegisterScreen(CConfirmMenuScreen::kTypeName, &CConfirmMenuScreen::Create);
     if (m_engine->System_GetStateHwnd(HGE_HWND)) m_engine->System_SetMessageFunc(&WindowProc);
     return true;
 }
@@ -108,19 +114,20 @@ bool CApplication::Frame(float milliseconds) {
 }
 
 void SetApplication(CApplication* application) {
-    auto& holder = ApplicationHolder();
+    auto& holder = Program().application;
     if (holder.get() == application) return;
     holder.reset(application);
 }
 
-CApplication* GetApplication() { return ApplicationHolder().get(); }
+CApplication* GetApplication() { return Program().application.get(); }
 
-void DestroyApplication() { ApplicationHolder().reset(); }
+void DestroyApplication() { Program().application.reset(); }
 
-tagProgramState& GetProgramState() { return g_programState; }
+tagProgramState& GetProgramState() { return Program().state; }
 
 const char* GetApplicationTitle() {
-    return g_programState.settings && g_programState.settings->title ? g_programState.settings->title : "";
+    const tagProgramState& program = GetProgramState();
+    return program.settings && program.settings->title ? program.settings->title : "";
 }
 
 int FramesPerSecondForPeriod(int period) {
@@ -130,7 +137,7 @@ int FramesPerSecondForPeriod(int period) {
 
 bool CheckSystem() {
     const int depth = Platform::GetDesktopBitsPerPixel();
-    g_programState.desktopDepth = depth;
+    GetProgramState().desktopDepth = depth;
     if (depth != 16 && depth != 32) {
         Platform::ShowMessageBox("Please change color depth to 16 or 32 bit", GetApplicationTitle(),
                                  kStartupErrorFlags);
@@ -142,14 +149,15 @@ bool CheckSystem() {
 bool CheckSingleInstance() { return Platform::AcquireSingleInstance(GetApplicationTitle()); }
 
 int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
-    g_programState.settings = &settings;
+    tagProgramState& program = GetProgramState();
+    program.settings = &settings;
     std::setlocale(LC_CTYPE, "");
 
     const CCommandLine line(argc, argv);
     if (line.IsCompileMode()) return RunCompileMode(line);
 
-    g_programState.programPath = Platform::GetProgramPath();
-    if (g_programState.programPath.empty() && line.Count() > 0) g_programState.programPath = line[0];
+    program.programPath = Platform::GetProgramPath();
+    if (program.programPath.empty() && line.Count() > 0) program.programPath = line[0];
 
     if (!CheckSystem()) return 0;
     if (!CheckSingleInstance()) return 0;

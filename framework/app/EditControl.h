@@ -65,6 +65,7 @@ private:
     void MoveCursor(int key);
     void DeleteChar(int key);
     void ShowCursor(bool shown);
+    void Unsubscribe();
     // A text's width in whole pixels; 0 without a font.
     int WidthOf(const std::wstring& text) const;
 

@@ -4,33 +4,24 @@
 #include <vector>
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/Service.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Music.h"
+#include "framework/media/Resource.h"
 
 namespace QX::HGENS {
 
-namespace {
-
-THolder<CGameManager>& Instance() {
-    static THolder<CGameManager> instance;
-    return instance;
+CGameManager::CGameManager() : m_music(CMusic::GetInstance()), m_sound(CGameSound::GetInstance()) {
+    // The registry is made first so that it is released after the manager:
+    // screens may still reach it while they are destroyed.
+    GetResource();
 }
-
-}  // namespace
-
-CGameManager::CGameManager() : m_music(CMusic::GetInstance()), m_sound(CGameSound::GetInstance()) {}
 
 CGameManager::~CGameManager() = default;
 
-THolder<CGameManager> CGameManager::GetInstance() {
-    THolder<CGameManager>& instance = Instance();
-    if (!instance) instance = new CGameManager();
-    return instance;
-}
+THolder<CGameManager> CGameManager::GetInstance() { return TService<CGameManager>::Get(); }
 
 THolder<CGameManager> GetGameManager() { return CGameManager::GetInstance(); }
-
-void ReleaseGameManager() { Instance().Reset(); }
 
 void CGameManager::RegisterScreen(const std::string& name, TScreenFactory factory) { m_registry[name] = factory; }
 
@@ -151,12 +142,12 @@ bool CGameManager::Frame(const float* milliseconds) {
 }
 
 void CGameManager::Shutdown() {
-    // The static holder may hold the last reference.
-    const THolder<CGameManager> self(this);
+    // The service's own holder may hold the last reference.
+    const auto keepAlive = QX::KeepAlive(this);
     m_music.Reset();
     m_sound.Reset();
     DestroyAllScreens();
-    Instance().Reset();
+    TService<CGameManager>::Release();
 }
 
 }  // namespace QX::HGENS

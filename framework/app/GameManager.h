@@ -21,7 +21,6 @@ class CGameSound;
 // Fills the holder with a new screen of one type.
 using TScreenFactory = void (*)(THolder<IScreen>& screen);
 
-using TScreenEvent = TEvent1<THolder<IScreen>>;
 using TSaveEvent = TEvent1<THolder<IDataOutputStream>>;
 using TLoadEvent = TEvent1<THolder<IDataInputStream>>;
 // One UTF-16 unit per character event.
@@ -177,7 +176,5 @@ private:
 };
 
 THolder<CGameManager> GetGameManager();
-// Drops the service's own reference (exit-time clean-up and tests).
-void ReleaseGameManager();
 
 }  // namespace QX::HGENS

@@ -1,16 +1,10 @@
 #include "framework/app/Keyset.h"
 
+#include "framework/core/Service.h"
+
 namespace QX {
 
-namespace {
-// Released by exit-time clean-up.
-THolder<CKeyset> g_keyset;
-}  // namespace
-
-THolder<CKeyset> CKeyset::GetInstance() {
-    if (!g_keyset) g_keyset = new CKeyset();
-    return g_keyset;
-}
+THolder<CKeyset> CKeyset::GetInstance() { return TService<CKeyset>::Get(); }
 
 THolder<CKeyset> GetKeyset() { return CKeyset::GetInstance(); }
 

@@ -86,7 +86,7 @@ void CListBoxControl::OnItemsChanged(ControlHolder self) {
 }
 
 void CListBoxControl::AddItem(const std::wstring& text) {
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_entries.push_back(text);
     if (Count() <= m_top + GetRowCount()) ShowRows(std::max(0, Overflow()));
     UpdateSliderVisibility();
@@ -100,7 +100,7 @@ void CListBoxControl::AddItemAndSelect(const std::wstring& text) {
 
 void CListBoxControl::RemoveItem(int index) {
     if (index < 0 || index >= Count()) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_entries.erase(m_entries.begin() + index);
     m_top = TopFromSlider();
     ShowRows(m_top);
@@ -110,7 +110,7 @@ void CListBoxControl::RemoveItem(int index) {
 }
 
 void CListBoxControl::Clear() {
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_entries.clear();
     m_top = 0;
     ShowRows(0);
@@ -121,7 +121,7 @@ void CListBoxControl::Clear() {
 
 void CListBoxControl::SetSelection(int index) {
     if (index == m_selection || index < 0 || index >= Count()) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     int page = m_top;
     if (!m_rows.empty()) {
         page = index - index % GetRowCount();

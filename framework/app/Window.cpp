@@ -12,6 +12,7 @@
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
+#include "framework/core/Service.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Music.h"
 
@@ -27,7 +28,9 @@ constexpr int kSmallDesktopHeight = 768;
 constexpr unsigned kRestartQuestionFlags =
     Platform::MB_SYSTEMMODAL | Platform::MB_ICONQUESTION | Platform::MB_OKCANCEL;
 
-struct tagWindowState {
+// A service, so that releasing the services forgets held keys, the latch and
+// a pending fit with everything else; the key table is built again at start.
+struct tagWindowState : CRefCount {
     int keyTable[kVirtualKeyCount] = {};
     // Set between a key's down event and its up event, by virtual key.
     bool heldKeys[kVirtualKeyCount] = {};
@@ -39,7 +42,7 @@ struct tagWindowState {
     int fitCountdown = 0;
 };
 
-tagWindowState g_window;
+tagWindowState& WindowState() { return *TService<tagWindowState>::Get(); }
 
 int TruncateToInt(float value) {
     if (!std::isfinite(value)) return 0;
@@ -54,8 +57,9 @@ void UpdateMouse(HGE* hge) {
     float y = 0.0f;
     hge->Input_GetMousePos(&x, &y);
     const THolder<CMouse> mouse = GetMouse();
-    mouse->m_fx = x / g_window.hscale;
-    mouse->m_fy = y / g_window.vscale;
+    const tagWindowState& window = WindowState();
+    mouse->m_fx = x / window.hscale;
+    mouse->m_fy = y / window.vscale;
     mouse->m_x = TruncateToInt(mouse->m_fx);
     mouse->m_y = TruncateToInt(mouse->m_fy);
 }
@@ -65,18 +69,20 @@ void UpdateMouse(HGE* hge) {
 void HandleAltEnter(HGE* hge) {
     const bool alt = hge->Input_GetKeyState(HGEK_ALT);
     const bool enter = hge->Input_GetKeyState(HGEK_ENTER);
-    if (g_window.altEnterLatch && !alt && !enter) {
-        g_window.altEnterLatch = false;
+    tagWindowState& window = WindowState();
+    if (window.altEnterLatch && !alt && !enter) {
+        window.altEnterLatch = false;
         hge->System_SetStateBool(HGE_WINDOWED, !hge->System_GetStateBool(HGE_WINDOWED));
         if (CApplication* application = GetApplication()) application->OnWindowModeChanged();
     }
-    if (!hge->Input_GetKeyState(HGEK_CTRL) && alt && enter) g_window.altEnterLatch = true;
+    if (!hge->Input_GetKeyState(HGEK_CTRL) && alt && enter) window.altEnterLatch = true;
 }
 
 void HandleWindowFit() {
-    if (!g_window.fitRequested) return;
-    if (g_window.fitCountdown-- == 0) {
-        g_window.fitRequested = false;
+    tagWindowState& window = WindowState();
+    if (!window.fitRequested) return;
+    if (window.fitCountdown-- == 0) {
+        window.fitRequested = false;
         FitWindow();
     }
 }
@@ -87,6 +93,7 @@ void HandleWindowFit() {
 void DrainInputEvents(HGE* hge) {
     hge->Input_PrepareFrame();
     const THolder<CKeyset> keyset = GetKeyset();
+    tagWindowState& window = WindowState();
     hgeInputEvent event{};
     while (hge->Input_GetEvent(&event)) {
         const bool down = event.type == INPUT_KEYDOWN || event.type == INPUT_MBUTTONDOWN;
@@ -94,8 +101,8 @@ void DrainInputEvents(HGE* hge) {
         if (!down && !up) continue;
         if (down && (event.flags & HGEINP_ALT) != 0) continue;
         if (event.key < 0 || event.key >= kVirtualKeyCount) continue;
-        const int keyId = g_window.keyTable[event.key];
-        bool& held = g_window.heldKeys[event.key];
+        const int keyId = window.keyTable[event.key];
+        bool& held = window.heldKeys[event.key];
         if (down) {
             if (!held) {
                 held = true;
@@ -116,10 +123,11 @@ void DrainInputEvents(HGE* hge) {
 // A key cannot stay held while another window has the keyboard.
 void ReleaseHeldKeys() {
     const THolder<CKeyset> keyset = GetKeyset();
+    tagWindowState& window = WindowState();
     for (int key = 0; key < kVirtualKeyCount; ++key) {
-        if (!g_window.heldKeys[key]) continue;
-        g_window.heldKeys[key] = false;
-        keyset->KeyState(g_window.keyTable[key]) = 0;
+        if (!window.heldKeys[key]) continue;
+        window.heldKeys[key] = false;
+        keyset->KeyState(window.keyTable[key]) = 0;
     }
 }
 
@@ -171,11 +179,12 @@ bool FocusGainFunc() {
     CEngineRef hge;
     Platform::DebugOutput("Gain focus\n");
     CheckDesktopDepth(hge.Get());
-    g_window.hscale = 1.0f;
-    g_window.vscale = 1.0f;
+    tagWindowState& window = WindowState();
+    window.hscale = 1.0f;
+    window.vscale = 1.0f;
     if (hge->System_GetStateBool(HGE_WINDOWED)) {
-        g_window.fitRequested = true;
-        g_window.fitCountdown = kFitCountdown;
+        window.fitRequested = true;
+        window.fitCountdown = kFitCountdown;
     }
     hge->Gfx_SetTextureClamp(true);
     GetMusic()->Resume("");
@@ -219,13 +228,15 @@ void FitWindow() {
         return;
     }
     program.windowWidth = clientWidth;
-    g_window.hscale = static_cast<float>(clientWidth) / static_cast<float>(properties->m_width);
-    g_window.vscale = static_cast<float>(clientHeight) / static_cast<float>(properties->m_height);
+    tagWindowState& window = WindowState();
+    window.hscale = static_cast<float>(clientWidth) / static_cast<float>(properties->m_width);
+    window.vscale = static_cast<float>(clientHeight) / static_cast<float>(properties->m_height);
 }
 
 void BuildKeyTable() {
-    std::fill(std::begin(g_window.heldKeys), std::end(g_window.heldKeys), false);
-    int* table = g_window.keyTable;
+    tagWindowState& window = WindowState();
+    std::fill(std::begin(window.heldKeys), std::end(window.heldKeys), false);
+    int* table = window.keyTable;
     std::fill(table, table + kVirtualKeyCount, KEY_NONE);
     table[HGEK_UP] = KEY_UP;
     table[HGEK_DOWN] = KEY_DOWN;
@@ -241,7 +252,7 @@ void BuildKeyTable() {
 
 int KeyIdForVirtualKey(int virtualKey) {
     if (virtualKey < 0 || virtualKey >= kVirtualKeyCount) return KEY_NONE;
-    return g_window.keyTable[virtualKey];
+    return WindowState().keyTable[virtualKey];
 }
 
 }  // namespace QX::HGENS

@@ -4,6 +4,7 @@
 
 #include "framework/core/AnimationData.h"
 #include "framework/core/Drawable.h"
+#include "framework/core/InterfaceTable.h"
 #include "framework/core/ObjectAnimation.h"
 #include "framework/core/ObjectData.h"
 #include "framework/core/Particle.h"
@@ -43,16 +44,8 @@ CAnimationObject::~CAnimationObject() {
 }
 
 bool CAnimationObject::QueryInterface(const int& id, void** out) {
-    *out = nullptr;
-    if (id == IID_IBase) {
-        *out = static_cast<IBase*>(this);
-    } else if (id == IID_IAnimation) {
-        *out = static_cast<IAnimation*>(this);
-    } else {
-        return false;
-    }
-    AddRef();
-    return true;
+    using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase>, TInterfaceEntry<IID_IAnimation, IAnimation>>;
+    return Interfaces::Answer(this, id, out);
 }
 
 AnimationHolder CAnimationObject::Self() { return AnimationHolder(static_cast<IBase*>(this)); }
@@ -84,7 +77,7 @@ bool CAnimationObject::RemoveFromList(ElementList& list, const THolder<IObjectAn
 bool CAnimationObject::RemoveObject(const THolder<IObjectAnimation>& element) {
     if (!element) return false;
     // The element held a reference to this object; detaching drops it.
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     return RemoveFromList(m_drawables, element) || RemoveFromList(m_sounds, element);
 }
 
@@ -101,7 +94,7 @@ CAnimationObject::ElementRef CAnimationObject::FindInList(const ElementList& lis
 }
 
 void CAnimationObject::UpdateTransform() {
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const float noTime = 0.0f;
     CombineWithHost();
     m_drawables.ForEach([&](ElementRef& element) { element->Update(noTime); });
@@ -109,14 +102,14 @@ void CAnimationObject::UpdateTransform() {
 }
 
 void CAnimationObject::Clear() {
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     RemoveAllObjects();
     SetScene(SceneHolder());
     m_host.Reset();
 }
 
 void CAnimationObject::ReleaseAll() {
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     RemoveAllObjects();
     m_scene.Reset();
     m_host.Reset();
@@ -188,7 +181,7 @@ bool CAnimationObject::StartPart(const char* part, int loops, bool autoRemove) {
 }
 
 void CAnimationObject::SetFrame(const float& time) {
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const float frame = time;
     StopSounds();
     m_start = m_end = m_current = frame;
@@ -199,7 +192,7 @@ void CAnimationObject::SetFrame(const float& time) {
 }
 
 void CAnimationObject::Stop() {
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     SetFrame(m_end);
     if (m_autoRemove) m_expired = true;
 }
@@ -244,7 +237,7 @@ void CAnimationObject::OnEndHide(AnimationHolder) { SetVisible(false); }
 void CAnimationObject::FireEndEvent() { m_endEvent.Fire(Self()); }
 
 void CAnimationObject::SetAnimationData(const THolder<IAnimationData>& data) {
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     THolder<IAnimationData> next = data;
     RemoveAllObjects();
     m_data = next;
@@ -267,7 +260,7 @@ void CAnimationObject::SetAnimationData(const THolder<IAnimationData>& data) {
 void CAnimationObject::SetScene(const SceneHolder& scene) {
     if (scene.Get() == m_scene.Get()) return;
     // The old scene's list may hold the last outside reference to this object.
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     SceneHolder next = scene;
     if (m_scene) {
         SceneHolder old = m_scene;
@@ -481,7 +474,7 @@ void CAnimationObject::AdvanceTime(const float& step) {
 
 bool CAnimationObject::Update(const float& dt) {
     // Handlers and elements may drop the last outside reference to this object.
-    THolder<CAnimationObject> keep(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const float frame = dt;
     bool run = true;
     if (m_visibilityTimer > 0.0f) {

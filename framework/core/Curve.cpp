@@ -47,8 +47,8 @@ bool CCurve::Update(const float& step) {
 
 void CCurve::OnFinished() {
     // A handler may drop the last outside holder; the curve lives through the firing.
-    const THolder<ICurve> self(this);
-    FireEvent(m_endEvent, self);
+    const auto keepAlive = QX::KeepAlive(this);
+    FireEvent(m_endEvent, keepAlive);
 }
 
 bool CCurve::Evaluate() {

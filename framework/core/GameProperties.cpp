@@ -4,12 +4,9 @@
 #include <cstdarg>
 #include <cwchar>
 
-namespace QX {
+#include "framework/core/Service.h"
 
-namespace {
-// Released by exit-time clean-up, after the entry point has returned.
-THolder<CGameProperties> g_properties;
-}  // namespace
+namespace QX {
 
 int CGameProperties::GetInt(const std::string& key) const {
     const auto it = m_values.find(key);
@@ -34,10 +31,7 @@ void CGameProperties::SetInt(const std::string& key, int value) {
 
 std::wstring& CGameProperties::At(const std::string& key) { return m_values[key]; }
 
-THolder<CGameProperties> GetGamePropertiesInstance() {
-    if (!g_properties) g_properties = new CGameProperties();
-    return g_properties;
-}
+THolder<CGameProperties> GetGamePropertiesInstance() { return TService<CGameProperties>::Get(); }
 
 THolder<CGameProperties> GetGameProperties() { return GetGamePropertiesInstance(); }
 

@@ -10,6 +10,7 @@
 // the visit, and released holders are dropped only once the list is
 // consistent again, so a destructor that runs then may use the list.
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -104,17 +105,17 @@ public:
         }
     }
 
-    // A stable insertion sort by a key read afresh at every comparison: each
-    // entry moves towards the front while its key is strictly lower than its
-    // predecessor's. Linear on a list that is almost in order. Not done while
-    // a walk is on the list; false then.
+    // Sorts ascending by a key, equal keys keeping their order: the result
+    // of an insertion sort that moves each entry towards the front while its
+    // key is strictly lower than its predecessor's. A list already in order
+    // costs one pass and no allocation. Not done while a walk is on the
+    // list; false then.
     template <class K>
-    bool InsertionSortBy(K&& key) {
+    bool StableSortBy(K&& key) {
         if (m_walks != 0) return false;
-        for (std::size_t i = 1; i < m_items.size(); ++i) {
-            for (std::size_t j = i; j > 0 && key(m_items[j]) < key(m_items[j - 1]); --j) {
-                std::swap(m_items[j], m_items[j - 1]);
-            }
+        const auto less = [&key](const H& a, const H& b) { return key(a) < key(b); };
+        if (!std::is_sorted(m_items.begin(), m_items.end(), less)) {
+            std::stable_sort(m_items.begin(), m_items.end(), less);
         }
         return true;
     }

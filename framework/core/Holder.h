@@ -69,6 +69,15 @@ private:
     T* m_ptr = nullptr;
 };
 
+// Holds `object` until the end of the caller's scope, so that a call which can
+// drop its last outside holder (leaving a list, firing an event, releasing a
+// service) does not destroy it while its own method still runs:
+//   const auto keepAlive = QX::KeepAlive(this);
+template <class T>
+[[nodiscard]] THolder<T> KeepAlive(T* object) {
+    return THolder<T>(object);
+}
+
 // Makes a new object and holds it (count 1).
 template <class T, class... Args>
 THolder<T> MakeHolder(Args&&... args) {
@@ -84,7 +93,11 @@ public:
 
     TSmartIPtr() = default;
     TSmartIPtr(std::nullptr_t) {}
-    TSmartIPtr(const TSmartIPtr& other) { QueryFrom(other.Base()); }
+    // A copy of the same interface needs no question: the object answered N
+    // already, and would answer it with the same pointer.
+    TSmartIPtr(const TSmartIPtr& other) : m_ptr(other.m_ptr) {
+        if (m_ptr) ToBase(m_ptr)->AddRef();
+    }
     TSmartIPtr(TSmartIPtr&& other) noexcept : m_ptr(std::exchange(other.m_ptr, nullptr)) {}
 
     // ConstructAs: asks the source for N; stays null when the source is null

@@ -83,14 +83,14 @@ const std::string& CObjectAnimationAbstract<H>::GetName() {
 template <class H>
 void CObjectAnimationAbstract<H>::SetAnimation(const OwnerHolder& owner) {
     // Leaving the old owner may drop the last outside reference to this element.
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     OwnerHolder next = owner;
     if (m_owner) {
         OwnerHolder old = m_owner;
-        old->RemoveObject(self);
+        old->RemoveObject(keepAlive);
     }
     m_owner = next;
-    if (m_owner) m_owner->AddObject(self);
+    if (m_owner) m_owner->AddObject(keepAlive);
 }
 
 }  // namespace QX

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -243,6 +244,55 @@ struct TParamPlayer {
         }
     }
 };
+
+// The players of an element, named once, for the steps that treat them all
+// alike. It only refers to the players; make it where it is used:
+//   auto Players() { return PlayerGroup(m_offsetPlayer, m_layerPlayer); }
+template <class... Players>
+class TPlayerGroup {
+public:
+    explicit TPlayerGroup(Players&... players) : m_players(players...) {}
+
+    // Evaluates every player at the time, in the order given.
+    void Update(const float& time) const {
+        std::apply([&time](auto&... player) { (player.Update(time), ...); }, m_players);
+    }
+
+    // For an element whose tracks are stopped: no player reports a change.
+    void ClearChanged() const {
+        std::apply([](auto&... player) { ((player.changed = false), ...); }, m_players);
+    }
+
+    // Back to the default values and empty tracks; a player that has no
+    // reset keeps its value.
+    void Reset() const {
+        std::apply([](auto&... player) { (ResetOne(player), ...); }, m_players);
+    }
+
+    // Each player takes its property's track from the data; command players,
+    // whose keys the element builds itself, are left alone.
+    template <class H>
+    void SetTracks(const H& data) const {
+        std::apply([&data](auto&... player) { (SetTrackOf(player, data), ...); }, m_players);
+    }
+
+private:
+    template <class P>
+    static void ResetOne(P& player) {
+        if constexpr (P::Traits::kHasReset) player.Reset();
+    }
+    template <class P, class H>
+    static void SetTrackOf(P& player, const H& data) {
+        if constexpr (!P::Traits::kTimeStamps) player.SetTrack(data);
+    }
+
+    std::tuple<Players&...> m_players;
+};
+
+template <class... Players>
+TPlayerGroup<Players...> PlayerGroup(Players&... players) {
+    return TPlayerGroup<Players...>(players...);
+}
 
 using TCommandKey = TParam<CCommandSubst, float, PARAM_COMMAND_SUBST>;
 

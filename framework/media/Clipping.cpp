@@ -5,6 +5,7 @@
 #include "framework/core/AnimationObject.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
+#include "framework/core/InterfaceTable.h"
 
 namespace QX::HGENS {
 
@@ -27,42 +28,29 @@ ElementHolder CClipping::Create() { return ElementHolder(new CClipping()); }
 CClipping::~CClipping() = default;
 
 bool CClipping::QueryInterface(const int& id, void** out) {
-    *out = nullptr;
-    switch (id) {
-        case IID_IBase: *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this)); break;
-        case IID_IObjectAnimation: *out = static_cast<IObjectAnimation*>(this); break;
-        case IID_IDrawable: *out = static_cast<IDrawable*>(this); break;
-        default: return false;
-    }
-    AddRef();
-    return true;
+    using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                                       TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                                       TInterfaceEntry<IID_IDrawable, IDrawable>>;
+    return Interfaces::Answer(this, id, out);
 }
 
 void CClipping::SetObjectData(const ObjectDataHolder& data) {
-    ElementHolder self(this);
+    const auto keepAlive = KeepAlive(this);
     const ObjectDataHolder source = data;
-    m_offsetPlayer.Reset();
-    m_hotspotPlayer.Reset();
-    m_layerPlayer.Reset();
-    m_sizePlayer.Reset();
+    Players().Reset();
     m_objectData = THolder<IClippingObjectData>(dynamic_cast<IClippingObjectData*>(source.Get()));
-    if (m_objectData) {
-        m_offsetPlayer.SetTrack(m_objectData);
-        m_layerPlayer.SetTrack(m_objectData);
-        m_hotspotPlayer.SetTrack(m_objectData);
-        m_sizePlayer.SetTrack(m_objectData);
-    }
+    if (m_objectData) Players().SetTracks(m_objectData);
     m_modifier = m_objectData ? MakeParamModifier(m_objectData->GetParamModifiers()) : THolder<IParamModifier>();
 }
 
 void CClipping::Detach() {
-    ElementHolder self(this);
+    const auto keepAlive = KeepAlive(this);
     m_owner.Reset();
     SetScene(SceneHolder());
 }
 
 void CClipping::SetScene(const SceneHolder& scene) {
-    ElementHolder self(this);
+    const auto keepAlive = KeepAlive(this);
     const SceneHolder next = scene;
     const SceneDrawableHolder drawable(static_cast<IBase*>(static_cast<IDrawable*>(this)));
     if (m_scene) {
@@ -75,19 +63,12 @@ void CClipping::SetScene(const SceneHolder& scene) {
 
 bool CClipping::Update(const float&) {
     if (!m_owner) return true;
-    ElementHolder self(this);
+    const auto keepAlive = KeepAlive(this);
     const OwnerHolder owner = m_owner;
     if (m_active) {
-        const float time = owner->GetTime();
-        m_offsetPlayer.Update(time);
-        m_hotspotPlayer.Update(time);
-        m_layerPlayer.Update(time);
-        m_sizePlayer.Update(time);
+        Players().Update(owner->GetTime());
     } else {
-        m_offsetPlayer.changed = false;
-        m_hotspotPlayer.changed = false;
-        m_layerPlayer.changed = false;
-        m_sizePlayer.changed = false;
+        Players().ClearChanged();
     }
     m_transform.FromProperties(*this);
     m_transform.Combine(owner->GetTransform());

@@ -66,6 +66,7 @@ protected:
     const LayerPlayer* GetLayerPlayer() const override { return &m_layerPlayer; }
 
 private:
+    auto Players() { return PlayerGroup(m_offsetPlayer, m_hotspotPlayer, m_layerPlayer, m_sizePlayer); }
     void ComputeRect();
 
     THolder<IParamModifier> m_modifier;

@@ -29,34 +29,16 @@ bool CDrawableAbstract::Update(const float& dt) {
     // An element is updated only by its owner; without one there is no clock.
     if (!m_owner) return true;
     // Hosted animations may take this element out of its owner while it runs.
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const OwnerHolder owner = m_owner;
     const float time = owner->GetTime();
     const float start = owner->GetStartTime();
     const float end = owner->GetEndTime();
 
     if (m_active) {
-        m_blendPlayer.Update(time);
-        m_colorPlayer.Update(time);
-        m_offsetPlayer.Update(time);
-        m_hotspotPlayer.Update(time);
-        m_resourceIdPlayer.Update(time);
-        m_layerPlayer.Update(time);
-        m_opacityPlayer.Update(time);
-        m_rotationPlayer.Update(time);
-        m_zoomPlayer.Update(time);
-        m_commandPlayer.Update(time);
+        Players().Update(time);
     } else {
-        m_blendPlayer.changed = false;
-        m_colorPlayer.changed = false;
-        m_offsetPlayer.changed = false;
-        m_hotspotPlayer.changed = false;
-        m_resourceIdPlayer.changed = false;
-        m_layerPlayer.changed = false;
-        m_opacityPlayer.changed = false;
-        m_rotationPlayer.changed = false;
-        m_zoomPlayer.changed = false;
-        m_commandPlayer.changed = false;
+        Players().ClearChanged();
     }
 
     m_transform.FromProperties(*this);
@@ -88,19 +70,10 @@ bool CDrawableAbstract::Update(const float& dt) {
 }
 
 void CDrawableAbstract::SetObjectData(const ObjectDataHolder& data) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const ObjectDataHolder source = data;
 
-    // The blend and colour players are never reset: an element keeps its
-    // last blend and colour.
-    m_offsetPlayer.Reset();
-    m_hotspotPlayer.Reset();
-    m_resourceIdPlayer.Reset();
-    m_layerPlayer.Reset();
-    m_opacityPlayer.Reset();
-    m_rotationPlayer.Reset();
-    m_zoomPlayer.Reset();
-    m_commandPlayer.Reset();
+    ResetPlayers().Reset();
     {
         std::vector<HostedHolder> dropped = m_hosted.TakeAll();
         for (HostedHolder& hosted : dropped) hosted->ReleaseAll();
@@ -109,15 +82,7 @@ void CDrawableAbstract::SetObjectData(const ObjectDataHolder& data) {
     m_objectData = THolder<IDrawableObjectData>(dynamic_cast<IDrawableObjectData*>(source.Get()));
     if (!m_objectData) return;
 
-    m_blendPlayer.SetTrack(m_objectData);
-    m_colorPlayer.SetTrack(m_objectData);
-    m_offsetPlayer.SetTrack(m_objectData);
-    m_hotspotPlayer.SetTrack(m_objectData);
-    m_resourceIdPlayer.SetTrack(m_objectData);
-    m_layerPlayer.SetTrack(m_objectData);
-    m_opacityPlayer.SetTrack(m_objectData);
-    m_rotationPlayer.SetTrack(m_objectData);
-    m_zoomPlayer.SetTrack(m_objectData);
+    Players().SetTracks(m_objectData);
 
     const THolder<IDrawableObjectData> objectData = m_objectData;
     const int count = objectData->GetSubstAnimationCount();
@@ -158,7 +123,7 @@ HostedHolder CDrawableAbstract::ResolveCommandTarget(const std::string& target) 
 }
 
 void CDrawableAbstract::Detach() {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     m_owner.Reset();
     SetScene(SceneHolder());
     // The hosted list is kept; only the animations' contents go.
@@ -166,7 +131,7 @@ void CDrawableAbstract::Detach() {
 }
 
 void CDrawableAbstract::SetScene(const SceneHolder& scene) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     const SceneHolder next = scene;
     if (m_scene && m_visible) {
         const SceneHolder old = m_scene;
@@ -180,7 +145,7 @@ void CDrawableAbstract::SetScene(const SceneHolder& scene) {
 
 void CDrawableAbstract::SetVisible(bool visible) {
     if (visible == m_visible) return;
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     m_visible = visible;
     if (m_scene) {
         const SceneHolder scene = m_scene;
@@ -205,7 +170,7 @@ HostedHolder CDrawableAbstract::SubstituteAnimationByPath(const std::string& pat
 
 HostedHolder CDrawableAbstract::Host(const THolder<IAnimationData>& data) {
     if (!data) return HostedHolder();
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     HostedHolder hosted(static_cast<IBase*>(static_cast<IAnimation*>(new CAnimationObject())));
     m_hosted.Append(hosted);
     hosted->SetAnimationData(data);
@@ -224,7 +189,7 @@ HostedHolder CDrawableAbstract::FindSubstituted(const std::string& name) {
 }
 
 bool CDrawableAbstract::RemoveSubstituted(const std::string& name) {
-    ElementHolder self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     HostedHolder found = FindSubstituted(name);
     if (!found) return false;
     std::vector<TCommandKey>& keys = m_commandPlayer.track->Get();

@@ -89,6 +89,18 @@ protected:
     SceneHolder m_scene;
 
 private:
+    // Every player, in the order of their update.
+    auto Players() {
+        return PlayerGroup(m_blendPlayer, m_colorPlayer, m_offsetPlayer, m_hotspotPlayer, m_resourceIdPlayer,
+                           m_layerPlayer, m_opacityPlayer, m_rotationPlayer, m_zoomPlayer, m_commandPlayer);
+    }
+    // Those a new object data resets: the blend and colour players never
+    // are, so an element keeps its last blend and colour.
+    auto ResetPlayers() {
+        return PlayerGroup(m_offsetPlayer, m_hotspotPlayer, m_resourceIdPlayer, m_layerPlayer, m_opacityPlayer,
+                           m_rotationPlayer, m_zoomPlayer, m_commandPlayer);
+    }
+
     HostedHolder Host(const THolder<IAnimationData>& data);
     void AddCommandKeys();
     HostedHolder ResolveCommandTarget(const std::string& target);

@@ -4,6 +4,7 @@
 // and the sway their data's modifier records give them.
 
 #include "framework/core/Holder.h"
+#include "framework/core/InterfaceTable.h"
 #include "framework/core/RefCount.h"
 #include "framework/media/DrawableAbstract.h"
 #include "framework/media/ParamModifier.h"
@@ -14,22 +15,17 @@ template <class I, int N>
 class TDrawableObject : public TRefCountImpl<CDrawableAbstract, I> {
 public:
     bool QueryInterface(const int& id, void** out) override {
-        *out = nullptr;
-        switch (id) {
-            case IID_IBase: *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this)); break;
-            case IID_IObjectAnimation: *out = static_cast<IObjectAnimation*>(this); break;
-            case IID_IDrawable: *out = static_cast<IDrawable*>(this); break;
-            case IID_ISubstitutedContainer: *out = static_cast<ISubstitutedContainer*>(this); break;
-            case N: *out = static_cast<I*>(this); break;
-            default: return false;
-        }
-        this->AddRef();
-        return true;
+        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IDrawable, IDrawable>,
+                                           TInterfaceEntry<IID_ISubstitutedContainer, ISubstitutedContainer>,
+                                           TInterfaceEntry<N, I>>;
+        return Interfaces::Answer(this, id, out);
     }
 
     // A fresh modifier for every new data that has modifier records.
     void SetObjectData(const ObjectDataHolder& data) override {
-        ElementHolder self(this);
+        const auto keepAlive = KeepAlive(this);
         CDrawableAbstract::SetObjectData(data);
         m_modifier = this->m_objectData ? MakeParamModifier(this->m_objectData->GetParamModifiers())
                                         : THolder<IParamModifier>();

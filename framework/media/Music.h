@@ -5,16 +5,13 @@
 #include <string>
 
 #include "framework/core/Holder.h"
+#include "framework/core/Service.h"
 
 namespace QX::HGENS {
 
 class CMusic : public CRefCount {
 public:
-    static THolder<CMusic> GetInstance() {
-        static THolder<CMusic> instance;
-        if (!instance) instance = new CMusic();
-        return instance;
-    }
+    static THolder<CMusic> GetInstance() { return TService<CMusic>::Get(); }
 
     // An empty name means every track.
     void Resume(const std::string&) {}

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/Service.h"
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/Font.h"
 #include "framework/media/Image.h"
@@ -13,11 +14,6 @@
 
 namespace QX::HGENS {
 namespace {
-
-THolder<CResource>& Instance() {
-    static THolder<CResource> instance;
-    return instance;
-}
 
 const std::string& EmptyName() {
     static const std::string empty;
@@ -31,11 +27,11 @@ void LogModuleMissing(const std::string& module) {
 
 }  // namespace
 
-THolder<CResource> CResource::GetInstance() {
-    THolder<CResource>& instance = Instance();
-    if (!instance) instance = new CResource();
-    return instance;
-}
+// The cache is made first, so that it is released after the registry, whose
+// release still stops the cache's loading.
+CResource::CResource() { CResourceCache::GetInstance(); }
+
+THolder<CResource> CResource::GetInstance() { return TService<CResource>::Get(); }
 
 THolder<IResource> GetResource() { return CResource::GetInstance(); }
 
@@ -158,7 +154,7 @@ void CResource::ReleaseAll() {
     CResourceCache::GetInstance()->StopLoading();
     // The caller's holder may be the last one: nothing of this object is
     // touched after the static reference goes.
-    Instance().Reset();
+    TService<CResource>::Release();
 }
 
 void CResource::FreeTextures() { CResourceCache::GetInstance()->FreeAllTextures(); }

@@ -14,6 +14,7 @@
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"
+#include "framework/core/Service.h"
 #include "framework/core/TextDescrition.h"
 
 namespace QX {
@@ -116,7 +117,8 @@ public:
     CResourceModule* FindModule(const std::string& name) const;
 
 private:
-    CResource() = default;
+    friend class TService<CResource>;
+    CResource();
 
     struct CFontName {
         int number;

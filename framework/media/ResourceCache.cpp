@@ -2,21 +2,10 @@
 
 #include <cstdio>
 
+#include "framework/core/Service.h"
+
 namespace QX::HGENS {
-namespace {
-
-THolder<CResourceCache>& Instance() {
-    static THolder<CResourceCache> instance;
-    return instance;
-}
-
-}  // namespace
-
-THolder<CResourceCache> CResourceCache::GetInstance() {
-    THolder<CResourceCache>& instance = Instance();
-    if (!instance) instance = new CResourceCache();
-    return instance;
-}
+THolder<CResourceCache> CResourceCache::GetInstance() { return TService<CResourceCache>::Get(); }
 
 CResourceCache::CResourceCache() : m_hge(hgeCreate(HGE_VERSION)) {}
 
@@ -123,7 +112,7 @@ void CResourceCache::FreeAllTextures() {
 
 void CResourceCache::StopLoading() {
     // Releasing the global holder may be the last reference to this cache.
-    const THolder<CResourceCache> self(this);
+    const auto keepAlive = QX::KeepAlive(this);
     m_stopped = true;
     JoinLoader();
     m_loadSet.clear();
@@ -135,7 +124,7 @@ void CResourceCache::StopLoading() {
     m_textures.clear();
     m_names.clear();
     m_reportedIds.clear();
-    if (Instance().Get() == this) Instance().Reset();
+    if (TService<CResourceCache>::Find() == this) TService<CResourceCache>::Release();
 }
 
 }  // namespace QX::HGENS

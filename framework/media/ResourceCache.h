@@ -16,6 +16,7 @@
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"
+#include "framework/core/Service.h"
 #include "framework/media/Texture.h"
 
 namespace QX::HGENS {
@@ -66,6 +67,7 @@ public:
     void StopLoading();
 
 private:
+    friend class TService<CResourceCache>;
     CResourceCache();
 
     // True when the id was not in the load set before.

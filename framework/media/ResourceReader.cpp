@@ -10,6 +10,7 @@
 
 #include "framework/core/EngineRef.h"
 #include "framework/core/Platform.h"
+#include "framework/core/Service.h"
 #include "framework/media/ByteCodeStream.h"
 
 namespace QX::HGENS {
@@ -134,10 +135,12 @@ const char* MessageType(asEMsgType type) {
     }
 }
 
-std::vector<std::string>& FolderOverride() {
-    static std::vector<std::string> folders;
-    return folders;
-}
+// A service, so that releasing the services brings the default folders back.
+struct CFolderOverride : CRefCount {
+    std::vector<std::string> folders;
+};
+
+std::vector<std::string>& FolderOverride() { return TService<CFolderOverride>::Get()->folders; }
 
 // The game's folder name: its title without the characters that cannot
 // stand in a file name.

@@ -109,7 +109,8 @@ private:
 // resource loader searches the same folders. The byte code lies in their
 // subfolder "Animation".
 std::vector<std::string> ByteCodeFolders();
-// Replaces the folders (tests); an empty list restores the default.
+// Replaces the folders (tests); an empty list, or releasing the services,
+// restores the default.
 void SetByteCodeFolders(std::vector<std::string> folders);
 
 // The compile mode of the program: the source script into a byte-code

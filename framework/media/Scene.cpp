@@ -3,6 +3,7 @@
 #include "framework/core/AnimationData.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/ObjectAnimation.h"
+#include "framework/core/Service.h"
 #include "framework/media/Resource.h"
 
 namespace QX::HGENS {
@@ -10,16 +11,11 @@ namespace QX::HGENS {
 namespace {
 
 // Shared by all scenes: the rate is over every scene update of the program.
-struct CFrameStatistics {
+struct CFrameStatistics : CRefCount {
     int updates = 0;
     float accumulated = 0.0f;  // ms
     int rate = 0;
 };
-
-CFrameStatistics& FrameStatistics() {
-    static CFrameStatistics statistics;
-    return statistics;
-}
 
 constexpr float kRatePeriod = 5000.0f;  // ms
 
@@ -54,6 +50,12 @@ void CScene::RemoveAnimation(const SceneAnimationHolder& animation) {
 
 void CScene::RemoveDrawable(const SceneDrawableHolder& drawable) {
     if (!drawable) return;
+    // While clearing, the list is emptied as a whole afterwards: noting the
+    // drawable spares a search of the list for each of them.
+    if (m_clearing) {
+        m_clearing->insert(drawable.Get());
+        return;
+    }
     m_drawables.TakeAllIf(SameObject(drawable));
 }
 
@@ -108,14 +110,14 @@ void CScene::Render() {
 
 void CScene::SortByLayer() {
     // Asked for from inside a drawing walk: done at the next update instead.
-    if (!m_drawables.InsertionSortBy([](const SceneDrawableHolder& drawable) { return drawable->GetLayer(); })) {
+    if (!m_drawables.StableSortBy([](const SceneDrawableHolder& drawable) { return drawable->GetLayer(); })) {
         m_resort = true;
     }
 }
 
 bool CScene::Update(const float& dt) {
     // A handler may drop the last outside holder of this scene.
-    const SceneHolder keep(this);
+    const auto keepAlive = KeepAlive(this);
     const float step = dt;
     if (m_updateEnabled) {
         UpdateGlobalList(*GetGlobalUpdateList(), step);
@@ -136,7 +138,8 @@ bool CScene::Update(const float& dt) {
 }
 
 void CScene::CountFrame(const float& dt) {
-    CFrameStatistics& statistics = FrameStatistics();
+    const THolder<CFrameStatistics> held = TService<CFrameStatistics>::Get();
+    CFrameStatistics& statistics = *held;
     ++statistics.updates;
     statistics.accumulated += dt;
     if (!(statistics.accumulated > kRatePeriod)) return;
@@ -152,11 +155,18 @@ void CScene::CountFrame(const float& dt) {
 }
 
 void CScene::Clear() {
-    const SceneHolder keep(this);
+    // A Clear from inside a Clear: the outer one finishes the work.
+    if (m_clearing) return;
+    const auto keepAlive = KeepAlive(this);
+    std::unordered_set<IDrawable*> removed;
+    m_clearing = &removed;
     ClearGlobalList(*GetGlobalUpdateList());
     m_animations.ForEach([](SceneAnimationHolder& animation) { animation->ReleaseAll(); });
-    // Drawables that no animation owned; Detach takes each out of this list.
-    m_drawables.ForEach([](SceneDrawableHolder& drawable) { drawable->Detach(); });
+    // Drawables that no animation owned.
+    m_drawables.ForEach([&removed](SceneDrawableHolder& drawable) {
+        if (!removed.count(drawable.Get())) drawable->Detach();
+    });
+    m_clearing = nullptr;
     // The emptied animations and any drawable whose Detach kept it here go
     // too, so that nothing refers to the scene's old contents and an
     // animation placed in the scene again is not listed twice.
@@ -176,10 +186,7 @@ void CScene::StopSounds() {
     m_animations.ForEach([](SceneAnimationHolder& animation) { animation->StopSounds(); });
 }
 
-THolder<CGlobalUpdateList> GetGlobalUpdateList() {
-    static const THolder<CGlobalUpdateList> list(new CGlobalUpdateList());
-    return list;
-}
+THolder<CGlobalUpdateList> GetGlobalUpdateList() { return TService<CGlobalUpdateList>::Get(); }
 
 void AddToGlobalUpdateList(const ParticleHolder& particle) {
     if (particle) GetGlobalUpdateList()->particles.Append(particle);

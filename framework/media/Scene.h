@@ -11,6 +11,7 @@
 // a walk is visited by it, a removed one is not, and no other is skipped.
 
 #include <string>
+#include <unordered_set>
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Drawable.h"
@@ -75,6 +76,8 @@ private:
     bool m_drawEnabled = true;
     TEvent1<const float&> m_queue;
     THolder<CRefCount> m_owner;
+    // While Clear runs: the drawables that asked to leave.
+    std::unordered_set<IDrawable*>* m_clearing = nullptr;
 };
 
 // The program-wide list of particle systems that finish on their own.
@@ -85,7 +88,7 @@ public:
     TGuardedList<ParticleHolder> particles;
 };
 
-// The one list, made on first use; the holder has its own reference.
+// The one list, a service: made on first use, released with the others.
 THolder<CGlobalUpdateList> GetGlobalUpdateList();
 
 void AddToGlobalUpdateList(const ParticleHolder& particle);

@@ -45,7 +45,7 @@ void CSpriteObject::ApplyProperties() {
 
 bool CSpriteObject::Update(const float& dt) {
     if (!m_owner) return true;
-    ElementHolder self(this);
+    const auto keepAlive = KeepAlive(this);
     CDrawableAbstract::Update(dt);
     if (m_resourceIdPlayer.changed) {
         TakeImage();

@@ -42,7 +42,7 @@ void CTextSpriteObject::ApplyProperties() {
 
 bool CTextSpriteObject::Update(const float& dt) {
     if (!m_owner) return true;
-    ElementHolder self(this);
+    const auto keepAlive = KeepAlive(this);
     CDrawableAbstract::Update(dt);
     const bool styleChanged = m_resourceIdPlayer.changed;
     // The low 16 bits name the style.

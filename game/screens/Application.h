@@ -3,9 +3,9 @@
 
 #include "framework/app/Application.h"
 
-// For now it opens one screen that fills the window with the game's colour,
-// shows the demo greeting, and ends when the window is closed or Escape is
-// pressed.
+// For now it opens one screen that plays the demo content's welcome
+// animation on the game's colour, and ends when the window is closed or
+// Escape is pressed.
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);

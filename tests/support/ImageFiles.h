@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace QX::TestFiles {
+namespace QX::Testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -224,4 +224,4 @@ inline Bytes MakeGif(const GifPicture& picture) {
     return out;
 }
 
-}  // namespace QX::TestFiles
+}  // namespace QX::Testing

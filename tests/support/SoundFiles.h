@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace QX::TestFiles {
+namespace QX::Testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -109,4 +109,4 @@ inline Bytes MakeOgg(int milliseconds, int rate = 44100) {
     return out;
 }
 
-}  // namespace QX::TestFiles
+}  // namespace QX::Testing

@@ -10,6 +10,7 @@
 
 #include "tools/builder/ContentModule.h"
 #include "tools/builder/ContentPack.h"
+#include "tools/builder/Description.h"
 #include "tools/writers/PackFile.h"
 
 namespace QX::Content {
@@ -33,6 +34,58 @@ TEST(ContentPack, DescriptionTextureNamesInTextOrder) {
     for (const NamesCase& c : kNamesCases) EXPECT_EQ(DescriptionTextureNames(c.description), c.names) << c.description;
 }
 
+// Every kind counts on from the head through the modules in their order, the
+// texts count in the table's order, and FillResource runs each step for every
+// part before the next step, skipping the steps a part does not define.
+TEST(ContentPack, JoinedDescriptionNumbersAndStepsInPartOrder) {
+    const std::string head = "void AddFonts(CResourceReader@ r) { r.AddFont(\"main\"); }\n";
+    const std::vector<CDescriptionPart> modules = {
+        {"Menu",
+         "void Menu_AddTextures(CResourceReader@ r) { r.AddTexture(\"menu.back\"); }\n"
+         "void Menu_AddSpriteInfos(CResourceReader@ r) { r.AddHGESpriteInfo(\"menu.back\", TEX_MENU_BACK, 0, 0, 1, 1); "
+         "}\n"
+         "void Menu_Fill(CResourceReader@ r) { r.CreateModule(\"menu\"); }"},
+        {"Shop",
+         "// void Shop_AddSounds(CResourceReader@ r) is not written yet\n"
+         "void Shop_AddTextures(CResourceReader@ r) { r.AddTexture(\"shop.shelf\"); r.AddTexture(\"shop.till\"); }\n"
+         "void Shop_AddTextStyles(CResourceReader@ r) { r.AddTextInfo(\"shop.price\", FONT_MAIN, 0, 0, 0, "
+         "TEXT_SHOP_PRICE); }\n"},
+    };
+    std::string joined;
+    ASSERT_TRUE(JoinDescription(head, modules, {"menu.title", "shop.price"}, joined));
+
+    for (const char* constant :
+         {"const int TEX_MENU_BACK = 0;", "const int TEX_SHOP_SHELF = 1;", "const int TEX_SHOP_TILL = 2;",
+          "const int SPR_MENU_BACK = 0;", "const int FONT_MAIN = 0;", "const int STYLE_SHOP_PRICE = 0;",
+          "const int TEXT_MENU_TITLE = 0;", "const int TEXT_SHOP_PRICE = 1;"})
+        EXPECT_NE(joined.find(constant), std::string::npos) << constant;
+    EXPECT_EQ(joined.find("Shop_AddSounds(r)"), std::string::npos);
+    const std::string fill = joined.substr(joined.find("void FillResource(CResourceReader@ r)"));
+    EXPECT_EQ(fill,
+              "void FillResource(CResourceReader@ r)\n{\n"
+              "    Menu_AddTextures(r);\n    Shop_AddTextures(r);\n    Menu_AddSpriteInfos(r);\n"
+              "    AddFonts(r);\n    Shop_AddTextStyles(r);\n    Menu_Fill(r);\n}\n");
+    EXPECT_EQ(DescriptionTextureNames(joined), (std::vector<std::string>{"menu.back", "shop.shelf", "shop.till"}));
+}
+
+TEST(ContentPack, JoinRefusesSharedConstantsAndBadModuleNames) {
+    const std::vector<CDescriptionPart> modules = {
+        {"A", "void A_AddTextures(CResourceReader@ r) { r.AddTexture(\"a.b\"); }"},
+        {"B", "void B_AddTextures(CResourceReader@ r) { r.AddTexture(\"a_b\"); }"},
+        {"bad-name", ""},
+        {"A", ""},
+    };
+    std::string joined;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(JoinDescription("", modules, {}, joined));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("two resources would share the constant TEX_A_B: \"a.b\" in A and \"a_b\" in B"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("the module name \"bad-name\" cannot prefix script functions"), std::string::npos) << log;
+    EXPECT_NE(log.find("two module scripts are named A"), std::string::npos) << log;
+}
+
 // The PNG header's width and height.
 std::pair<int, int> PngSize(const Bytes& png) {
     if (png.size() < 24) return {0, 0};
@@ -46,7 +99,8 @@ class DemoPack : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_entries = new std::vector<CPackEntry>();
-        s_built = BuildContentPack({QUENDOLIN_TEST_CONTENT_DIR, QUENDOLIN_TEST_FONT_DIR}, *s_entries);
+        s_built = BuildContentPack({QUENDOLIN_TEST_CONTENT_DIR, QUENDOLIN_TEST_FONT_DIR, QUENDOLIN_TEST_MODULE_DIR},
+                                   *s_entries);
     }
     static void TearDownTestSuite() {
         delete s_entries;
@@ -78,6 +132,8 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
     std::set<std::string> expected = {"Animation\\effects.as", "Binary\\textdata.txt", "Font\\0.fnt",
                                       "Font\\0\\0_000.png"};
     for (std::size_t id = 0; id < textures.size(); ++id) expected.insert("Texture\\" + std::to_string(id) + ".png");
+    for (const CContentModule* module : ContentModules())
+        for (const CPackFile& file : module->files) expected.insert(file.name);
     EXPECT_EQ(names, expected);
 }
 
@@ -129,7 +185,8 @@ TEST_F(DemoPack, ArchiveReadsBackWithForwardSlashes) {
 TEST(ContentPack, MissingDescriptionFailsTheBuild) {
     std::vector<CPackEntry> entries;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(BuildContentPack({"/nonexistent-content", QUENDOLIN_TEST_FONT_DIR}, entries));
+    EXPECT_FALSE(
+        BuildContentPack({"/nonexistent-content", QUENDOLIN_TEST_FONT_DIR, QUENDOLIN_TEST_MODULE_DIR}, entries));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read /nonexistent-content/Animation/effects.as"),
               std::string::npos);
 }

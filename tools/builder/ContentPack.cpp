@@ -1,13 +1,15 @@
 #include "tools/builder/ContentPack.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "tools/builder/ContentModule.h"
+#include "tools/builder/Description.h"
 #include "tools/builder/FontBuilder.h"
 #include "tools/writers/PackFile.h"
 #include "tools/writers/TextTable.h"
@@ -26,29 +28,6 @@ bool ReadFile(const std::string& path, std::string& out) {
     out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return true;
 }
-
-// The text with comments blanked out; string literals are kept whole.
-std::string StripComments(const std::string& text) {
-    std::string out = text;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == '"') {
-            for (++i; i < out.size() && out[i] != '"'; ++i)
-                if (out[i] == '\\') ++i;
-        } else if (out.compare(i, 2, "//") == 0) {
-            for (; i < out.size() && out[i] != '\n'; ++i) out[i] = ' ';
-        } else if (out.compare(i, 2, "/*") == 0) {
-            const std::size_t end = out.find("*/", i + 2);
-            const std::size_t stop = end == std::string::npos ? out.size() : end + 2;
-            for (; i < stop; ++i)
-                if (out[i] != '\n') out[i] = ' ';
-            --i;
-        }
-    }
-    return out;
-}
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 bool AddTextures(const std::string& description, std::vector<CPackEntry>& entries) {
     std::map<std::string, const CPainting*> paintings;
@@ -80,9 +59,38 @@ bool AddFonts(const std::string& fontFolder, std::vector<CPackEntry>& entries) {
             return false;
         entries.push_back({FontFileName(wanted.number), WriteFontFile(font.file)});
         for (std::size_t page = 0; page < font.pages.size(); ++page)
-            entries.push_back({FontPageName(wanted.number, static_cast<int>(page)) + ".png", WritePng(font.pages[page])});
+            entries.push_back(
+                {FontPageName(wanted.number, static_cast<int>(page)) + ".png", WritePng(font.pages[page])});
     }
     return true;
+}
+
+// Every Name.as under the folder, ordered by path so the numbers do not
+// depend on the order the file system lists them in.
+bool ReadModuleScripts(const std::string& folder, std::vector<CDescriptionPart>& scripts) {
+    if (folder.empty()) return true;
+    std::error_code error;
+    std::vector<std::filesystem::path> paths;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".as") paths.push_back(it->path());
+    if (error) {
+        std::fprintf(stderr, "cannot list the module scripts in %s\n", folder.c_str());
+        return false;
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::filesystem::path& path : paths) {
+        CDescriptionPart script{path.stem().string(), {}};
+        if (!ReadFile(path.string(), script.text)) return false;
+        scripts.push_back(std::move(script));
+    }
+    return true;
+}
+
+std::vector<std::string> TextKeys() {
+    std::vector<std::string> keys;
+    for (const CContentModule* module : ContentModules())
+        for (const CText& t : module->texts) keys.push_back(t.key);
+    return keys;
 }
 
 void AddTexts(std::vector<CPackEntry>& entries) {
@@ -92,35 +100,44 @@ void AddTexts(std::vector<CPackEntry>& entries) {
     entries.push_back({kTextTableName, WriteTextTable(texts)});
 }
 
+void AddModuleFiles(std::vector<CPackEntry>& entries) {
+    for (const CContentModule* module : ContentModules())
+        for (const CPackFile& file : module->files) entries.push_back({file.name, file.make()});
+}
+
+// A second entry of one name would hide the first in the archive.
+bool NamesAreUnique(const std::vector<CPackEntry>& entries) {
+    std::set<std::string> names;
+    bool ok = true;
+    for (const CPackEntry& e : entries)
+        if (!names.insert(e.name).second) {
+            std::fprintf(stderr, "two files of the pack are named %s\n", e.name.c_str());
+            ok = false;
+        }
+    return ok;
+}
+
 }  // namespace
 
 std::vector<std::string> DescriptionTextureNames(const std::string& description) {
-    static const std::string kCall = "AddTexture";
-    std::vector<std::string> names;
-    const std::string code = StripComments(description);
-    for (std::size_t at = code.find(kCall); at != std::string::npos; at = code.find(kCall, at + 1)) {
-        if (at > 0 && IsNameChar(code[at - 1])) continue;
-        std::size_t i = at + kCall.size();
-        while (i < code.size() && IsSpace(code[i])) ++i;
-        if (i >= code.size() || code[i] != '(') continue;
-        for (++i; i < code.size() && IsSpace(code[i]);) ++i;
-        if (i >= code.size() || code[i] != '"') continue;
-        const std::size_t end = code.find('"', i + 1);
-        if (end == std::string::npos) break;
-        names.push_back(code.substr(i + 1, end - i - 1));
-    }
-    return names;
+    return DescriptionCallNames(description, "AddTexture");
 }
 
 std::string TextureFileName(int id) { return "Texture\\" + std::to_string(id); }
 
 bool BuildContentPack(const CPackSources& sources, std::vector<CPackEntry>& entries) {
+    std::string head;
+    std::vector<CDescriptionPart> scripts;
+    if (!ReadFile(sources.contentFolder + "/Animation/effects.as", head)) return false;
+    if (!ReadModuleScripts(sources.moduleFolder, scripts)) return false;
     std::string description;
-    if (!ReadFile(sources.contentFolder + "/Animation/effects.as", description)) return false;
+    if (!JoinDescription(head, scripts, TextKeys(), description)) return false;
     entries.push_back({kDescriptionName, Bytes(description.begin(), description.end())});
     bool ok = AddTextures(description, entries);
     ok = AddFonts(sources.fontFolder, entries) && ok;
     AddTexts(entries);
+    AddModuleFiles(entries);
+    ok = NamesAreUnique(entries) && ok;
     for (const CPackEntry& e : entries)
         if (e.data.empty() && e.name != kDescriptionName) {
             std::fprintf(stderr, "could not encode %s\n", e.name.c_str());

@@ -1,6 +1,7 @@
 #pragma once
-// Puts the demo pack together: the resource description, a picture for
-// every texture it names, the bitmap fonts and the text table.
+// Puts the demo pack together: the resource description joined from its
+// head and the modules' scripts, a picture for every texture it names, the
+// bitmap fonts and the text table.
 
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ struct CPackEntry {
 };
 
 struct CPackSources {
-    std::string contentFolder;  // holds Animation/effects.as
+    std::string contentFolder;  // holds Animation/effects.as, the description's head
     std::string fontFolder;     // holds the TrueType files of the fonts
+    std::string moduleFolder;   // holds the modules' scripts, Name.as; none when empty
 };
 
 // False with a message on standard error when something is missing.

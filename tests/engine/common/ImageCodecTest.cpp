@@ -9,15 +9,15 @@
 namespace QX::Platform {
 namespace {
 
-using TestFiles::Bytes;
+using Testing::Bytes;
 
-using TestFiles::Argb;
-const std::vector<std::uint32_t>& kPicture = TestFiles::kPicture3x2;
+using Testing::Argb;
+const std::vector<std::uint32_t>& kPicture = Testing::kPicture3x2;
 
 TEST(Jpeg2000Decode, GivesTexelsInEngineOrderTopRowFirst) {
     for (const bool codestream : {false, true}) {
         SCOPED_TRACE(codestream ? "J2K" : "JP2");
-        const Bytes file = TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture), codestream);
+        const Bytes file = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture), codestream);
         CImage32 image;
         ASSERT_EQ(DecodeJpeg2000(file.data(), file.size(), image), IMAGE_OK);
         EXPECT_EQ(image.width, 3);
@@ -49,15 +49,15 @@ TEST(Jpeg2000Decode, FillsMissingChannels) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const Bytes file = TestFiles::MakeJpeg2000(2, 1, c.components, c.planes, false, c.precision);
+        const Bytes file = Testing::MakeJpeg2000(2, 1, c.components, c.planes, false, c.precision);
         CImage32 image;
         ASSERT_EQ(DecodeJpeg2000(file.data(), file.size(), image), IMAGE_OK);
         EXPECT_EQ(image.texels, c.expect);
     }
 }
 
-TestFiles::GifPicture TwoByTwo(std::vector<TestFiles::GifColour> palette, std::vector<std::uint8_t> indices) {
-    TestFiles::GifPicture p;
+Testing::GifPicture TwoByTwo(std::vector<Testing::GifColour> palette, std::vector<std::uint8_t> indices) {
+    Testing::GifPicture p;
     p.width = 2;
     p.height = 2;
     p.palette = std::move(palette);
@@ -67,12 +67,12 @@ TestFiles::GifPicture TwoByTwo(std::vector<TestFiles::GifColour> palette, std::v
 
 TEST(GifDecode, GreyOfEachPaletteColour) {
     // Red, green, blue and white, one per pixel, top row first.
-    const TestFiles::GifPicture picture = TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
+    const Testing::GifPicture picture = TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
     for (const bool local : {false, true}) {
         SCOPED_TRACE(local ? "picture's own palette" : "screen palette");
-        TestFiles::GifPicture p = picture;
+        Testing::GifPicture p = picture;
         p.localPalette = local;
-        const Bytes file = TestFiles::MakeGif(p);
+        const Bytes file = Testing::MakeGif(p);
         CGreyImage image;
         ASSERT_EQ(DecodeGifGrey(file.data(), file.size(), image), IMAGE_OK);
         EXPECT_EQ(image.width, 2);
@@ -82,14 +82,14 @@ TEST(GifDecode, GreyOfEachPaletteColour) {
 }
 
 TEST(GifDecode, InterlacedRowsComeBackInPlace) {
-    TestFiles::GifPicture p;
+    Testing::GifPicture p;
     p.width = 1;
     p.height = 11;
     for (int i = 0; i < 11; ++i) p.palette.push_back({static_cast<std::uint8_t>(i * 20), 0, 0});
     for (int i = 11; i < 16; ++i) p.palette.push_back({0, 0, 0});
     for (int y = 0; y < 11; ++y) p.indices.push_back(static_cast<std::uint8_t>(y));
     p.interlaced = true;
-    const Bytes file = TestFiles::MakeGif(p);
+    const Bytes file = Testing::MakeGif(p);
     CGreyImage image;
     ASSERT_EQ(DecodeGifGrey(file.data(), file.size(), image), IMAGE_OK);
     ASSERT_EQ(image.grey.size(), 11u);
@@ -99,9 +99,9 @@ TEST(GifDecode, InterlacedRowsComeBackInPlace) {
 TEST(GifDecode, IndexPastThePaletteReadsAsBlack) {
     // Coded with 8-bit indices against a 256-colour palette, which is then
     // cut down to two colours: the raster keeps indices 7 and 200.
-    TestFiles::GifPicture p = TwoByTwo({}, {0, 7, 200, 1});
+    Testing::GifPicture p = TwoByTwo({}, {0, 7, 200, 1});
     for (int i = 0; i < 256; ++i) p.palette.push_back({255, 255, 255});
-    Bytes file = TestFiles::MakeGif(p);
+    Bytes file = Testing::MakeGif(p);
     ASSERT_EQ(file[10] & 0x07, 7);
     file[10] = static_cast<std::uint8_t>(file[10] & ~0x07);
     file.erase(file.begin() + 13 + 6, file.begin() + 13 + 768);
@@ -131,9 +131,9 @@ Bytes WithLe16(Bytes b, std::size_t at, std::uint16_t v) {
 }
 
 TEST(ImageDecode, BrokenFilesFailCleanly) {
-    const Bytes jp2 = TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture));
-    const Bytes j2k = TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture), true);
-    const Bytes gif = TestFiles::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}));
+    const Bytes jp2 = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture));
+    const Bytes j2k = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture), true);
+    const Bytes gif = Testing::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}));
     const Bytes garbage = {0x13, 0x37, 0xBE, 0xEF, 0x00, 0xFF, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42};
 
     struct Case {
@@ -189,8 +189,8 @@ TEST(ImageDecode, BrokenFilesFailCleanly) {
 TEST(ImageDecode, EveryTruncationIsSafe) {
     // Whatever the cut, the decoders stay within the bytes and either fail or
     // give a whole picture.
-    const Bytes files[] = {TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture)),
-                           TestFiles::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}))};
+    const Bytes files[] = {Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture)),
+                           Testing::MakeGif(TwoByTwo({{255, 0, 0}, {0, 0, 0}}, {0, 1, 1, 0}))};
     for (int f = 0; f < 2; ++f) {
         const Bytes& file = files[f];
         for (std::size_t n = 1; n < file.size(); ++n) {

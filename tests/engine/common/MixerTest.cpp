@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-namespace TestFiles = QX::TestFiles;
+namespace Testing = QX::Testing;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(mixer.Initiate()); }
 
     // Each file under a name of its own, loaded through the resource store.
-    HSTREAM Load(const TestFiles::Bytes& file) {
+    HSTREAM Load(const Testing::Bytes& file) {
         const std::string name = "Sound\\" + std::to_string(++m_files) + ".ogg";
         files.AddMemoryFile(name, file);
         return mixer.StreamLoad(name.c_str(), 0);
@@ -46,8 +46,8 @@ private:
 };
 
 TEST_F(MixerTest, LoadsWavAndOggByContentWithANewHandleEachTime) {
-    const TestFiles::Bytes wav = TestFiles::MakeWav(100);
-    const TestFiles::Bytes ogg = TestFiles::MakeOgg(100);
+    const Testing::Bytes wav = Testing::MakeWav(100);
+    const Testing::Bytes ogg = Testing::MakeOgg(100);
     const HSTREAM a = Load(wav);
     const HSTREAM b = Load(wav);
     const HSTREAM c = Load(ogg);
@@ -65,13 +65,13 @@ TEST_F(MixerTest, LoadsWavAndOggByContentWithANewHandleEachTime) {
 }
 
 TEST_F(MixerTest, UnusableDataGivesNoStream) {
-    const TestFiles::Bytes garbage(64, 0x5A);
-    const TestFiles::Bytes wav = TestFiles::MakeWav(100);
-    const TestFiles::Bytes cut(wav.begin(), wav.begin() + 20);
+    const Testing::Bytes garbage(64, 0x5A);
+    const Testing::Bytes wav = Testing::MakeWav(100);
+    const Testing::Bytes cut(wav.begin(), wav.begin() + 20);
     EXPECT_EQ(mixer.StreamLoad("Sound\\missing.ogg", 0), 0u);
     EXPECT_EQ(mixer.StreamLoad(nullptr, 0), 0u);
     EXPECT_EQ(Load({}), 0u);
-    EXPECT_EQ(Load(TestFiles::Bytes(1, 0)), 0u);
+    EXPECT_EQ(Load(Testing::Bytes(1, 0)), 0u);
     EXPECT_EQ(Load(garbage), 0u);
     EXPECT_EQ(Load(cut), 0u);
     EXPECT_EQ(mixer.StreamPlay(0, false, 100), 0u);
@@ -79,7 +79,7 @@ TEST_F(MixerTest, UnusableDataGivesNoStream) {
 }
 
 TEST_F(MixerTest, ChannelLifeCycle) {
-    const HSTREAM stream = Load(TestFiles::MakeWav(150));
+    const HSTREAM stream = Load(Testing::MakeWav(150));
     const HCHANNEL channel = mixer.StreamPlay(stream, false, 50);
     ASSERT_NE(channel, 0u);
     EXPECT_TRUE(mixer.ChannelIsPlaying(channel));
@@ -106,7 +106,7 @@ TEST_F(MixerTest, ChannelLifeCycle) {
 }
 
 TEST_F(MixerTest, StaleIdsAreHarmlessAndNeverReused) {
-    const HSTREAM stream = Load(TestFiles::MakeWav(1000));
+    const HSTREAM stream = Load(Testing::MakeWav(1000));
     const HCHANNEL old = mixer.StreamPlay(stream, false, 100);
     mixer.ChannelStop(old);
     // The next play very likely takes the same mixer channel; the old id must
@@ -140,8 +140,8 @@ TEST_F(MixerTest, StaleIdsAreHarmlessAndNeverReused) {
 }
 
 TEST_F(MixerTest, FreeingAStreamStopsItsChannelsOnly) {
-    const HSTREAM a = Load(TestFiles::MakeWav(1000));
-    const HSTREAM b = Load(TestFiles::MakeWav(1000));
+    const HSTREAM a = Load(Testing::MakeWav(1000));
+    const HSTREAM b = Load(Testing::MakeWav(1000));
     const HCHANNEL a1 = mixer.StreamPlay(a, false, 100);
     const HCHANNEL a2 = mixer.StreamPlay(a, true, 100);
     const HCHANNEL b1 = mixer.StreamPlay(b, false, 100);
@@ -157,7 +157,7 @@ TEST_F(MixerTest, FreeingAStreamStopsItsChannelsOnly) {
 }
 
 TEST_F(MixerTest, LoopsKeepPlayingOneShotsRunOut) {
-    const HSTREAM stream = Load(TestFiles::MakeWav(60));
+    const HSTREAM stream = Load(Testing::MakeWav(60));
     const HCHANNEL once = mixer.StreamPlay(stream, false, 100);
     const HCHANNEL looped = mixer.StreamPlay(stream, true, 100);
     EXPECT_TRUE(WaitUntilSilent(once, 2s));
@@ -168,8 +168,8 @@ TEST_F(MixerTest, LoopsKeepPlayingOneShotsRunOut) {
 }
 
 TEST_F(MixerTest, ManySoundsAtOnce) {
-    const HSTREAM music = Load(TestFiles::MakeOgg(500));
-    const HSTREAM effect = Load(TestFiles::MakeWav(500));
+    const HSTREAM music = Load(Testing::MakeOgg(500));
+    const HSTREAM effect = Load(Testing::MakeWav(500));
     // Two tracks cross-fading and a crowd of effects, all on their own channels.
     const HCHANNEL a = mixer.StreamPlay(music, true, 100);
     const HCHANNEL b = mixer.StreamPlay(music, true, 0);
@@ -184,7 +184,7 @@ TEST_F(MixerTest, ManySoundsAtOnce) {
 }
 
 TEST_F(MixerTest, ValueFIsKeptPerPlay) {
-    const HSTREAM stream = Load(TestFiles::MakeWav(1000));
+    const HSTREAM stream = Load(Testing::MakeWav(1000));
     const HCHANNEL channel = mixer.StreamPlay(stream, true, 100);
     mixer.ChannelSetValueF(channel, 2.0f);
     EXPECT_EQ(mixer.ChannelValueF(channel), 2.0f);
@@ -197,7 +197,7 @@ TEST_F(MixerTest, ValueFIsKeptPerPlay) {
 
 TEST(MixerSilent, LoadsWithoutPlayingWhenNoDeviceIsOpen) {
     CResourceStore files{[](const std::string&) {}};
-    files.AddMemoryFile("x.wav", TestFiles::MakeWav(100));
+    files.AddMemoryFile("x.wav", Testing::MakeWav(100));
     CMixer mixer{files};  // never initiated
     EXPECT_EQ(mixer.StreamLoad("missing.wav", 0), 0u);
     const HSTREAM stream = mixer.StreamLoad("x.wav", 0);

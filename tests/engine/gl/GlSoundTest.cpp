@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 class GlSound : public GlTest::CGlEngineTest {
 protected:
     void AddSound(const std::string& name, int milliseconds) {
-        ::Engine::CurrentEngine()->Files().AddMemoryFile(name, QX::TestFiles::MakeWav(milliseconds));
+        ::Engine::CurrentEngine()->Files().AddMemoryFile(name, QX::Testing::MakeWav(milliseconds));
     }
 };
 

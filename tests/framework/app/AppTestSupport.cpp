@@ -8,8 +8,9 @@
 
 #include "framework/app/Keyset.h"
 #include "framework/app/Window.h"
+#include "framework/core/Service.h"
 
-namespace apptest {
+namespace QX::Testing {
 
 namespace {
 int g_screenCount = 0;
@@ -51,6 +52,13 @@ void CTestScreen::SetPopup(bool popup) {
     Note(popup ? "SetPopup 1" : "SetPopup 0");
 }
 
+CManagerListener::CManagerListener(QX::HGENS::CGameManager& manager) {
+    manager.GetPauseEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnPause));
+    manager.GetResumeEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnResume));
+    manager.GetCharEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnChar));
+    manager.GetScreenResultEvent().push_back(QX::MakeDelegate(this, &CManagerListener::OnResult));
+}
+
 void CreateTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("test"); }
 void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("other"); }
 
@@ -84,10 +92,8 @@ void AppTest::SetUp() {
     Headless::SetDesktopHeight(1080);
     Journal().clear();
     g_screenCount = 0;
-    QX::HGENS::ReleaseGameManager();
+    QX::ReleaseAllServices();
     QX::HGENS::BuildKeyTable();
-    const QX::THolder<QX::CKeyset> keyset = QX::GetKeyset();
-    for (int key = 0; key < QX::CKeyset::kKeyCount; ++key) keyset->KeyState(key) = 0;
 
     char folder[] = "/tmp/quendolin-app-test-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
@@ -95,7 +101,6 @@ void AppTest::SetUp() {
     setenv("XDG_DATA_HOME", folder, 1);
 
     QX::HGENS::tagProgramState& program = QX::HGENS::GetProgramState();
-    program = QX::HGENS::tagProgramState{};
     program.settings = &settings;
     program.desktopDepth = 32;
     program.programPath = "/opt/quendolin/quendolin";
@@ -104,9 +109,7 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
     manager.Reset();
-    QX::HGENS::ReleaseGameManager();
-    QX::HGENS::SetApplication(nullptr);
-    QX::HGENS::GetProgramState() = QX::HGENS::tagProgramState{};
+    QX::ReleaseAllServices();
     std::error_code error;
     std::filesystem::remove_all(dataFolder, error);
     unsetenv("XDG_DATA_HOME");
@@ -125,4 +128,4 @@ void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-}  // namespace apptest
+}  // namespace QX::Testing

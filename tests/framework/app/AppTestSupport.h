@@ -12,15 +12,16 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/app/Application.h"
 #include "framework/app/GameManager.h"
+#include "framework/app/ScreenAbstract.h"
 
-namespace apptest {
+namespace QX::Testing {
 
 // "A#1 Begin", "B#3 Update", ... in the order things happened.
 std::vector<std::string>& Journal();
 
 // A screen that finishes when its queued update results say so (true when
 // the queue is empty).
-class CTestScreen : public QX::IScreen {
+class CTestScreen : public QX::HGENS::CScreenAbstract {
 public:
     explicit CTestScreen(std::string tag);
     ~CTestScreen() override;
@@ -28,13 +29,11 @@ public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
     void Render() override;
     const std::string& GetResult() override { return result; }
-    const std::string& GetName() override { return m_name; }
     void SetName(const std::string& name) override;
     bool Update(const float& dt) override;
     void Begin() override;
     void End() override;
     void Destroy() override;
-    bool IsPopup() override { return m_popup; }
     void SetPopup(bool popup) override;
 
     // "A#1": the type name and the creation number.
@@ -47,9 +46,20 @@ private:
     void Note(const std::string& what) const;
 
     std::string m_tag;
-    std::string m_name;
     int m_number;
-    bool m_popup = false;
+};
+
+// Notes the game manager's pause, resume, character and screen-result
+// events: "pause", "resume", "char 233", "result A".
+struct CManagerListener {
+    explicit CManagerListener(QX::HGENS::CGameManager& manager);
+
+    void OnPause() { heard.push_back("pause"); }
+    void OnResume() { heard.push_back("resume"); }
+    void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
+    void OnResult(QX::THolder<QX::IScreen> screen) { heard.push_back("result " + screen->GetName()); }
+
+    std::vector<std::string> heard;
 };
 
 // Factories of the test screen type.
@@ -78,4 +88,4 @@ std::vector<unsigned char> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 bool FileExists(const std::string& path);
 
-}  // namespace apptest
+}  // namespace QX::Testing

@@ -9,7 +9,7 @@
 
 namespace {
 
-using apptest::Journal;
+using QX::Testing::Journal;
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     for (const auto& l : lines)
@@ -17,11 +17,10 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return false;
 }
 
-class ApplicationTest : public apptest::AppTest {
+class ApplicationTest : public QX::Testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        QX::HGENS::SetApplication(nullptr);
         g_factoryCalls = 0;
         settings.factory = &CreateStoppingApplication;
         // The instance lock is named after the title, and ctest runs tests side by side.
@@ -31,10 +30,6 @@ protected:
         auto properties = QX::GetGameProperties();
         properties->m_width = 640;
         properties->m_height = 480;
-    }
-    void TearDown() override {
-        QX::HGENS::SetApplication(nullptr);
-        AppTest::TearDown();
     }
 
     int Run(std::vector<std::string> args) {
@@ -71,7 +66,7 @@ TEST_F(ApplicationTest, FrameTimeIsClampedToFiftyMilliseconds) {
         {20.0f, nullptr, "A#1 Update 20"},
     };
     QX::HGENS::CApplication application(engine.Hge());
-    manager->RegisterScreen("A", &apptest::CreateTestScreen);
+    manager->RegisterScreen("A", &QX::Testing::CreateTestScreen);
     manager->CreateScreen("A", "", nullptr, nullptr);
     for (const Case& c : cases) {
         engine->ClearLog();

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         button = screen->CreateButton("ok");
-        screen->UpdateRects();
+        Show();
         journal.Watch(*button);
         inside = Centre(*button);
     }

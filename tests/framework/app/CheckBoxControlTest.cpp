@@ -15,7 +15,7 @@ class CheckBoxControlTest : public ControlTest {
 protected:
     void Create(bool checked) {
         box = screen->CreateCheckBox("check", checked);
-        screen->UpdateRects();
+        Show();
         journal.Watch(*box);
         inside = Centre(*box);
     }

@@ -3,6 +3,7 @@
 #include "framework/app/GameManager.h"
 #include "framework/app/Mouse.h"
 #include "framework/core/AnimationData.h"
+#include "framework/core/GameProperties.h"
 #include "framework/media/TextTable.h"
 #include "tools/writers/FontFile.h"
 #include "tools/writers/PngFile.h"
@@ -177,6 +178,9 @@ void CControlJournal::Value(HGENS::ControlHolder c) {
 
 void ControlTest::SetUp() {
     CMediaTest::SetUp();
+    THolder<CGameProperties> properties = GetGameProperties();
+    properties->m_width = 800;
+    properties->m_height = 600;
     AddFile("Texture\\0.png", Content::WritePng(Content::CPicture(256, 256, 0xFFFFFFFF)));
     AddFile(Content::FontFileName(0), Content::WriteFontFile(ControlFont()));
     AddFile(Content::FontPageName(0, 0) + ".png", Content::WritePng(Content::CPicture(512, 32, 0xFFFFFFFF)));
@@ -187,10 +191,15 @@ void ControlTest::SetUp() {
     screen->Load("t.layout", THolder<HGENS::CScene>(), nullptr);
 }
 
+void ControlTest::Show() {
+    // The first update finds the layout shown: the rectangles are taken and
+    // the controls run from the next update on.
+    Frame(5, 5, false);
+}
+
 void ControlTest::TearDown() {
     if (screen) screen->Destroy();
     screen.Reset();
-    HGENS::ReleaseGameManager();
     CMediaTest::TearDown();
 }
 

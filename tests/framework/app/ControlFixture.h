@@ -58,6 +58,8 @@ protected:
     // One frame: the mouse at (x, y) with the left button held or not, a key
     // pressed in this frame (0: none), then the screen's update.
     void Frame(int x, int y, bool left, int key = 0);
+    // Ends the screen's appearing phase with the pointer away from everything.
+    void Show();
     // The frames of a click at (x, y): over, press, release.
     void ClickAt(int x, int y);
     // The look being played: the part of `names` whose start is the

@@ -7,23 +7,26 @@
 #include "framework/app/GameManager.h"
 #include "framework/app/NoneEffect.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/Service.h"
+#include "framework/media/Resource.h"
+#include "framework/media/ResourceCache.h"
 #include "tests/framework/app/AppTestSupport.h"
 
 namespace {
 
-using apptest::CTestScreen;
-using apptest::Journal;
+using QX::Testing::CTestScreen;
+using QX::Testing::Journal;
 using QX::THolder;
 using Lines = std::vector<std::string>;
 
 CTestScreen* AsTest(const THolder<QX::IScreen>& screen) { return static_cast<CTestScreen*>(screen.Get()); }
 
-class GameManagerTest : public apptest::AppTest {
+class GameManagerTest : public QX::Testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        manager->RegisterScreen("A", &apptest::CreateTestScreen);
-        manager->RegisterScreen("B", &apptest::CreateTestScreen);
+        manager->RegisterScreen("A", &QX::Testing::CreateTestScreen);
+        manager->RegisterScreen("B", &QX::Testing::CreateTestScreen);
     }
 
     bool RunFrame(float ms = 16.0f) {
@@ -64,7 +67,7 @@ TEST_F(GameManagerTest, CreateNamesAnnouncesLoadsAndStacksWithoutBeginning) {
 }
 
 TEST_F(GameManagerTest, RegisteringANameTwiceKeepsTheSecondFactory) {
-    manager->RegisterScreen("A", &apptest::CreateOtherTestScreen);
+    manager->RegisterScreen("A", &QX::Testing::CreateOtherTestScreen);
     manager->CreateScreen("A", "x.y", nullptr, nullptr);
     EXPECT_EQ(Journal().front(), "other#1 SetName A");
 }
@@ -84,7 +87,7 @@ TEST_F(GameManagerTest, FrameUpdatesAndDrawsOnlyTheTopScreen) {
     manager->OpenScreen("B", "x.y", nullptr, nullptr);
     EXPECT_TRUE(RunFrame(20.0f));
     EXPECT_EQ(Journal(), (Lines{"B#2 Update 20", "B#2 Render"}));
-    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+    EXPECT_EQ(QX::Testing::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
 }
 
 TEST_F(GameManagerTest, NextScreenIsBegunUpdatedAndDrawnInTheFrameTheTopFinishes) {
@@ -118,7 +121,7 @@ TEST_F(GameManagerTest, ProgramEndsWhenTheLastScreenFinishesAndIsDestroyed) {
     EXPECT_FALSE(RunFrame());
     EXPECT_EQ(Journal(), (Lines{"A#1 Update 16 finished", "finished event A#1", "A#1 Destroy", "A#1 End",
                                 "A#1 Deleted"}));
-    EXPECT_TRUE(apptest::CallNames(*engine).empty());  // nothing drawn
+    EXPECT_TRUE(QX::Testing::CallNames(*engine).empty());  // nothing drawn
     EXPECT_FALSE(RunFrame());           // and nothing more to do
     EXPECT_TRUE(Journal().empty());
 }
@@ -192,29 +195,19 @@ TEST_F(GameManagerTest, EffectBeginsAndOverlaysTheFrameUntilItHasFinished) {
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(Journal(),
               (Lines{"A#1 Update 16", "effect Update 16", "effect BeginFrame", "A#1 Render", "effect Render"}));
-    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "EndScene"}));
+    EXPECT_EQ(QX::Testing::CallNames(*engine), (Lines{"BeginScene 0", "EndScene"}));
     // Finished after its update: dropped in that frame, which begins normally.
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(Journal(), (Lines{"A#1 Update 16", "effect Update 16", "effect deleted", "A#1 Render"}));
-    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+    EXPECT_EQ(QX::Testing::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
 
     manager->ResetEffect();
     EXPECT_TRUE(RunFrame());
-    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
+    EXPECT_EQ(QX::Testing::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
 }
 
 TEST_F(GameManagerTest, EventsAndFlag) {
-    struct Listener {
-        Lines heard;
-        void OnPause() { heard.push_back("pause"); }
-        void OnResume() { heard.push_back("resume"); }
-        void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
-        void OnResult(THolder<QX::IScreen> s) { heard.push_back("result " + s->GetName()); }
-    } listener;
-    manager->GetPauseEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnPause));
-    manager->GetResumeEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResume));
-    manager->GetCharEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnChar));
-    manager->GetScreenResultEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResult));
+    QX::Testing::CManagerListener listener(*manager);
     manager->Pause();
     manager->FireChar(L'\x00E9');
     manager->Resume();
@@ -225,6 +218,26 @@ TEST_F(GameManagerTest, EventsAndFlag) {
     EXPECT_FALSE(manager->IsFlagRaised());
     manager->RaiseFlag();
     EXPECT_TRUE(manager->IsFlagRaised());
+}
+
+// Screens are destroyed with the game manager, and may still reach the
+// registry and the texture cache then.
+TEST_F(GameManagerTest, ReleasingTheServicesEndsTheScreensWhileTheRegistryAndCacheStand) {
+    struct CWitness : CTestScreen {
+        CWitness() : CTestScreen("witness") {}
+        ~CWitness() override {
+            Journal().push_back(std::string("registry ") + (QX::TService<QX::HGENS::CResource>::Find() ? "up" : "gone") +
+                                ", cache " + (QX::TService<QX::HGENS::CResourceCache>::Find() ? "up" : "gone"));
+        }
+    };
+    manager->RegisterScreen("W", [](THolder<QX::IScreen>& screen) { screen = new CWitness(); });
+    manager->CreateScreen("W", "x.y", nullptr, nullptr);
+    manager.Reset();
+    Journal().clear();
+    QX::ReleaseAllServices();
+    EXPECT_EQ(Journal(), (Lines{"registry up, cache up", "W#1 Deleted"}));
+    EXPECT_EQ(QX::TService<QX::HGENS::CResource>::Find(), nullptr);
+    EXPECT_EQ(QX::TService<QX::HGENS::CResourceCache>::Find(), nullptr);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 
 namespace {
 
-using apptest::FileExists;
-using apptest::ReadFileBytes;
-using apptest::WriteFileBytes;
+using QX::Testing::FileExists;
+using QX::Testing::ReadFileBytes;
+using QX::Testing::WriteFileBytes;
 using Bytes = std::vector<unsigned char>;
 using QX::THolder;
 
@@ -52,10 +52,11 @@ struct ProfileStore {
     }
 };
 
-class SettingsTest : public apptest::AppTest {
+class SettingsTest : public QX::Testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        properties = QX::GetGameProperties();
         manager->GetSaveEvent().push_back(QX::MakeDelegate(&store, &ProfileStore::OnSave));
         manager->GetLoadEvent().push_back(QX::MakeDelegate(&store, &ProfileStore::OnLoad));
         manager->GetSettingsResetEvent().push_back(QX::MakeDelegate(&store, &ProfileStore::OnReset));
@@ -76,7 +77,7 @@ protected:
     std::string SettingPath() const { return dataFolder + "/Quendolin/Setting"; }
 
     ProfileStore store;
-    THolder<QX::CGameProperties> properties = QX::GetGameProperties();
+    THolder<QX::CGameProperties> properties;
 };
 
 // The format written out by hand: four big-endian integers (sound, music,

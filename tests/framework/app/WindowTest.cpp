@@ -13,11 +13,12 @@
 #include "framework/app/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
+#include "framework/core/Service.h"
 #include "tests/framework/app/AppTestSupport.h"
 
 namespace {
 
-using apptest::Journal;
+using QX::Testing::Journal;
 using QX::THolder;
 using Lines = std::vector<std::string>;
 
@@ -53,19 +54,15 @@ std::string StandardErrorOf(F code) {
     return ::testing::internal::GetCapturedStderr();
 }
 
-class WindowTest : public apptest::AppTest {
+class WindowTest : public QX::Testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        keyset = QX::GetKeyset();
         app = new CTestApplication(engine.Hge());
         QX::HGENS::SetApplication(app);
         keyset->GetKeyDownEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyDown));
         keyset->GetKeyUpEvent().push_back(QX::MakeDelegate(this, &WindowTest::OnKeyUp));
-    }
-    void TearDown() override {
-        keyset->GetKeyDownEvent().clear();
-        keyset->GetKeyUpEvent().clear();
-        AppTest::TearDown();
     }
 
     void OnKeyDown(int key) { heard.push_back("down " + std::to_string(key)); }
@@ -84,7 +81,7 @@ protected:
     }
 
     CTestApplication* app = nullptr;
-    THolder<QX::CKeyset> keyset = QX::GetKeyset();
+    THolder<QX::CKeyset> keyset;
     Lines heard;
 };
 
@@ -228,19 +225,10 @@ TEST_F(WindowTest, WindowFitRunsInTheFourthFrameAfterAFocusGain) {
     }
     Frame();
     EXPECT_EQ(QX::HGENS::GetProgramState().windowWidth, 800);
-    QX::GetGameProperties()->m_width = 640;
 }
 
 TEST_F(WindowTest, FocusChangesPauseAndResume) {
-    struct Listener {
-        Lines heard;
-        void OnPause() { heard.push_back("pause"); }
-        void OnResume() { heard.push_back("resume"); }
-        void OnChar(wchar_t c) { heard.push_back("char " + std::to_string(static_cast<int>(c))); }
-    } listener;
-    manager->GetPauseEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnPause));
-    manager->GetResumeEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnResume));
-    manager->GetCharEvent().push_back(QX::MakeDelegate(&listener, &Listener::OnChar));
+    QX::Testing::CManagerListener listener(*manager);
 
     const std::string debugOutput = StandardErrorOf([] {
         EXPECT_FALSE(QX::HGENS::FocusLostFunc());
@@ -252,7 +240,7 @@ TEST_F(WindowTest, FocusChangesPauseAndResume) {
     });
     EXPECT_EQ(listener.heard, (Lines{"pause", "resume", "pause", "resume", "char 233"}));
     EXPECT_EQ(debugOutput, "LostFocus\nGain focus\nEnter size mode\nExit size mode\n");
-    EXPECT_EQ(apptest::CallNames(*engine), (Lines{"TextureClamp 1"}));
+    EXPECT_EQ(QX::Testing::CallNames(*engine), (Lines{"TextureClamp 1"}));
     EXPECT_TRUE(Headless::MessageBoxes().empty());
 }
 
@@ -272,7 +260,7 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
     };
     // A lock of this test's own, so that no other test program holds it.
     const std::string lockName = "quendolin-restart-test";
-    manager->RegisterScreen("A", &apptest::CreateTestScreen);
+    manager->RegisterScreen("A", &QX::Testing::CreateTestScreen);
     for (const Case& c : kCases) {
         std::remove((dataFolder + "/Quendolin/Setting").c_str());
         engine.Hge()->System_SetStateBool(HGE_WINDOWED, c.windowed);
@@ -298,7 +286,7 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
         if (c.launched) {
             EXPECT_EQ(engine->Launches().back(), c.programPath);
         }
-        EXPECT_EQ(apptest::FileExists(dataFolder + "/Quendolin/Setting"), c.launched) << c.what;
+        EXPECT_EQ(QX::Testing::FileExists(dataFolder + "/Quendolin/Setting"), c.launched) << c.what;
         EXPECT_EQ(QX::Platform::IsSingleInstanceHeld(), !c.launched) << c.what;
         // After either answer no screen is left, so the next frame ends the program.
         EXPECT_EQ(static_cast<bool>(manager->GetTopScreen()), !c.asked) << c.what;
@@ -334,7 +322,29 @@ TEST_F(WindowTest, EntryPointWiresTheEngineToTheseCallbacks) {
     EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_EXITFUNC), &QX::HGENS::ExitFunc);
     // The key table was built and the settings were saved at shutdown.
     EXPECT_EQ(QX::HGENS::KeyIdForVirtualKey(HGEK_ESCAPE), 17);
-    EXPECT_TRUE(apptest::FileExists(dataFolder + "/" + title + "/Setting"));
+    EXPECT_TRUE(QX::Testing::FileExists(dataFolder + "/" + title + "/Setting"));
+}
+
+TEST_F(WindowTest, OneReleaseForgetsEveryProgramWideState) {
+    QX::GetGameProperties()->SetInt("SoundVolume", 75);
+    Frame({Event(INPUT_KEYDOWN, HGEK_SPACE)});
+    QX::GetMouse()->m_x = 5;
+    QX::HGENS::GetProgramState().windowWidth = 800;
+    keyset.Reset();
+    manager.Reset();
+
+    QX::ReleaseAllServices();
+    EXPECT_EQ(QX::GetGameProperties()->GetInt("SoundVolume"), 0);
+    EXPECT_EQ(QX::GetKeyset()->KeyState(41), 0);
+    EXPECT_EQ(QX::GetMouse()->m_x, 0);
+    EXPECT_EQ(QX::HGENS::GetProgramState().windowWidth, 0);
+    EXPECT_EQ(QX::HGENS::GetApplication(), nullptr);  // deleted with the program state
+    // The held key is forgotten too: its release finds nothing held.
+    QX::HGENS::BuildKeyTable();
+    keyset = QX::GetKeyset();
+    keyset->KeyState(41) = 1;
+    Frame({Event(INPUT_KEYUP, HGEK_SPACE)});
+    EXPECT_EQ(State(41), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/core/AnimationData.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Drawable.h"
+#include "framework/core/InterfaceTable.h"
 #include "framework/core/ObjectAnimation.h"
 #include "framework/core/ObjectData.h"
 #include "framework/core/Particle.h"
@@ -84,20 +85,18 @@ public:
     int AddRef() override { return CRefCount::AddRef(); }
     int Release() override { return CRefCount::Release(); }
     bool QueryInterface(const int& id, void** out) override {
-        *out = nullptr;
-        const bool drawable = m_kind != EKind::Sound && m_kind != EKind::Neither;
-        if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this));
-        if (id == IID_IObjectAnimation) *out = static_cast<IObjectAnimation*>(this);
-        if (id == IID_IDrawable && drawable) *out = static_cast<IDrawable*>(this);
-        if (id == IID_ISubstitutedContainer && m_kind == EKind::Container) {
-            *out = static_cast<ISubstitutedContainer*>(this);
+        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IDrawable, IDrawable>,
+                                           TInterfaceEntry<IID_ISubstitutedContainer, ISubstitutedContainer>,
+                                           TInterfaceEntry<IID_ITextSprite, ITextSprite>,
+                                           TInterfaceEntry<IID_IParticle, HGENS::IParticle>,
+                                           TInterfaceEntry<IID_ISound, ISound>>;
+        if (!Answers(id)) {
+            *out = nullptr;
+            return false;
         }
-        if (id == IID_ITextSprite && m_kind == EKind::TextSprite) *out = static_cast<ITextSprite*>(this);
-        if (id == IID_IParticle && m_kind == EKind::Particle) *out = static_cast<HGENS::IParticle*>(this);
-        if (id == IID_ISound && m_kind == EKind::Sound) *out = static_cast<ISound*>(this);
-        if (!*out) return false;
-        AddRef();
-        return true;
+        return Interfaces::Answer(this, id, out);
     }
 
     void Note(const std::string& what) { Journal().push_back(what + " " + GetName()); }
@@ -167,6 +166,16 @@ public:
     void Resume() override { Note("resume"); }
     void Stop() override { Note("stop"); }
     void Pause() override { Note("pause"); }
+
+    // One class stands in for every kind; each kind answers only its own numbers.
+    bool Answers(int id) const {
+        if (id == IID_IDrawable) return m_kind != EKind::Sound && m_kind != EKind::Neither;
+        if (id == IID_ISubstitutedContainer) return m_kind == EKind::Container;
+        if (id == IID_ITextSprite) return m_kind == EKind::TextSprite;
+        if (id == IID_IParticle) return m_kind == EKind::Particle;
+        if (id == IID_ISound) return m_kind == EKind::Sound;
+        return true;
+    }
 
     EKind m_kind;
     int updates = 0;

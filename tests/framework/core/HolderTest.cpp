@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Holder.h"
+#include "framework/core/InterfaceTable.h"
 
 namespace QX {
 namespace {
@@ -26,13 +27,9 @@ public:
     int Value() const override { return m_value; }
 
     bool QueryInterface(const int& id, void** out) override {
-        *out = nullptr;
-        if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<ISample*>(this));
-        if (id == kSampleId) *out = static_cast<ISample*>(this);
-        if (id == kOtherId) *out = static_cast<IOther*>(this);
-        if (!*out) return false;
-        AddRef();
-        return true;
+        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, ISample>, TInterfaceEntry<kSampleId, ISample>,
+                                           TInterfaceEntry<kOtherId, IOther>>;
+        return Interfaces::Answer(this, id, out);
     }
 
 private:
@@ -136,6 +133,26 @@ TEST_F(HolderTest, QueryInterfaceWritesNullForUnknownNumbers) {
     EXPECT_FALSE(holder->QueryInterface(IID_IParticle, &out));
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(holder->GetRefCount(), 1);
+}
+
+TEST_F(HolderTest, QueryInterfaceAnswersEachListedNumberWithItsBase) {
+    THolder<CSample> holder = MakeHolder<CSample>();
+    CSample* sample = holder.Get();
+    const struct {
+        int id;
+        void* expect;
+    } cases[] = {
+        {IID_IBase, &static_cast<IBase&>(static_cast<ISample&>(*sample))},
+        {kSampleId, static_cast<ISample*>(sample)},
+        {kOtherId, static_cast<IOther*>(sample)},
+    };
+    for (const auto& c : cases) {
+        void* out = nullptr;
+        EXPECT_TRUE(holder->QueryInterface(c.id, &out)) << c.id;
+        EXPECT_EQ(out, c.expect) << c.id;
+        EXPECT_EQ(holder->GetRefCount(), 2) << c.id;  // the answer carries a reference
+        holder->Release();
+    }
 }
 
 TEST_F(HolderTest, HolderPairCopiesAndReleasesSecondFirst) {

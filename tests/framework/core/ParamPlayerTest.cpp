@@ -157,6 +157,38 @@ TEST(ParamPlayerTest, SetTrackTakesTheTrackOfItsProperty) {
     ExpectPlaysDataTrack<TParamPlayer<TPoint<float>, PARAM_ZOOM>>(TPoint<float>{8, 8});
 }
 
+TEST(ParamPlayerTest, GroupPlaysClearsResetsAndFillsEachPlayer) {
+    TParamPlayer<int, PARAM_BLEND> blend;
+    TParamPlayer<hgeColor, PARAM_COLOR> colour;
+    TParamPlayer<CCommandSubst, PARAM_COMMAND_SUBST> command;
+    Fill(command, {{CCommandSubst{}, kKeyHold, 10}});
+    const auto commandTrack = command.track;
+    const auto group = PlayerGroup(blend, colour, command);
+
+    const THolder<CFakeData> data(new CFakeData());
+    group.SetTracks(data);
+    EXPECT_EQ(blend.total, 100.0f);
+    EXPECT_EQ(colour.total, 100.0f);
+    EXPECT_EQ(command.track, commandTrack);  // its keys are the element's own
+
+    group.Update(50);
+    EXPECT_EQ(blend.Value(), 3);
+    EXPECT_EQ(colour.Value(), hgeColor(0.5f, 0, 0, 1));
+    EXPECT_TRUE(blend.changed && colour.changed && command.changed);
+
+    group.ClearChanged();
+    EXPECT_FALSE(blend.changed || colour.changed || command.changed);
+    EXPECT_EQ(blend.Value(), 3);  // values stay
+
+    group.Reset();
+    EXPECT_EQ(blend.Value(), 0);
+    EXPECT_EQ(blend.index, -1);
+    EXPECT_EQ(command.index, -1);
+    EXPECT_TRUE(command.track->Get().empty());
+    EXPECT_EQ(colour.Value(), hgeColor(0.5f, 0, 0, 1));  // no reset: the last colour stays
+    EXPECT_EQ(colour.total, 100.0f);
+}
+
 TEST(ParamPlayerTest, EmptyTrackAndReset) {
     TParamPlayer<float, PARAM_OPACITY> opacity;
     opacity.changed = true;

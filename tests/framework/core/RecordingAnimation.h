@@ -16,15 +16,6 @@ public:
     explicit CRecordingAnimation(std::string name = "anim", std::vector<std::string>* log = nullptr)
         : m_name(std::move(name)), m_log(log ? log : &m_ownLog) {}
 
-    bool QueryInterface(const int& id, void** out) override {
-        *out = nullptr;
-        if (id == IID_IBase) *out = static_cast<IBase*>(this);
-        if (id == IID_IAnimation) *out = static_cast<IAnimation*>(this);
-        if (!*out) return false;
-        AddRef();
-        return true;
-    }
-
     void Clear() override { Record("Clear"); }
     const float& GetTime() override { return time; }
     const float& GetEndTime() override { return endTime; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/core/InterfaceTable.h"
 #include "framework/core/PropertiesTransform.h"
 #include "framework/core/Transform.h"
 
@@ -169,10 +170,7 @@ TEST(TransformTest, ToLocalInvertsTheForwardMap) {
 // Players that an element would hold; any of them may be absent.
 class CProperties : public TRefCountImpl<IPropertiesTransform> {
 public:
-    bool QueryInterface(const int&, void** out) override {
-        *out = nullptr;
-        return false;
-    }
+    bool QueryInterface(const int& id, void** out) override { return TInterfaceTable<>::Answer(this, id, out); }
     OffsetPlayer* GetOffset() override { return hasOffset ? &offset : nullptr; }
     const OffsetPlayer* GetOffset() const override { return hasOffset ? &offset : nullptr; }
     HotspotPlayer* GetHotspot() override { return &hotspot; }

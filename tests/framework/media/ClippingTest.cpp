@@ -14,15 +14,12 @@ namespace {
 
 class ClippingTest : public CSceneMediaTest {
 protected:
+    // The fixture gives every test fresh services, the properties store included.
     void SetUp() override {
         CSceneMediaTest::SetUp();
-        m_properties->m_width = 800;
-        m_properties->m_height = 600;
-    }
-    void TearDown() override {
-        m_properties->m_width = m_width;
-        m_properties->m_height = m_height;
-        CSceneMediaTest::TearDown();
+        THolder<CGameProperties> properties = GetGameProperties();
+        properties->m_width = 800;
+        properties->m_height = 600;
     }
 
     void Load(const std::string& tracks) {
@@ -37,11 +34,6 @@ protected:
             clips.emplace_back(call.clip, call.clip + 4);
         return clips;
     }
-
-private:
-    THolder<CGameProperties> m_properties = GetGameProperties();
-    int m_width = m_properties->m_width;
-    int m_height = m_properties->m_height;
 };
 
 struct ClipCase {

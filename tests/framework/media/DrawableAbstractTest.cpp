@@ -20,7 +20,7 @@ using Keys = std::vector<std::pair<std::string, float>>;
 
 TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> ContainerOf(CTestSprite* sprite) {
     return TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer>(
-        static_cast<IBase*>(static_cast<IObjectAnimation*>(sprite)));
+        &static_cast<IBase&>(static_cast<IObjectAnimation&>(*sprite)));
 }
 
 // An owner animation "owner" with one sprite "host", and registered

@@ -12,6 +12,26 @@
 
 namespace QX::Testing {
 
+// A corner of a drawn quad: screen position and texture coordinates.
+struct SQuadCorner {
+    float x, y, u, v;
+};
+
+// A quad as the drawing helpers make it by default: the four corners in
+// drawing order, white, at depth 0.5, with this texture and blend mode.
+inline void ExpectDefaultQuad(const hgeQuad& quad, const SQuadCorner (&corners)[4], HTEXTURE texture, int blend) {
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(quad.v[i].x, corners[i].x) << "vertex " << i;
+        EXPECT_EQ(quad.v[i].y, corners[i].y) << "vertex " << i;
+        EXPECT_EQ(quad.v[i].tx, corners[i].u) << "vertex " << i;
+        EXPECT_EQ(quad.v[i].ty, corners[i].v) << "vertex " << i;
+        EXPECT_EQ(quad.v[i].col, 0xFFFFFFFFu) << "vertex " << i;
+        EXPECT_EQ(quad.v[i].z, 0.5f) << "vertex " << i;
+    }
+    EXPECT_EQ(quad.tex, texture);
+    EXPECT_EQ(quad.blend, blend);
+}
+
 class CDrawingTest : public testing::Test {
 protected:
     void SetUp() override {

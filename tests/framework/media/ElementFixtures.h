@@ -12,6 +12,8 @@
 #include "framework/media/AnimationData.h"
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/DrawableAbstract.h"
+#include "framework/core/InterfaceTable.h"
+#include "framework/core/Service.h"
 #include "framework/media/ObjectData.h"
 #include "tests/framework/media/DrawingFixture.h"
 #include "tests/framework/media/TestRegistry.h"
@@ -24,14 +26,11 @@ namespace QX::Testing {
 class CTestSprite : public TRefCountImpl<CDrawableAbstract> {
 public:
     bool QueryInterface(const int& id, void** out) override {
-        *out = nullptr;
-        if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<IObjectAnimation*>(this));
-        if (id == IID_IObjectAnimation) *out = static_cast<IObjectAnimation*>(this);
-        if (id == IID_IDrawable) *out = static_cast<IDrawable*>(this);
-        if (id == IID_ISubstitutedContainer) *out = static_cast<ISubstitutedContainer*>(this);
-        if (!*out) return false;
-        AddRef();
-        return true;
+        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                                           TInterfaceEntry<IID_IDrawable, IDrawable>,
+                                           TInterfaceEntry<IID_ISubstitutedContainer, ISubstitutedContainer>>;
+        return Interfaces::Answer(this, id, out);
     }
 
     void Render() override {}
@@ -69,15 +68,28 @@ void AddKey(const THolder<Track>& track, T value, int kind, float duration) {
     track->Get().push_back({value, kind, duration});
 }
 
+// The creator of one element kind while the object lives; the old one after.
+class CScopedElementCreator {
+public:
+    CScopedElementCreator(HGENS::EElementKind kind, HGENS::ElementCreator creator)
+        : m_kind(kind), m_old(HGENS::SetElementCreator(kind, creator)) {}
+    ~CScopedElementCreator() { HGENS::SetElementCreator(m_kind, m_old); }
+    CScopedElementCreator(const CScopedElementCreator&) = delete;
+    CScopedElementCreator& operator=(const CScopedElementCreator&) = delete;
+
+private:
+    HGENS::EElementKind m_kind;
+    HGENS::ElementCreator m_old;
+};
+
 class ElementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_oldSprite = HGENS::SetElementCreator(HGENS::EElementKind::Sprite, &CreateTestSprite);
+        ReleaseAllServices();
         engine->ClearLog();
     }
     void TearDown() override {
-        HGENS::SetElementCreator(HGENS::EElementKind::Sprite, m_oldSprite);
-        ClearRegistry();
+        ReleaseAllServices();
         EXPECT_EQ(LiveObjects(), 0) << "a reference cycle was left unbroken";
     }
 
@@ -100,7 +112,7 @@ protected:
     Headless::CScopedEngine engine;
 
 private:
-    HGENS::ElementCreator m_oldSprite = nullptr;
+    CScopedElementCreator m_sprite{HGENS::EElementKind::Sprite, &CreateTestSprite};
 };
 
 }  // namespace QX::Testing

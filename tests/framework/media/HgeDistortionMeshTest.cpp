@@ -28,21 +28,9 @@ TEST_F(HgeDistortionMeshTest, TwoByTwoDrawsOneTexturedQuad) {
     mesh.SetTextureRect(64, 0, 64, 64);
     mesh.Render(10, 20);
     ASSERT_EQ(Quads().size(), 1u);
-    const hgeQuad& quad = Quads()[0];
-    struct Vertex {
-        float x, y, u, v;
-    };
-    const Vertex kVertices[4] = {{10, 20, 0.25f, 0}, {74, 20, 0.5f, 0}, {74, 84, 0.5f, 0.5f}, {10, 84, 0.25f, 0.5f}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(quad.v[i].x, kVertices[i].x) << i;
-        EXPECT_EQ(quad.v[i].y, kVertices[i].y) << i;
-        EXPECT_EQ(quad.v[i].tx, kVertices[i].u) << i;
-        EXPECT_EQ(quad.v[i].ty, kVertices[i].v) << i;
-        EXPECT_EQ(quad.v[i].col, 0xFFFFFFFFu);
-        EXPECT_EQ(quad.v[i].z, 0.5f);
-    }
-    EXPECT_EQ(quad.tex, kTexture);
-    EXPECT_EQ(quad.blend, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_ZWRITE);
+    Testing::ExpectDefaultQuad(Quads()[0],
+                               {{10, 20, 0.25f, 0}, {74, 20, 0.5f, 0}, {74, 84, 0.5f, 0.5f}, {10, 84, 0.25f, 0.5f}},
+                               kTexture, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_ZWRITE);
 }
 
 TEST_F(HgeDistortionMeshTest, GridsWithoutCellsDrawNothing) {

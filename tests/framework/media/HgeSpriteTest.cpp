@@ -30,17 +30,10 @@ TEST_F(HgeSpriteTest, RenderPlacesTheHotSpotAtThePosition) {
     sprite.SetHotSpot(16, 8);
     sprite.Render(100, 100);
     ASSERT_EQ(Quads().size(), 1u);
-    const hgeQuad& quad = Quads()[0];
-    ExpectCorners(quad, {{84, 92}, {116, 92}, {116, 108}, {84, 108}});
-    const Corner uv[4] = {{0.25f, 0}, {0.375f, 0}, {0.375f, 0.125f}, {0.25f, 0.125f}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(quad.v[i].tx, uv[i].x);
-        EXPECT_EQ(quad.v[i].ty, uv[i].y);
-        EXPECT_EQ(quad.v[i].col, 0xFFFFFFFFu);
-        EXPECT_EQ(quad.v[i].z, 0.5f);
-    }
-    EXPECT_EQ(quad.tex, kTexture);
-    EXPECT_EQ(quad.blend, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE);
+    Testing::ExpectDefaultQuad(Quads()[0],
+                               {{84, 92, 0.25f, 0}, {116, 92, 0.375f, 0}, {116, 108, 0.375f, 0.125f},
+                                {84, 108, 0.25f, 0.125f}},
+                               kTexture, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE);
 }
 
 TEST_F(HgeSpriteTest, TextureCoordinatesFollowTheRectangle) {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "framework/core/Service.h"
+
 namespace QX::Testing {
 
 std::string Description(const std::string& body) {
@@ -9,6 +11,7 @@ std::string Description(const std::string& body) {
 }
 
 void CMediaTest::SetUp() {
+    ReleaseAllServices();
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     m_folder = std::filesystem::path(testing::TempDir()) /
                ("media_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
@@ -22,8 +25,7 @@ void CMediaTest::SetUp() {
 }
 
 void CMediaTest::TearDown() {
-    ReleaseRegistry();
-    HGENS::SetByteCodeFolders({});
+    ReleaseAllServices();
     std::error_code error;
     std::filesystem::remove_all(m_folder, error);
 }

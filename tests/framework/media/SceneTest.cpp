@@ -203,9 +203,7 @@ TEST_F(SceneTest, RenderResetsTheClippingEvenWhenDrawingIsOff) {
 }
 
 TEST_F(SceneTest, TheFrameRateIsLoggedAfterMoreThanFiveSeconds) {
-    // The statistics are program-wide: one long frame starts a fresh period.
-    scene->Update(5001.0f);
-    engine->ClearLog();
+    // The statistics are program-wide; the fixture starts them afresh.
     Add("a", 0);
     CountLife(*scene->CreateAnimation("mod.long"));
     for (int i = 0; i < 299; ++i) scene->Update(16.7f);

@@ -8,7 +8,4 @@ void RegisterAnimation(const std::string& module, const std::string& name, const
     HGENS::CResource::GetInstance()->CreateModule(module).Get()[name] = data;
 }
 
-// The program's registry: releasing it leaves a new, empty one for the next test.
-void ClearRegistry() { HGENS::CResource::GetInstance()->ReleaseAll(); }
-
 }  // namespace QX::Testing

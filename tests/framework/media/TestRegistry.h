@@ -10,7 +10,5 @@
 namespace QX::Testing {
 
 void RegisterAnimation(const std::string& module, const std::string& name, const THolder<IAnimationData>& data);
-// Forgets every registered animation.
-void ClearRegistry();
 
 }  // namespace QX::Testing

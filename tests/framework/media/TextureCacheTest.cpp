@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Service.h"
 #include "framework/media/Texture.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "tests/support/ImageFiles.h"
@@ -13,10 +14,10 @@
 namespace QX::HGENS {
 namespace {
 
-using TestFiles::Bytes;
+using Testing::Bytes;
 
-using TestFiles::Argb;
-const std::vector<std::uint32_t>& kPicture = TestFiles::kPicture3x2;
+using Testing::Argb;
+const std::vector<std::uint32_t>& kPicture = Testing::kPicture3x2;
 
 std::vector<std::uint32_t> WithAlpha(std::vector<std::uint32_t> texels, const std::vector<std::uint8_t>& alpha) {
     for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = (texels[i] & 0x00FFFFFF) | (std::uint32_t{alpha[i]} << 24);
@@ -25,23 +26,24 @@ std::vector<std::uint32_t> WithAlpha(std::vector<std::uint32_t> texels, const st
 
 // A mask of width x height in two colours: white where `white` says, else black.
 Bytes Mask(int width, int height, const std::vector<std::uint8_t>& white, bool interlaced = false) {
-    TestFiles::GifPicture p;
+    Testing::GifPicture p;
     p.width = width;
     p.height = height;
     p.palette = {{0, 0, 0}, {255, 255, 255}};
     p.indices = white;
     p.interlaced = interlaced;
-    return TestFiles::MakeGif(p);
+    return Testing::MakeGif(p);
 }
 
 const Bytes& PictureJp2() {
-    static const Bytes file = TestFiles::MakeJpeg2000(3, 2, 4, TestFiles::RgbaPlanes(kPicture));
+    static const Bytes file = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture));
     return file;
 }
 
 class TextureTest : public ::testing::Test {
 protected:
-    void TearDown() override { CResourceCache::GetInstance()->StopLoading(); }
+    void SetUp() override { ReleaseAllServices(); }
+    void TearDown() override { ReleaseAllServices(); }
 
     void PutFile(const std::string& name, const Bytes& bytes) { engine->AddFile(name, bytes); }
     void Reset() {
@@ -79,7 +81,7 @@ protected:
 };
 
 TEST_F(TextureTest, PngWinsOverJpeg2000) {
-    PutFile("Texture\\5.png", TestFiles::MakePng(3, 2, kPicture));
+    PutFile("Texture\\5.png", Testing::MakePng(3, 2, kPicture));
     PutFile("Texture\\5.jp2", {'x'});  // never read: it would say it cannot be loaded
     CTexture texture("five", "Texture\\5");
     texture.Load();
@@ -118,13 +120,13 @@ TEST_F(TextureTest, Jpeg2000TakesItsAlphaFromTheMask) {
 }
 
 TEST_F(TextureTest, MaskGreyFromPaletteColour) {
-    TestFiles::GifPicture p;
+    Testing::GifPicture p;
     p.width = 2;
     p.height = 2;
     p.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
     p.indices = {0, 1, 2, 3};
-    PutFile("Texture\\0.jp2", TestFiles::MakeJpeg2000(2, 2, 3, std::vector<int>(12, 9)));
-    PutFile("Texture\\m_0.gif", TestFiles::MakeGif(p));
+    PutFile("Texture\\0.jp2", Testing::MakeJpeg2000(2, 2, 3, std::vector<int>(12, 9)));
+    PutFile("Texture\\m_0.gif", Testing::MakeGif(p));
     CTexture texture("t", "Texture\\0");
     texture.Load();
     const std::vector<std::uint32_t> texels = Texels(texture.GetHandle());
@@ -140,7 +142,7 @@ TEST_F(TextureTest, MaskFileNames) {
 }
 
 TEST_F(TextureTest, BrokenFilesGiveNoTexture) {
-    const Bytes png = TestFiles::MakePng(3, 2, kPicture);
+    const Bytes png = Testing::MakePng(3, 2, kPicture);
     const Bytes& jp2 = PictureJp2();
     const Bytes garbage = {0x13, 0x37, 0xBE, 0xEF, 0x00, 0xFF, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42};
     auto cut = [](const Bytes& b, std::size_t n) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)); };
@@ -179,7 +181,7 @@ TEST_F(TextureTest, BrokenFilesGiveNoTexture) {
 
 TEST_F(TextureTest, PictureTooLargeForTheEngine) {
     // The codec takes it; the engine cannot make a texture that wide.
-    PutFile("Texture\\0.jp2", TestFiles::MakeJpeg2000(8193, 1, 1, std::vector<int>(8193, 50)));
+    PutFile("Texture\\0.jp2", Testing::MakeJpeg2000(8193, 1, 1, std::vector<int>(8193, 50)));
     CTexture texture("t", "Texture\\0");
     texture.Load();
     EXPECT_EQ(texture.GetHandle(), 0u);
@@ -207,7 +209,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(cache->AddTexture("t" + std::to_string(i)), i);
             PutFile("Texture\\" + std::to_string(i) + ".png",
-                           TestFiles::MakePng(1, 1, {Argb(255, static_cast<std::uint32_t>(i), 0, 0)}));
+                           Testing::MakePng(1, 1, {Argb(255, static_cast<std::uint32_t>(i), 0, 0)}));
         }
         return cache;
     }
@@ -345,7 +347,7 @@ TEST_F(CacheTest, FileNamesFollowTheTableOrder) {
     EXPECT_EQ(cache->AddTexture("a"), 0);
     EXPECT_EQ(cache->AddTexture("b"), 1);
     EXPECT_EQ(cache->AddTexture("a"), 2);  // a repeated name still gets its own record
-    PutFile("Texture\\2.png", TestFiles::MakePng(1, 1, {Argb(255, 2, 2, 2)}));
+    PutFile("Texture\\2.png", Testing::MakePng(1, 1, {Argb(255, 2, 2, 2)}));
     EXPECT_EQ(cache->GetTexture(0), 0u);
     EXPECT_EQ(Texels(cache->GetTexture(2)), (std::vector<std::uint32_t>{Argb(255, 2, 2, 2)}));
 }

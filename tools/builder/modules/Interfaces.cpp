@@ -18,9 +18,6 @@ void PaintButton(CCanvas& c) {
     c.RoundedFrame(1, 33, 126, 30, 14, 2, Argb(255, 250, 240, 170));
 }
 
-}  // namespace
-
-extern const CContentModule kInterfacesModule;
 const CContentModule kInterfacesModule{
     "interfaces",
     {
@@ -33,4 +30,7 @@ const CContentModule kInterfacesModule{
     },
 };
 
+QX_CONTENT_MODULE(kInterfacesModule);
+
+}  // namespace
 }  // namespace QX::Content

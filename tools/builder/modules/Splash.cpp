@@ -12,9 +12,6 @@ void PaintLogo(CCanvas& c) {
     c.Disc(128, 128, 22, Argb(255, 255, 236, 160), Argb(255, 226, 150, 30));
 }
 
-}  // namespace
-
-extern const CContentModule kSplashModule;
 const CContentModule kSplashModule{
     "splash",
     {
@@ -25,4 +22,7 @@ const CContentModule kSplashModule{
     },
 };
 
+QX_CONTENT_MODULE(kSplashModule);
+
+}  // namespace
 }  // namespace QX::Content
