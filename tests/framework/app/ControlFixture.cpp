@@ -94,6 +94,7 @@ std::string ControlDescription() {
     s += Parts("progress", {"all"}) + Sprite("bar", 2, 0, 0);
     s += Track("slider", Sprite("_button_rect", 4, -10, -6), 200, 0);
     s += Track("vslider", Sprite("_button_rect", 5, -6, -10), 0, 80);
+    s += Track("flat", Sprite("_button_rect", 4, -10, -6), 0, 0);
 
     s += "r.CreateModule(\"t\"); r.CreateAnimationData(\"layout\");";
     s += Host("_item_ok", "button", -300, -200);
@@ -103,6 +104,7 @@ std::string ControlDescription() {
     s += Host("_item_volume", "slider", -300, 50);
     s += Host("_item_volume_up", "button", -350, 50);
     s += Host("_item_volume_down", "button", -50, 50);
+    s += Host("_item_flat", "flat", -300, 150);
     s += Host("_item_players", "list", 50, -250);
     s += Host("_item_players_slider", "vslider", 170, -250);
     for (int k = 1; k <= 3; ++k) s += Host("_item_mode_radio_" + std::to_string(k), "check", 100, 100 + 30 * k);
