@@ -43,6 +43,7 @@ private:
     void Checked(HGENS::ControlHolder c);
     void Text(HGENS::ControlHolder c);
     void Selection(HGENS::ControlHolder c);
+    // Named after the sender: the scroll slider.
     void Scroll(HGENS::ControlHolder c) { Note(c, "scroll"); }
     void Items(HGENS::ControlHolder c) { Note(c, "items"); }
     void Value(HGENS::ControlHolder c);
