@@ -8,8 +8,7 @@
 
 namespace QX::HGENS {
 
-CListBoxControl::CListBoxControl()
-    : m_sliderDelegate(MakeDelegate(this, &CListBoxControl::OnSliderValueChanged)) {}
+CListBoxControl::CListBoxControl() : m_sliderDelegate(MakeDelegate(this, &CListBoxControl::OnSliderValueChanged)) {}
 
 CListBoxControl::~CListBoxControl() {
     DropScrollSlider();

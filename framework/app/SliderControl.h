@@ -61,7 +61,7 @@ private:
     void CreateStepButtons(const ScreenHolder& screen);
     void DropStepButtons();
     static TSmartIPtr<IDrawable, IID_IDrawable> FindDrawableDeep(const AnimationHolder& animation,
-                                                                  const std::string& name);
+                                                                 const std::string& name);
     // The track's two ends as they lie on the slider's axis.
     float Axis(const TPoint<float>& point) const { return m_horizontal ? point.x : point.y; }
     float ClampToTrack(float coordinate) const;
