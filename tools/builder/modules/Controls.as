@@ -10,6 +10,7 @@
 // cursor hosted in "_item_cursor".
 // List box: "_enabled", "_disabled"; five rows "_text_1" to "_text_5" of 30
 // pixels, each hosting a row with "_selected" and "_unselected".
+// Texts take their colour tracks through blend number 2 (colour times texel).
 // Slider: its part "all" moves the knob hosted in "_cursor" from the
 // minimum's place to the maximum's; "_progress" shows the value as a frame
 // of its own "all". Its step buttons are layout parts of their own,
@@ -66,7 +67,7 @@ void Controls_AddSpriteInfos(CResourceReader@ r)
 void Controls_AddTextStyles(CResourceReader@ r)
 {
     r.AddTextInfo("controls.label", FONT_MAIN, 0, 0, 0x21, TEXT_CONTROLS_BLANK);
-    r.AddTextInfo("controls.entry", FONT_MAIN, 0, 0, 0x10, TEXT_CONTROLS_BLANK);
+    r.AddTextInfo("controls.entry", FONT_MAIN, 0, 0, 0x20, TEXT_CONTROLS_BLANK);
 }
 
 void Controls_Fill(CResourceReader@ r)
@@ -90,6 +91,8 @@ void Controls_Fill(CResourceReader@ r)
     r.AddLayer(1, 600);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 600);
+    r.AddBlendMode(2, 600);
+    r.AddOffset(0, -13, 0, 600);
     r.AddLayer(2, 600);
     r.AddColor(255, 255, 250, 230, 0, 500);
     r.AddColor(255, 150, 150, 150, 0, 100);
@@ -116,7 +119,8 @@ void Controls_Fill(CResourceReader@ r)
     r.AddLayer(1, 200);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_ENTRY, 200);
-    r.AddOffset(8, 6, 0, 200);
+    r.AddBlendMode(2, 200);
+    r.AddOffset(8, 3, 0, 200);
     r.AddLayer(2, 200);
     r.AddColor(255, 40, 30, 20, 0, 200);
     r.CreateSpriteObjectData("_item_cursor");
@@ -134,7 +138,8 @@ void Controls_Fill(CResourceReader@ r)
     r.AddOpaque(255, 0, 100);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_ENTRY, 200);
-    r.AddOffset(8, 4, 0, 200);
+    r.AddBlendMode(2, 200);
+    r.AddOffset(10, 2, 0, 200);
     r.AddLayer(3, 200);
     r.AddColor(255, 60, 40, 20, 0, 100);
     r.AddColor(255, 255, 250, 230, 0, 100);
@@ -224,6 +229,8 @@ void Controls_Fill(CResourceReader@ r)
     r.AddLayer(1, 500);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 500);
+    r.AddBlendMode(2, 500);
+    r.AddOffset(0, -13, 0, 500);
     r.AddLayer(2, 500);
 
     // ---- the sampler: one control of each kind ----
@@ -261,7 +268,8 @@ void CheckLooks(CResourceReader@ r, const string &in name, int first)
     r.AddLayer(1, 600);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_ENTRY, 600);
-    r.AddOffset(40, 6, 0, 600);
+    r.AddBlendMode(2, 600);
+    r.AddOffset(40, 3, 0, 600);
     r.AddLayer(2, 600);
     r.AddColor(255, 255, 250, 230, 0, 400);
     r.AddColor(255, 150, 150, 150, 0, 200);
