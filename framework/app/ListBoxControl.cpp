@@ -142,6 +142,8 @@ void CListBoxControl::SetScrollSlider(bool on, const ScreenHolder& screen) {
     } else if (!on && m_scrollSlider) {
         const THolder<CSliderControl> slider = m_scrollSlider;
         DropScrollSlider();
+        // It stays in the screen's list: hidden, it no longer reacts to the mouse.
+        slider->SetVisible(false);
         slider->Detach();
         m_scrollSlider.Reset();
     }
