@@ -99,7 +99,10 @@ void CMenuScreenAbstract::OnConfirmAnswer(THolder<IScreen> confirmation) {
 }
 
 bool CMenuScreenAbstract::PhaseActive(const float& dt) {
-    if (m_confirmed) ApplyMenuItem(m_confirmedItem);
+    // Once applied, the item is not posted again while the screen closes: the
+    // game manager ignores the update that begins it, so a screen finishing
+    // there runs this once more.
+    if (m_confirmed && !m_closing) ApplyMenuItem(m_confirmedItem);
     if (!m_closing) return CScreenAbstract::PhaseActive(dt);
     if (!m_playHide) return false;
     Hide();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/BaseControl.h"
 #include "framework/app/Screen.h"
 #include "framework/core/Holder.h"
 

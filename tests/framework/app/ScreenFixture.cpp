@@ -45,7 +45,8 @@ std::string Layout(const std::string& name, const std::string& first, const std:
 }
 
 std::string ScreenDescription() {
-    const int blank = HGENS::AddText("screen_test.blank", L" ");
+    // An empty text of its own, so that a text sprite given "" shows "".
+    const int blank = HGENS::AddText("screen_test.empty", L"");
     HGENS::AddText("hint_play", L"AB");
     HGENS::AddText("confirm_remove_01", L"A");
     HGENS::AddText("confirm_remove_03", L"B");
@@ -131,6 +132,16 @@ int ScreenTest::FramesUntilGone(const THolder<IScreen>& screen, int limit) {
         if (!Frame() || manager->GetTopScreen() != screen) return frames;
     }
     return -1;
+}
+
+void ScreenTest::ClickAt(int x, int y) {
+    const THolder<CMouse> mouse = GetMouse();
+    mouse->m_x = x;
+    mouse->m_y = y;
+    for (const bool left : {false, true, false}) {
+        engine->SetKeyState(HGEK_LBUTTON, left);
+        Frame();
+    }
 }
 
 void ScreenTest::Press(int key) { GetKeyset()->KeyState(key) = 1; }

@@ -71,6 +71,10 @@ protected:
     int FramesUntilGone(const THolder<IScreen>& screen, int limit = 20);
     // The key is down in the next frame.
     static void Press(int key);
+    // The three frames of a click at (x, y): over, press, release.
+    void ClickAt(int x, int y);
+    // Where the layout's two buttons can be clicked.
+    static constexpr int kFirstX = 110, kSecondX = 210, kButtonY = 110;
     // The journal lines since the last call.
     static std::vector<std::string> Take();
 
