@@ -55,6 +55,8 @@ std::string ScreenDescription() {
     s += "r.CreateModule(\"c\");";
     s += Parts("button", {"_up", "_over", "_leave", "_down", "_disabled"}) + Sprite("_button_rect", 0, 0, 0) +
          Text("_text");
+    // The custom cursor: a 40 by 20 image.
+    s += Parts("pointer", {"all"}) + Sprite("arrow", 0, 0, 0);
     s += "r.CreateModule(\"main_menu\");";
     s += Layout("layout", "play", "remove");
     s += Layout("confirm_screen", "yes", "no");

@@ -1,8 +1,9 @@
 #pragma once
 // The screen tests: code-built layouts on the headless engine (a layout of
 // 100 ms "_show", "_idle" and "_hide" parts with two buttons, hint and
-// phrase lines, the same as the confirmation layout), the game manager with
-// the confirmation screen registered, and a journal of what the screens do.
+// phrase lines, the same as the confirmation layout; a cursor animation),
+// the game manager with the confirmation screen registered, and a journal of
+// what the screens do.
 
 #include <gtest/gtest.h>
 
