@@ -50,16 +50,23 @@ std::string ScreenDescription() {
     HGENS::AddText("hint_play", L"AB");
     HGENS::AddText("confirm_remove_01", L"A");
     HGENS::AddText("confirm_remove_03", L"B");
+    HGENS::AddText("title_players", L"BA");
     std::string s = R"(r.AddTexture("t"); r.AddFont("f"); r.AddHGESpriteInfo("rect", 0, 0, 0, 40, 20);)";
     s += "r.AddTextInfo(\"left\", 0, 0, 0, 0, " + std::to_string(blank) + ");";
     s += "r.CreateModule(\"c\");";
     s += Parts("button", {"_up", "_over", "_leave", "_down", "_disabled"}) + Sprite("_button_rect", 0, 0, 0) +
          Text("_text");
+    // A title in two places: the first hosted animation's "_title", and the
+    // "_title" of the animation hosted in that element.
+    s += Parts("frame", {"all"}) + Text("_title") + "r.AddSubstAnimation(\"c\", \"caption\");";
+    s += Parts("caption", {"all"}) + Text("_title");
     // The custom cursor: a 40 by 20 image.
     s += Parts("pointer", {"all"}) + Sprite("arrow", 0, 0, 0);
     s += "r.CreateModule(\"main_menu\");";
     s += Layout("layout", "play", "remove");
     s += Layout("confirm_screen", "yes", "no");
+    s += Parts("titled", {"_show", "_idle", "_hide"}) + Sprite("frame", -1, 0, 0) +
+         "r.AddSubstAnimation(\"c\", \"frame\");";
     return s;
 }
 
