@@ -47,6 +47,12 @@ void RegisterField() {
     registry->CreateModule("bench").Get()["field"] = THolder<IAnimationData>(data.Get());
 }
 
+// One frame, on its own so that profilers can find it.
+[[gnu::noinline]] void RunFrame(HGENS::CScene& scene) {
+    scene.Update(16.7f);
+    scene.Render();
+}
+
 void SceneFrame(benchmark::State& state) {
     Headless::CScopedEngine engine;
     RegisterField();
@@ -60,8 +66,7 @@ void SceneFrame(benchmark::State& state) {
     if (scene->GetDrawableCount() != kElements) state.SkipWithError("the scene did not fill");
 
     for (auto _ : state) {
-        scene->Update(16.7f);
-        scene->Render();
+        RunFrame(*scene);
         state.PauseTiming();
         engine->ClearCalls();
         state.ResumeTiming();

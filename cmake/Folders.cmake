@@ -23,10 +23,19 @@ endfunction()
 # One test program per test folder (with its subfolders, as the folder it
 # tests), linked with the libraries it tests and with the engine the tests run
 # on. The support source sets the drivers that let the tests run with no
-# display and no sound card.
+# display and no sound card. FILES takes only those files of the folder,
+# EXCLUDE leaves some out, and PREFIX goes before every test's name, for one
+# source built into two programs.
 function(quendolin_folder_tests name folder)
-  cmake_parse_arguments(T "GL" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  cmake_parse_arguments(T "GL" "PREFIX" "LIBS;FILES;EXCLUDE" ${ARGN})
+  if(T_FILES)
+    list(TRANSFORM T_FILES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  endif()
+  foreach(skip IN LISTS T_EXCLUDE)
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${folder}/${skip})
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -40,6 +49,7 @@ function(quendolin_folder_tests name folder)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name}
+    TEST_PREFIX "${T_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
 endfunction()

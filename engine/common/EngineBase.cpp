@@ -3,8 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdarg>
 
+#include "engine/common/ImageDecoder.h"
+#include "engine/common/TextInput.h"
 #include "framework/core/Platform.h"
 
 extern char** environ;
@@ -26,7 +29,7 @@ HGE* AcquireEngine(int version, CEngineBase* (*make)()) {
 
 CEngineBase* CurrentEngine() { return g_engine; }
 
-CEngineBase::CEngineBase() : m_files([this](const std::string& line) { LogLine(line); }) {
+CEngineBase::CEngineBase() : m_files([this](const std::string& line) { Log(line); }) {
     m_sound = std::make_unique<CSilentSound>();
     UpdateFolders();
 }
@@ -51,7 +54,12 @@ void CEngineBase::System_Log(const char* format, ...) {
     va_start(args, format);
     const std::string line = FormatV(format, args);
     va_end(args);
+    Log(line);
+}
+
+void CEngineBase::Log(const std::string& line) {
     LogLine(line);
+    if (m_logListener) m_logListener(line);
 }
 
 bool CEngineBase::System_Launch(const char* path) {
@@ -62,7 +70,7 @@ bool CEngineBase::System_Launch(const char* path) {
     pid_t child = 0;
     const int rc = posix_spawn(&child, path, nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        LogLine(std::string("Can't launch ") + path);
+        Log(std::string("Can't launch ") + path);
         return false;
     }
     return true;
@@ -161,7 +169,7 @@ const char* CEngineBase::System_GetStateString(hgeStringState state) {
 
 bool CEngineBase::Resource_AttachPack(const char* filename, const char* password) {
     if (m_shutDown || !filename) return false;
-    return m_files.AttachPack(filename, password);
+    return m_files.AttachPack(filename, password, &m_error);
 }
 
 void CEngineBase::Resource_RemoveAllPacks() { m_files.RemoveAllPacks(); }
@@ -211,6 +219,16 @@ void CEngineBase::Input_PrepareFrame() {
     if (!m_shutDown) m_input.PrepareFrame();
 }
 
+void CEngineBase::DeliverInput(const hgeInputEvent& event) {
+    if (m_shutDown) return;
+    m_input.Push(event);
+    if (event.type == INPUT_KEYDOWN && event.chr != 0) SendMessage(HGE_MSG_CHAR, static_cast<std::uint32_t>(event.chr));
+}
+
+void CEngineBase::DeliverText(std::string_view utf8) {
+    for (std::uint16_t unit : Utf8ToUtf16(utf8)) SendMessage(HGE_MSG_CHAR, unit);
+}
+
 bool CEngineBase::Input_GetEvent(hgeInputEvent* event) { return !m_shutDown && m_input.GetEvent(event); }
 
 void CEngineBase::Input_GetMousePos(float* x, float* y) {
@@ -236,7 +254,7 @@ void CEngineBase::SetSound(std::unique_ptr<ISoundBackend> sound) {
 }
 
 void CEngineBase::StartSound() {
-    if (!m_sound->Initiate()) LogLine("Sound is not available; the game runs silent");
+    if (!m_sound->Initiate()) Log("Sound is not available; the game runs silent");
 }
 
 void CEngineBase::StopSound() { m_sound->Shutdown(); }
@@ -245,6 +263,175 @@ void CEngineBase::MarkShutDown() {
     m_shutDown = true;
     m_input.Clear();
     m_files.RemoveAllPacks();
+}
+
+void CEngineBase::FocusLost() {
+    m_input.ReleaseAllKeys();
+    SendMessage(HGE_MSG_ACTIVATE, 0);
+    CallFunc(HGE_FOCUSLOSTFUNC);
+}
+
+void CEngineBase::FocusGained() {
+    SendMessage(HGE_MSG_ACTIVATE, 1);
+    CallFunc(HGE_FOCUSGAINFUNC);
+}
+
+bool CEngineBase::CloseAllowed() { return !System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC); }
+
+const STextureRecord* CEngineBase::FindTexture(HTEXTURE texture) const {
+    const auto it = m_textures.find(texture);
+    return it == m_textures.end() ? nullptr : &it->second;
+}
+
+STextureRecord* CEngineBase::MutableTexture(HTEXTURE texture) {
+    const auto it = m_textures.find(texture);
+    return it == m_textures.end() ? nullptr : &it->second;
+}
+
+const STargetRecord* CEngineBase::FindTarget(HTARGET target) const {
+    const auto it = m_targets.find(target);
+    return it == m_targets.end() ? nullptr : &it->second;
+}
+
+HTEXTURE CEngineBase::AddTexture(int width, int height, const std::uint32_t* texels) {
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return 0;
+    STextureRecord texture;
+    texture.handle = m_nextTexture;
+    texture.width = StoredSide(width);
+    texture.height = StoredSide(height);
+    texture.imageWidth = width;
+    texture.imageHeight = height;
+    // A texture stored larger than its image gets the image in its top left.
+    std::vector<std::uint32_t> padded;
+    if (texels && (texture.width != width || texture.height != height)) {
+        padded.assign(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), 0);
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(texels + static_cast<size_t>(y) * static_cast<size_t>(width), width,
+                        padded.begin() + static_cast<ptrdiff_t>(y) * texture.width);
+        }
+        texels = padded.data();
+    }
+    if (!CreateTextureStore(texture, texels)) return 0;
+    const HTEXTURE handle = m_nextTexture++;
+    m_textures.emplace(handle, std::move(texture));
+    return handle;
+}
+
+HTEXTURE CEngineBase::Texture_Create(int width, int height) {
+    return TexturesReady() ? AddTexture(width, height, nullptr) : 0;
+}
+
+HTEXTURE CEngineBase::Texture_Load(const char* filename, std::uint32_t, bool) {
+    // Textures always come by name: no caller hands in memory, and reading
+    // a name as a pointer to `size` bytes would be unsafe.
+    if (!TexturesReady() || !filename) return 0;
+    std::vector<std::uint8_t> bytes;
+    if (!m_files.ReadFile(filename, bytes)) return 0;
+    SImage image;
+    std::string error;
+    if (!DecodeImage(bytes, image, error)) {
+        Log(std::string("Can't decode texture ") + filename + ": " + error);
+        return 0;
+    }
+    return AddTexture(image.width, image.height, image.texels.data());
+}
+
+void CEngineBase::Texture_Free(HTEXTURE texture) {
+    const auto it = m_textures.find(texture);
+    // A target's texture lives and dies with its target.
+    if (!TexturesReady() || it == m_textures.end() || it->second.owner != 0) return;
+    BeforeTextureChange();
+    FreeTextureStore(it->second);
+    m_textures.erase(it);
+}
+
+int CEngineBase::Texture_GetWidth(HTEXTURE texture, bool original) {
+    const STextureRecord* found = TexturesReady() ? FindTexture(texture) : nullptr;
+    return found ? (original ? found->imageWidth : found->width) : 0;
+}
+
+int CEngineBase::Texture_GetHeight(HTEXTURE texture, bool original) {
+    const STextureRecord* found = TexturesReady() ? FindTexture(texture) : nullptr;
+    return found ? (original ? found->imageHeight : found->height) : 0;
+}
+
+std::uint32_t* CEngineBase::Texture_Lock(HTEXTURE handle, bool readOnly, int left, int top, int width, int height) {
+    STextureRecord* texture = TexturesReady() ? MutableTexture(handle) : nullptr;
+    if (!texture || texture->locked) return nullptr;
+    if (width <= 0 || height <= 0) {
+        left = top = 0;
+        width = texture->width;
+        height = texture->height;
+    }
+    if (left < 0 || top < 0 || left >= texture->width || top >= texture->height) return nullptr;
+    BeforeTextureChange();
+    texture->lockRect = {left, top, std::min(width, texture->width - left), std::min(height, texture->height - top)};
+    texture->lockTexels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height), 0);
+    ReadTextureStore(*texture, texture->lockTexels.data());
+    texture->locked = true;
+    texture->lockReadOnly = readOnly;
+    return texture->lockTexels.data() + static_cast<size_t>(top) * static_cast<size_t>(texture->width) +
+           static_cast<size_t>(left);
+}
+
+void CEngineBase::Texture_Unlock(HTEXTURE handle) {
+    STextureRecord* texture = TexturesReady() ? MutableTexture(handle) : nullptr;
+    if (!texture || !texture->locked) return;
+    BeforeTextureChange();
+    if (!texture->lockReadOnly) WriteTextureStore(*texture, texture->lockTexels.data(), texture->lockRect);
+    texture->locked = false;
+    texture->lockTexels.clear();
+    texture->lockTexels.shrink_to_fit();
+}
+
+HTARGET CEngineBase::Target_Create(int width, int height, bool) {
+    if (!TexturesReady()) return 0;
+    BeforeTextureChange();
+    const HTEXTURE texture = AddTexture(width, height, nullptr);
+    if (!texture) return 0;
+    STextureRecord& record = m_textures.at(texture);
+    STargetRecord target;
+    target.handle = m_nextTarget;
+    target.texture = texture;
+    target.width = width;
+    target.height = height;
+    if (!CreateTargetStore(target, record)) {
+        FreeTextureStore(record);
+        m_textures.erase(texture);
+        return 0;
+    }
+    ++m_nextTarget;
+    record.owner = target.handle;
+    m_targets.emplace(target.handle, target);
+    return target.handle;
+}
+
+void CEngineBase::Target_Free(HTARGET target) {
+    const auto it = m_targets.find(target);
+    if (!TexturesReady() || it == m_targets.end()) return;
+    if (DrawsInto(target)) {
+        Log("Target_Free: the target is being drawn into");
+        return;
+    }
+    BeforeTextureChange();
+    FreeTargetStore(it->second);
+    if (const auto texture = m_textures.find(it->second.texture); texture != m_textures.end()) {
+        FreeTextureStore(texture->second);
+        m_textures.erase(texture);
+    }
+    m_targets.erase(it);
+}
+
+HTEXTURE CEngineBase::Target_GetTexture(HTARGET target) {
+    const STargetRecord* found = TexturesReady() ? FindTarget(target) : nullptr;
+    return found ? found->texture : 0;
+}
+
+void CEngineBase::FreeAllTextures() {
+    for (const auto& [handle, target] : m_targets) FreeTargetStore(target);
+    for (const auto& [handle, texture] : m_textures) FreeTextureStore(texture);
+    m_targets.clear();
+    m_textures.clear();
 }
 
 bool CEngineBase::CanStartFrameLoop(bool started) {
@@ -257,7 +444,14 @@ bool CEngineBase::CanStartFrameLoop(bool started) {
         Log(m_error);
         return false;
     }
+    m_stopRequested = false;
     return true;
+}
+
+bool CEngineBase::RunFrameHook(int frame) {
+    if (m_stopRequested) return false;
+    if (m_frameHook) m_frameHook(frame);
+    return !m_stopRequested;
 }
 
 }  // namespace Engine

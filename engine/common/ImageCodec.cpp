@@ -19,6 +19,16 @@ bool SizeAllowed(std::uint64_t width, std::uint64_t height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
+// The codec's header parse allocates several KB per tile and per component
+// before it can be asked for the size. A picture may have a few tiles, and
+// one more for each block of kMinTilePixels, never more than kMaxTiles, so
+// that its tiles never cost much more than its decoded texels.
+constexpr std::uint64_t kFewTiles = 16;
+constexpr std::uint64_t kMaxTiles = 4096;
+constexpr std::uint64_t kMinTilePixels = 32 * 32;
+// A texture has four channels; more components are no picture of the game.
+constexpr std::uint32_t kMaxComponents = 4;
+
 // ---- JPEG-2000 ----
 
 struct MemoryStream {
@@ -66,6 +76,61 @@ bool StartsWith(const std::uint8_t* data, std::size_t size, const std::uint8_t* 
     return size >= length && std::memcmp(data, magic, length) == 0;
 }
 
+std::uint64_t BigEndian(const std::uint8_t* p, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | p[i];
+    return value;
+}
+
+// Where the codestream lies: all of a raw one; in a JP2 file, the contents of
+// its first "jp2c" box. False when the boxes before it do not hold together.
+bool FindCodestream(const std::uint8_t* data, std::size_t size, bool jp2, std::size_t& start) {
+    start = 0;
+    if (!jp2) return true;
+    for (std::size_t at = 0; size - at >= 8;) {
+        std::uint64_t length = BigEndian(data + at, 4);
+        std::size_t header = 8;
+        if (length == 1) {
+            if (size - at < 16) return false;
+            length = BigEndian(data + at + 8, 8);
+            header = 16;
+        } else if (length == 0) {
+            length = size - at;  // the box runs to the end of the file
+        }
+        const bool codestream = std::memcmp(data + at + 4, "jp2c", 4) == 0;
+        // A codestream cut short is the codec's to judge; any other box must fit.
+        if (length < header || (length > size - at && !codestream)) return false;
+        if (codestream) {
+            start = at + header;
+            return true;
+        }
+        at += static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
+// Reads the codestream's size marker (SIZ, right after the start marker) and
+// refuses what would cost the codec far more memory than the picture itself.
+int CheckSizeMarker(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kFixedBytes = 42;  // markers, Lsiz .. Csiz
+    if (size < kFixedBytes || !StartsWith(data, size, kJ2kSignature, sizeof kJ2kSignature)) return IMAGE_BAD_DATA;
+    const std::uint64_t segment = BigEndian(data + 4, 2);
+    const std::uint64_t xsiz = BigEndian(data + 8, 4), ysiz = BigEndian(data + 12, 4);
+    const std::uint64_t xosiz = BigEndian(data + 16, 4), yosiz = BigEndian(data + 20, 4);
+    const std::uint64_t xtsiz = BigEndian(data + 24, 4), ytsiz = BigEndian(data + 28, 4);
+    const std::uint64_t xtosiz = BigEndian(data + 32, 4), ytosiz = BigEndian(data + 36, 4);
+    const std::uint64_t components = BigEndian(data + 40, 2);
+    if (components == 0 || segment != 38 + 3 * components || size - 4 < segment) return IMAGE_BAD_DATA;
+    if (xsiz <= xosiz || ysiz <= yosiz || xtsiz == 0 || ytsiz == 0 || xtosiz >= xsiz || ytosiz >= ysiz)
+        return IMAGE_BAD_DATA;
+    const std::uint64_t width = xsiz - xosiz, height = ysiz - yosiz;
+    if (!SizeAllowed(width, height)) return IMAGE_TOO_LARGE;
+    const std::uint64_t tiles = ((xsiz - xtosiz + xtsiz - 1) / xtsiz) * ((ysiz - ytosiz + ytsiz - 1) / ytsiz);
+    if (tiles > kMaxTiles || tiles > kFewTiles + width * height / kMinTilePixels) return IMAGE_TOO_LARGE;
+    if (components > kMaxComponents) return IMAGE_UNSUPPORTED;
+    return IMAGE_OK;
+}
+
 // Owns what OpenJPEG hands out, so every exit path gives it back.
 struct OpjSession {
     opj_codec_t* codec = nullptr;
@@ -109,6 +174,9 @@ int DecodeJpeg2000(const void* data, std::size_t size, CImage32& image) {
     } else {
         return IMAGE_UNKNOWN_FORMAT;
     }
+    std::size_t codestream = 0;
+    if (!FindCodestream(bytes, size, format == OPJ_CODEC_JP2, codestream)) return IMAGE_BAD_DATA;
+    if (const int sized = CheckSizeMarker(bytes + codestream, size - codestream); sized != IMAGE_OK) return sized;
 
     OpjSession s;
     MemoryStream memory{bytes, size, 0};

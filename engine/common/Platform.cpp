@@ -47,6 +47,18 @@ std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
     return StripTrailingSlashes(home) + "/" + fallbackUnderHome;
 }
 
+// Flushes a file or a folder to the disk.
+bool SyncPath(const std::string& path, int flags) {
+    const int fd = open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    int rc = 0;
+    do {
+        rc = fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    close(fd);
+    return rc == 0;
+}
+
 }  // namespace
 
 std::string GetProgramPath() {
@@ -111,6 +123,19 @@ bool MakeFolders(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return std::filesystem::is_directory(path, ec);
+}
+
+bool ReplaceFile(const std::string& temporary, const std::string& path) {
+    if (!SyncPath(temporary, O_RDONLY) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    // The new file is in place now; a folder that cannot be flushed (some
+    // file systems refuse) only leaves the rename to the system's own time.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
+    return true;
 }
 
 void DebugOutput(const std::string& text) {

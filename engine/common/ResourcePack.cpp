@@ -3,6 +3,11 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace Engine {
 
@@ -28,9 +33,25 @@ CResourcePack::~CResourcePack() {
 }
 
 CResourcePack* CResourcePack::Open(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        error = "is not found";
+        return nullptr;
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = "is not readable: it is a folder";
+        return nullptr;
+    }
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        std::fclose(file);
+    } else {
+        error = std::string("is not readable: ") + std::strerror(errno);
+        return nullptr;
+    }
     unzFile zip = unzOpen64(path.c_str());
     if (!zip) {
-        error = "cannot be opened as a zip archive";
+        error = "is not a zip archive";
         return nullptr;
     }
     auto* pack = new CResourcePack();

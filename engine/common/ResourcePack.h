@@ -22,7 +22,9 @@ public:
     CResourcePack(const CResourcePack&) = delete;
     CResourcePack& operator=(const CResourcePack&) = delete;
 
-    // Null when the file is missing or not a zip archive; `error` says why.
+    // Null when the file is missing, cannot be read or is not a zip archive;
+    // `error` says which: "is not found", "is not readable: REASON", "is not
+    // a zip archive".
     static CResourcePack* Open(const std::string& path, std::string& error);
 
     const std::string& Path() const { return m_path; }

@@ -55,7 +55,7 @@ CResourceStore::CResourceStore(LogFn log) : m_log(std::move(log)) {}
 
 CResourceStore::~CResourceStore() { FreeAll(); }
 
-bool CResourceStore::AttachPack(const std::string& path, const char* password) {
+bool CResourceStore::AttachPack(const std::string& path, const char* password, std::string* problem) {
     if (password && *password) m_log("Resource pack " + path + ": packs carry no password; it is ignored");
     for (const auto& pack : m_packs) {
         if (pack->Path() == path) return true;
@@ -63,7 +63,9 @@ bool CResourceStore::AttachPack(const std::string& path, const char* password) {
     std::string error;
     CResourcePack* pack = CResourcePack::Open(path, error);
     if (!pack) {
-        m_log("Resource pack " + path + " " + error);
+        const std::string line = "Resource pack " + path + " " + error;
+        m_log(line);
+        if (problem) *problem = line;
         return false;
     }
     m_packs.emplace_back(pack);

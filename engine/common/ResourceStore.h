@@ -25,7 +25,9 @@ public:
     CResourceStore(const CResourceStore&) = delete;
     CResourceStore& operator=(const CResourceStore&) = delete;
 
-    bool AttachPack(const std::string& path, const char* password);
+    // False when the pack cannot be opened; the log line then goes to
+    // `problem` too, when given.
+    bool AttachPack(const std::string& path, const char* password, std::string* problem = nullptr);
     void RemoveAllPacks();
 
     // Folders searched after the packs, each with or without a trailing '/'.

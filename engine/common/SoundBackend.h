@@ -1,7 +1,8 @@
 #pragma once
 // The engine's sound calls in one replaceable piece. Each engine makes its
 // own with CreateSoundBackend: the real one the SDL2_mixer channel manager
-// (Mixer.h), the headless one the recorder (SoundRecorder.h).
+// (engine/gl/Mixer.h), the headless one the recorder
+// (engine/headless/SoundRecorder.h).
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,7 @@
 #include "engine/common/TextInput.h"
 
+#include "framework/core/Hge.h"
+
 namespace Engine {
 
 std::vector<std::uint16_t> Utf8ToUtf16(std::string_view text) {
@@ -45,6 +47,16 @@ std::vector<std::uint16_t> Utf8ToUtf16(std::string_view text) {
         i += length;
     }
     return units;
+}
+
+int ControlCharForVirtualKey(int vk, int flags) {
+    if (flags & (HGEINP_CTRL | HGEINP_ALT)) return 0;
+    switch (vk) {
+        case HGEK_BACKSPACE: return 8;
+        case HGEK_ENTER: return 13;
+        case HGEK_ESCAPE: return 27;
+        default: return 0;
+    }
 }
 
 }  // namespace Engine

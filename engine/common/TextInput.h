@@ -12,4 +12,9 @@ namespace Engine {
 // surrogate pair.
 std::vector<std::uint16_t> Utf8ToUtf16(std::string_view text);
 
+// The character a Windows window receives along with a key press:
+// Backspace 8, Enter 13, Escape 27, none with Ctrl or Alt (HGEINP_* flags);
+// 0 for every other key, whose text comes as typed text.
+int ControlCharForVirtualKey(int vk, int flags);
+
 }  // namespace Engine

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/common/ImageDecoder.h"
-#include "engine/common/TextInput.h"
 
 namespace Engine {
 
@@ -79,7 +77,7 @@ void CGlEngine::ReleaseWindow() {
     m_scenes.clear();
     if (m_context) {
         SDL_GL_MakeCurrent(m_window, m_context);
-        if (m_textures) m_textures->FreeAll();
+        if (m_textures) FreeAllTextures();
         if (m_renderer) m_renderer->Destroy();
         if (m_screenFramebuffer) m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
         if (m_screenTexture) m_gl.DeleteTextures(1, &m_screenTexture);
@@ -136,34 +134,23 @@ SMouseMapping CGlEngine::MouseMapping() const {
 void CGlEngine::HandleEvent(const SDL_Event& event, bool& keepRunning) {
     switch (event.type) {
         case SDL_QUIT:
-            if (!System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC)) keepRunning = false;
+            if (CloseAllowed()) keepRunning = false;
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
-                    if (!System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC)) keepRunning = false;
+                    if (CloseAllowed()) keepRunning = false;
                     return;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    // Keys released elsewhere never send their up events here.
-                    Input().ReleaseAllKeys();
-                    SendMessage(HGE_MSG_ACTIVATE, 0);
-                    CallFunc(HGE_FOCUSLOSTFUNC);
-                    return;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    SendMessage(HGE_MSG_ACTIVATE, 1);
-                    CallFunc(HGE_FOCUSGAINFUNC);
-                    return;
+                case SDL_WINDOWEVENT_FOCUS_LOST: FocusLost(); return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: FocusGained(); return;
                 default: return;
             }
-        case SDL_TEXTINPUT:
-            for (std::uint16_t unit : Utf8ToUtf16(event.text.text)) SendMessage(HGE_MSG_CHAR, unit);
-            return;
+        case SDL_TEXTINPUT: DeliverText(event.text.text); return;
         default: break;
     }
     hgeInputEvent input{};
     if (!TranslateInputEvent(event, MouseMapping(), Input().MouseX(), Input().MouseY(), input)) return;
-    Input().Push(input);
-    if (input.type == INPUT_KEYDOWN && input.chr != 0) SendMessage(HGE_MSG_CHAR, static_cast<std::uint32_t>(input.chr));
+    DeliverInput(input);
 }
 
 bool CGlEngine::PumpEvents() {
@@ -195,7 +182,8 @@ bool CGlEngine::System_Start() {
     Uint64 last = SDL_GetPerformanceCounter();
     m_secondStart = last;
     m_framesThisSecond = 0;
-    while (Ready()) {
+    for (int frame = 0; Ready(); ++frame) {
+        if (!RunFrameHook(frame)) break;
         const int interval = m_fpsSetting == -1 ? 1 : 0;
         if (interval != m_swapInterval) {
             SDL_GL_SetSwapInterval(interval);
@@ -203,9 +191,15 @@ bool CGlEngine::System_Start() {
         }
         if (!PumpEvents()) break;
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        m_delta = static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency));
+        if (m_fixedFrameTime > 0) {
+            m_delta = m_fixedFrameTime;
+            m_time += m_fixedFrameTime;
+        } else {
+            m_delta = static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency));
+            m_time =
+                static_cast<float>(static_cast<double>(frameStart - m_startCounter) / static_cast<double>(frequency));
+        }
         last = frameStart;
-        m_time = static_cast<float>(static_cast<double>(frameStart - m_startCounter) / static_cast<double>(frequency));
         ++m_framesThisSecond;
         if (frameStart - m_secondStart >= frequency) {
             m_fps = m_framesThisSecond;
@@ -219,9 +213,8 @@ bool CGlEngine::System_Start() {
 }
 
 GLuint CGlEngine::TextureName(HTEXTURE texture) const {
-    if (!texture || !m_textures) return 0;
-    const SGlTexture* found = m_textures->Find(texture);
-    return found ? found->id : 0;
+    const STextureRecord* found = texture ? FindTexture(texture) : nullptr;
+    return found ? found->device : 0;
 }
 
 void CGlEngine::BindScene(const SScene& scene) {
@@ -239,9 +232,9 @@ bool CGlEngine::Gfx_BeginScene(HTARGET target) {
     }
     SScene scene{target, m_screenFramebuffer, m_width, m_height, {0, 0, 0, 0}, STransform{}};
     if (target) {
-        const SGlTarget* found = m_textures->FindTarget(target);
+        const STargetRecord* found = FindTarget(target);
         if (!found) return false;
-        scene.framebuffer = found->framebuffer;
+        scene.framebuffer = found->device;
         scene.width = found->width;
         scene.height = found->height;
     }
@@ -310,10 +303,7 @@ void CGlEngine::Gfx_SetClipping(int x, int y, int w, int h) {
 
 void CGlEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
     if (!Ready()) return;
-    STransform transform{x, y, dx, dy, rot, hscale == 0 ? 1.0f : hscale, vscale == 0 ? 1.0f : vscale, false};
-    transform.identity = x == 0 && y == 0 && dx == 0 && dy == 0 && rot == 0 && transform.hscale == 1 &&
-                         transform.vscale == 1;
-    m_renderer->SetTransform(transform);
+    m_renderer->SetTransform(STransform::From(x, y, dx, dy, rot, hscale, vscale));
 }
 
 void CGlEngine::Gfx_SetCullMode(int mode) {
@@ -324,33 +314,6 @@ void CGlEngine::Gfx_SetTextureClamp(bool clamp) {
     if (Ready()) m_renderer->SetTextureClamp(clamp);
 }
 
-HTARGET CGlEngine::Target_Create(int width, int height, bool) {
-    if (!Ready()) return 0;
-    m_renderer->Flush();
-    const HTARGET target = m_textures->CreateTarget(width, height);
-    // Creating it bound another framebuffer.
-    if (!m_scenes.empty()) BindScene(m_scenes.back());
-    return target;
-}
-
-void CGlEngine::Target_Free(HTARGET target) {
-    if (!Ready()) return;
-    for (const SScene& scene : m_scenes) {
-        if (scene.target == target) {
-            Log("Target_Free: the target is being drawn into");
-            return;
-        }
-    }
-    m_renderer->ForgetTextures();
-    m_textures->FreeTarget(target);
-}
-
-HTEXTURE CGlEngine::Target_GetTexture(HTARGET target) {
-    if (!Ready()) return 0;
-    const SGlTarget* found = m_textures->FindTarget(target);
-    return found ? found->texture : 0;
-}
-
 bool CGlEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) {
     if (!Ready() || !pixels || width <= 0 || height <= 0) return false;
     m_renderer->Flush();
@@ -358,58 +321,45 @@ bool CGlEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int wid
         m_textures->ReadFramebuffer(m_screenFramebuffer, m_width, m_height, pixels, width, height);
         return true;
     }
-    const SGlTarget* found = m_textures->FindTarget(target);
+    const STargetRecord* found = FindTarget(target);
     if (!found) return false;
-    m_textures->ReadFramebuffer(found->framebuffer, found->width, found->height, pixels, width, height);
+    m_textures->ReadFramebuffer(found->device, found->width, found->height, pixels, width, height);
     return true;
 }
 
-HTEXTURE CGlEngine::Texture_Create(int width, int height) {
-    return Ready() ? m_textures->Create(width, height, nullptr) : 0;
+bool CGlEngine::CreateTextureStore(STextureRecord& texture, const std::uint32_t* texels) {
+    texture.device = m_textures->Create(texture.width, texture.height, texels);
+    return texture.device != 0;
 }
 
-HTEXTURE CGlEngine::Texture_Load(const char* filename, std::uint32_t, bool) {
-    // Textures always come by name: no caller hands in memory, and reading
-    // a name as a pointer to `size` bytes would be unsafe.
-    if (!Ready() || !filename) return 0;
-    std::vector<std::uint8_t> bytes;
-    if (!Files().ReadFile(filename, bytes)) return 0;
-    SImage image;
-    std::string error;
-    if (!DecodeImage(bytes, image, error)) {
-        Log(std::string("Can't decode texture ") + filename + ": " + error);
-        return 0;
-    }
-    return m_textures->Create(image.width, image.height, image.texels.data());
+void CGlEngine::FreeTextureStore(const STextureRecord& texture) {
+    // A deleted texture's name may come back for a new one.
+    if (m_renderer) m_renderer->ForgetTextures();
+    m_textures->Delete(texture.device);
 }
 
-void CGlEngine::Texture_Free(HTEXTURE texture) {
-    if (!Ready()) return;
-    m_renderer->ForgetTextures();
-    m_textures->Free(texture);
+void CGlEngine::ReadTextureStore(const STextureRecord& texture, std::uint32_t* texels) {
+    m_textures->Read(texture.device, texels);
 }
 
-int CGlEngine::Texture_GetWidth(HTEXTURE texture, bool original) {
-    const SGlTexture* found = Ready() ? m_textures->Find(texture) : nullptr;
-    return found ? (original ? found->imageWidth : found->width) : 0;
+void CGlEngine::WriteTextureStore(const STextureRecord& texture, const std::uint32_t* texels, const STexelRect& rect) {
+    m_textures->Write(texture.device, texture.width, texels, rect.left, rect.top, rect.width, rect.height);
 }
 
-int CGlEngine::Texture_GetHeight(HTEXTURE texture, bool original) {
-    const SGlTexture* found = Ready() ? m_textures->Find(texture) : nullptr;
-    return found ? (original ? found->imageHeight : found->height) : 0;
+bool CGlEngine::CreateTargetStore(STargetRecord& target, const STextureRecord& texture) {
+    target.device = m_textures->CreateFramebuffer(texture.device);
+    // Making it bound another framebuffer.
+    if (!m_scenes.empty()) BindScene(m_scenes.back());
+    return target.device != 0;
 }
 
-std::uint32_t* CGlEngine::Texture_Lock(HTEXTURE texture, bool readOnly, int left, int top, int width, int height) {
-    if (!Ready()) return nullptr;
-    m_renderer->Flush();
-    return m_textures->Lock(texture, readOnly, left, top, width, height);
+void CGlEngine::FreeTargetStore(const STargetRecord& target) { m_textures->DeleteFramebuffer(target.device); }
+
+bool CGlEngine::DrawsInto(HTARGET target) const {
+    return std::any_of(m_scenes.begin(), m_scenes.end(), [&](const SScene& scene) { return scene.target == target; });
 }
 
-void CGlEngine::Texture_Unlock(HTEXTURE texture) {
-    if (!Ready()) return;
-    m_renderer->Flush();
-    m_textures->Unlock(texture);
-}
+void CGlEngine::BeforeTextureChange() { m_renderer->Flush(); }
 
 }  // namespace Engine
 

@@ -40,19 +40,11 @@ public:
     void Gfx_SetCullMode(int mode) override;
     void Gfx_SetTextureClamp(bool clamp) override;
 
-    HTARGET Target_Create(int width, int height, bool zbuffer) override;
-    void Target_Free(HTARGET target) override;
-    HTEXTURE Target_GetTexture(HTARGET target) override;
     bool Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) override;
 
-    HTEXTURE Texture_Create(int width, int height) override;
-    HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) override;
-    void Texture_Free(HTEXTURE texture) override;
-    int Texture_GetWidth(HTEXTURE texture, bool original = false) override;
-    int Texture_GetHeight(HTEXTURE texture, bool original = false) override;
-    std::uint32_t* Texture_Lock(HTEXTURE texture, bool readOnly = true, int left = 0, int top = 0, int width = 0,
-                                int height = 0) override;
-    void Texture_Unlock(HTEXTURE texture) override;
+    // Every frame then lasts this long, whatever the clock says, so that a
+    // scripted run plays the same on any machine; 0 goes back to the clock.
+    void SetFixedFrameTime(float seconds) { m_fixedFrameTime = seconds > 0 ? seconds : 0; }
 
     // Draw calls sent since the last call (for measuring the batching).
     int TakeDrawCalls() { return m_renderer ? m_renderer->TakeDrawCalls() : 0; }
@@ -61,6 +53,16 @@ protected:
     void OnWindowedChanged() override;
     void OnHideMouseChanged() override;
     void OnTitleChanged() override;
+
+    bool TexturesReady() const override { return Ready(); }
+    bool CreateTextureStore(STextureRecord& texture, const std::uint32_t* texels) override;
+    void FreeTextureStore(const STextureRecord& texture) override;
+    void ReadTextureStore(const STextureRecord& texture, std::uint32_t* texels) override;
+    void WriteTextureStore(const STextureRecord& texture, const std::uint32_t* texels, const STexelRect& rect) override;
+    bool CreateTargetStore(STargetRecord& target, const STextureRecord& texture) override;
+    void FreeTargetStore(const STargetRecord& target) override;
+    bool DrawsInto(HTARGET target) const override;
+    void BeforeTextureChange() override;
 
 private:
     struct SScene {
@@ -97,6 +99,7 @@ private:
     int m_framesThisSecond = 0;
     Uint64 m_secondStart = 0;
     int m_swapInterval = -2;
+    float m_fixedFrameTime = 0;
 };
 
 }  // namespace Engine

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/common/KeyTable.h"
+#include "engine/common/TextInput.h"
+#include "engine/gl/KeyTable.h"
 
 namespace Engine {
 
@@ -40,7 +41,7 @@ bool TranslateInputEvent(const SDL_Event& event, const SMouseMapping& mapping, f
             out.key = VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode);
             out.flags = ModifierFlags(event.key.keysym.mod);
             if (event.key.repeat) out.flags |= HGEINP_REPEAT;
-            out.chr = ControlCharForKey(event.key);
+            out.chr = event.type == SDL_KEYDOWN ? ControlCharForVirtualKey(out.key, out.flags) : 0;
             return out.key != 0;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -57,18 +58,6 @@ bool TranslateInputEvent(const SDL_Event& event, const SMouseMapping& mapping, f
             out.wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
             return out.wheel != 0;
         default: return false;
-    }
-}
-
-std::uint16_t ControlCharForKey(const SDL_KeyboardEvent& key) {
-    if (key.type != SDL_KEYDOWN || (key.keysym.mod & (KMOD_ALT | KMOD_CTRL))) return 0;
-    switch (key.keysym.sym) {
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_RETURN:
-        case SDLK_RETURN2:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_ESCAPE: return 27;
-        default: return 0;
     }
 }
 

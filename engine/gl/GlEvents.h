@@ -24,9 +24,4 @@ struct SMouseMapping {
 bool TranslateInputEvent(const SDL_Event& event, const SMouseMapping& mapping, float mouseX, float mouseY,
                          hgeInputEvent& out);
 
-// The character a Windows window would receive along with this key press:
-// Backspace 8, Enter 13, Escape 27; 0 for every other key, whose text comes
-// through SDL's text input.
-std::uint16_t ControlCharForKey(const SDL_KeyboardEvent& key);
-
 }  // namespace Engine

@@ -1,5 +1,5 @@
 // The real engine answers QX::Platform's desktop questions through SDL.
-#include "engine/common/SystemDialogs.h"
+#include "engine/gl/SystemDialogs.h"
 #include "framework/core/Platform.h"
 
 namespace QX::Platform {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <cmath>
 #include <string>
 
 namespace Engine {
@@ -84,21 +83,6 @@ SLetterbox SLetterbox::Fit(int logicalWidth, int logicalHeight, int outerWidth, 
     box.x = (static_cast<float>(outerWidth) - box.width) / 2;
     box.y = (static_cast<float>(outerHeight) - box.height) / 2;
     return box;
-}
-
-void STransform::Apply(float& px, float& py) const {
-    if (identity) return;
-    float tx = (px - x) * hscale;
-    float ty = (py - y) * vscale;
-    if (rot != 0) {
-        const float c = std::cos(rot);
-        const float s = std::sin(rot);
-        const float rx = tx * c - ty * s;
-        ty = tx * s + ty * c;
-        tx = rx;
-    }
-    px = tx + x + dx;
-    py = ty + y + dy;
 }
 
 bool CGlRenderer::CreateProgram(int variant, std::string& error) {
@@ -250,17 +234,7 @@ void CGlRenderer::AddLine(float x1, float y1, float x2, float y2, std::uint32_t 
 
 void CGlRenderer::AddPoints(GLuint texture, int blend, const hgePointSprite* points, int count) {
     if (!points) return;
-    for (int i = 0; i < count; ++i) {
-        const hgePointSprite& p = points[i];
-        const float h = p.size / 2;
-        hgeQuad quad{};
-        quad.v[0] = {p.x - h, p.y - h, 0.5f, p.col, 0, 0};
-        quad.v[1] = {p.x + h, p.y - h, 0.5f, p.col, 1, 0};
-        quad.v[2] = {p.x + h, p.y + h, 0.5f, p.col, 1, 1};
-        quad.v[3] = {p.x - h, p.y + h, 0.5f, p.col, 0, 1};
-        quad.blend = blend;
-        AddQuad(quad, texture);
-    }
+    for (int i = 0; i < count; ++i) AddQuad(PointSpriteQuad(points[i], 0, blend), texture);
 }
 
 void CGlRenderer::SetClipping(int x, int y, int w, int h) {

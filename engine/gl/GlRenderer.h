@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/common/DrawGeometry.h"
 #include "engine/gl/GlApi.h"
 #include "framework/core/Hge.h"
 
@@ -22,14 +23,6 @@ struct SLetterbox {
     float height = 0;
 
     static SLetterbox Fit(int logicalWidth, int logicalHeight, int outerWidth, int outerHeight);
-};
-
-// Gfx_SetTransform's numbers, applied to vertices as they are batched.
-struct STransform {
-    float x = 0, y = 0, dx = 0, dy = 0, rot = 0, hscale = 1, vscale = 1;
-    bool identity = true;
-
-    void Apply(float& px, float& py) const;
 };
 
 class CGlRenderer {

@@ -1,5 +1,5 @@
 // The real engine's sound piece: the SDL2_mixer channel manager.
-#include "engine/common/Mixer.h"
+#include "engine/gl/Mixer.h"
 
 namespace Engine {
 

@@ -1,6 +1,7 @@
 #include "engine/gl/GlTextures.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 
@@ -17,8 +18,7 @@ private:
 };
 }  // namespace
 
-HTEXTURE CGlTextures::Create(int width, int height, const std::uint32_t* texels) {
-    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return 0;
+GLuint CGlTextures::Create(int width, int height, const std::uint32_t* texels) {
     std::vector<std::uint32_t> cleared;
     if (!texels) {
         cleared.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
@@ -27,127 +27,62 @@ HTEXTURE CGlTextures::Create(int width, int height, const std::uint32_t* texels)
     // An error left from earlier must not fail this texture.
     for (int i = 0; i < 8 && m_gl.GetError() != GL_NO_ERROR; ++i) {
     }
-    SGlTexture texture;
-    texture.width = texture.imageWidth = width;
-    texture.height = texture.imageHeight = height;
-    m_gl.GenTextures(1, &texture.id);
-    if (!texture.id) return 0;
+    GLuint id = 0;
+    m_gl.GenTextures(1, &id);
+    if (!id) return 0;
     CWorkUnit unit(m_gl);
-    m_gl.BindTexture(GL_TEXTURE_2D, texture.id);
+    m_gl.BindTexture(GL_TEXTURE_2D, id);
     m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
     if (m_gl.GetError() != GL_NO_ERROR) {
-        m_gl.DeleteTextures(1, &texture.id);
+        m_gl.DeleteTextures(1, &id);
         return 0;
     }
-    const HTEXTURE handle = m_nextTexture++;
-    m_textures.emplace(handle, std::move(texture));
-    return handle;
+    return id;
 }
 
-void CGlTextures::Free(HTEXTURE handle) {
-    const auto it = m_textures.find(handle);
-    // A target's texture lives and dies with its target.
-    if (it == m_textures.end() || it->second.owner != 0) return;
-    m_gl.DeleteTextures(1, &it->second.id);
-    m_textures.erase(it);
+void CGlTextures::Delete(GLuint texture) {
+    if (texture) m_gl.DeleteTextures(1, &texture);
 }
 
-const SGlTexture* CGlTextures::Find(HTEXTURE handle) const {
-    const auto it = m_textures.find(handle);
-    return it == m_textures.end() ? nullptr : &it->second;
-}
-
-std::uint32_t* CGlTextures::Lock(HTEXTURE handle, bool readOnly, int left, int top, int width, int height) {
-    const auto it = m_textures.find(handle);
-    if (it == m_textures.end() || it->second.locked) return nullptr;
-    SGlTexture& texture = it->second;
-    if (width <= 0 || height <= 0) {
-        left = top = 0;
-        width = texture.width;
-        height = texture.height;
-    }
-    if (left < 0 || top < 0 || left >= texture.width || top >= texture.height) return nullptr;
-    width = std::min(width, texture.width - left);
-    height = std::min(height, texture.height - top);
-    texture.lockBuffer.assign(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), 0);
+void CGlTextures::Read(GLuint texture, std::uint32_t* texels) {
     CWorkUnit unit(m_gl);
-    m_gl.BindTexture(GL_TEXTURE_2D, texture.id);
+    m_gl.BindTexture(GL_TEXTURE_2D, texture);
     m_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     m_gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
-    m_gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texture.lockBuffer.data());
-    texture.locked = true;
-    texture.lockReadOnly = readOnly;
-    texture.lockLeft = left;
-    texture.lockTop = top;
-    texture.lockWidth = width;
-    texture.lockHeight = height;
-    return texture.lockBuffer.data() + static_cast<size_t>(top) * static_cast<size_t>(texture.width) +
-           static_cast<size_t>(left);
+    m_gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
 }
 
-void CGlTextures::Unlock(HTEXTURE handle) {
-    const auto it = m_textures.find(handle);
-    if (it == m_textures.end() || !it->second.locked) return;
-    SGlTexture& texture = it->second;
-    if (!texture.lockReadOnly) {
-        CWorkUnit unit(m_gl);
-        m_gl.BindTexture(GL_TEXTURE_2D, texture.id);
-        m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, texture.width);
-        const std::uint32_t* start = texture.lockBuffer.data() +
-                                     static_cast<size_t>(texture.lockTop) * static_cast<size_t>(texture.width) +
-                                     static_cast<size_t>(texture.lockLeft);
-        m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, texture.lockLeft, texture.lockTop, texture.lockWidth,
-                           texture.lockHeight, GL_BGRA, GL_UNSIGNED_BYTE, start);
-        m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    }
-    texture.locked = false;
-    texture.lockBuffer.clear();
-    texture.lockBuffer.shrink_to_fit();
+void CGlTextures::Write(GLuint texture, int stride, const std::uint32_t* texels, int left, int top, int width,
+                        int height) {
+    CWorkUnit unit(m_gl);
+    m_gl.BindTexture(GL_TEXTURE_2D, texture);
+    m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    const std::uint32_t* start =
+        texels + static_cast<size_t>(top) * static_cast<size_t>(stride) + static_cast<size_t>(left);
+    m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_BGRA, GL_UNSIGNED_BYTE, start);
+    m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-HTARGET CGlTextures::CreateTarget(int width, int height) {
-    const HTEXTURE textureHandle = Create(width, height, nullptr);
-    if (!textureHandle) return 0;
-    SGlTexture& texture = m_textures.at(textureHandle);
-    SGlTarget target;
-    target.texture = textureHandle;
-    target.width = width;
-    target.height = height;
-    m_gl.GenFramebuffers(1, &target.framebuffer);
-    m_gl.BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
+GLuint CGlTextures::CreateFramebuffer(GLuint texture) {
+    GLuint framebuffer = 0;
+    m_gl.GenFramebuffers(1, &framebuffer);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     const bool complete = m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        m_gl.DeleteFramebuffers(1, &target.framebuffer);
-        Free(textureHandle);
+        m_gl.DeleteFramebuffers(1, &framebuffer);
         return 0;
     }
-    const HTARGET handle = m_nextTarget++;
-    texture.owner = handle;
-    m_targets.emplace(handle, target);
-    return handle;
+    return framebuffer;
 }
 
-void CGlTextures::FreeTarget(HTARGET handle) {
-    const auto it = m_targets.find(handle);
-    if (it == m_targets.end()) return;
-    m_gl.DeleteFramebuffers(1, &it->second.framebuffer);
-    const auto texture = m_textures.find(it->second.texture);
-    if (texture != m_textures.end()) {
-        m_gl.DeleteTextures(1, &texture->second.id);
-        m_textures.erase(texture);
-    }
-    m_targets.erase(it);
-}
-
-const SGlTarget* CGlTextures::FindTarget(HTARGET handle) const {
-    const auto it = m_targets.find(handle);
-    return it == m_targets.end() ? nullptr : &it->second;
+void CGlTextures::DeleteFramebuffer(GLuint framebuffer) {
+    if (framebuffer) m_gl.DeleteFramebuffers(1, &framebuffer);
 }
 
 void CGlTextures::ReadFramebuffer(GLuint framebuffer, int fbWidth, int fbHeight, std::uint32_t* pixels, int width,
@@ -163,13 +98,6 @@ void CGlTextures::ReadFramebuffer(GLuint framebuffer, int fbWidth, int fbHeight,
     m_gl.ReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
     m_gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
     m_gl.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-}
-
-void CGlTextures::FreeAll() {
-    for (auto& [handle, target] : m_targets) m_gl.DeleteFramebuffers(1, &target.framebuffer);
-    for (auto& [handle, texture] : m_textures) m_gl.DeleteTextures(1, &texture.id);
-    m_targets.clear();
-    m_textures.clear();
 }
 
 }  // namespace Engine

@@ -4,23 +4,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/common/ImageDecoder.h"
-#include "engine/common/TextInput.h"
+#include "engine/common/DrawGeometry.h"
 
 namespace Headless {
 
 namespace {
 
 ::Engine::CEngineBase* MakeHeadlessEngine() { return new CHeadlessEngine(); }
-
-int RoundSide(int side, bool powerOfTwo) {
-    if (!powerOfTwo) return side;
-    int rounded = 1;
-    while (rounded < side) rounded *= 2;
-    return rounded;
-}
-
-constexpr int kMaxSide = 8192;
 
 }  // namespace
 
@@ -61,17 +51,14 @@ void CHeadlessEngine::System_Shutdown() {
     if (!Alive()) return;
     if (IsInitiated()) StopSound();
     m_scenes.clear();
-    m_textures.clear();
-    m_targets.clear();
+    FreeAllTextures();
     MarkShutDown();
 }
 
 bool CHeadlessEngine::System_Start() {
     if (!CanStartFrameLoop(Alive() && IsInitiated())) return false;
-    m_closeRequested = false;
-    for (int frame = 0; frame < m_frameLimit && Alive() && !m_closeRequested; ++frame) {
-        if (m_frameHook) m_frameHook(frame);
-        if (m_closeRequested) break;
+    for (int frame = 0; frame < m_frameLimit && Alive(); ++frame) {
+        if (!RunFrameHook(frame)) break;
         m_delta = m_frameDelta;
         m_time += m_frameDelta;
         ++m_framesRun;
@@ -100,8 +87,10 @@ SCall& CHeadlessEngine::Record(ECall kind) {
 
 bool CHeadlessEngine::Gfx_BeginScene(HTARGET target) {
     if (!Alive() || !IsInitiated()) return false;
-    if (target && !m_targets.count(target)) return false;
-    m_scenes.push_back(target);
+    if (target && !FindTarget(target)) return false;
+    // Each scene starts unclipped and untransformed, as in the GL engine.
+    m_scenes.push_back(SScene{target, {}});
+    m_scenes.back().raster = SRasterState::For(SceneSurface());
     Record(ECall::BeginScene);
     return true;
 }
@@ -112,15 +101,38 @@ void CHeadlessEngine::Gfx_EndScene() {
     m_scenes.pop_back();
 }
 
+std::vector<std::uint32_t>* CHeadlessEngine::ScenePicture(HTARGET target, int& stride, int& width, int& height) {
+    if (target == 0) {
+        stride = width = m_width;
+        height = m_height;
+        return &m_screen;
+    }
+    const ::Engine::STargetRecord* found = FindTarget(target);
+    const ::Engine::STextureRecord* texture = found ? FindTexture(found->texture) : nullptr;
+    if (!texture) return nullptr;
+    stride = texture->width;
+    width = found->width;
+    height = found->height;
+    return &m_stores[texture->device];
+}
+
+SSurface CHeadlessEngine::SceneSurface() {
+    int stride = 0, width = 0, height = 0;
+    std::vector<std::uint32_t>* texels = ScenePicture(SceneTarget(), stride, width, height);
+    if (!texels || texels->empty()) return {};
+    return {texels->data(), width, height, stride};
+}
+
 void CHeadlessEngine::Gfx_Clear(std::uint32_t color) {
     if (!Alive()) return;
     Record(ECall::Clear).color = color;
-    const HTARGET target = SceneTarget();
-    if (target == 0) {
-        std::fill(m_screen.begin(), m_screen.end(), color);
-    } else if (const auto it = m_targets.find(target); it != m_targets.end()) {
-        auto& texels = m_textures[it->second.texture].texels;
-        std::fill(texels.begin(), texels.end(), color);
+    const SSurface surface = SceneSurface();
+    if (!surface.pixels) return;
+    // Clipping holds clears too, as a scissor does.
+    const SRasterState state = m_scenes.empty() ? SRasterState::For(surface) : m_scenes.back().raster;
+    for (int y = state.top; y < state.bottom; ++y) {
+        std::fill(surface.pixels + static_cast<ptrdiff_t>(y) * surface.stride + state.left,
+                  surface.pixels + static_cast<ptrdiff_t>(y) * surface.stride + state.right, color);
     }
 }
 
@@ -128,10 +140,27 @@ void CHeadlessEngine::Gfx_RenderLine(float x1, float y1, float x2, float y2, std
     if (!Alive()) return;
     SCall& call = Record(ECall::Line);
     call.x1 = x1, call.y1 = y1, call.x2 = x2, call.y2 = y2, call.color = color, call.z = z;
+    if (Drawing()) RasterLine(SceneSurface(), m_scenes.back().raster, x1, y1, x2, y2, color);
+}
+
+void CHeadlessEngine::RasterWith(const hgeQuad& quad) {
+    SRasterState& state = m_scenes.back().raster;
+    state.cullMode = m_cullMode;
+    state.clamp = m_clamp;
+    const ::Engine::STextureRecord* texture = quad.tex ? FindTexture(quad.tex) : nullptr;
+    const auto store = texture ? m_stores.find(texture->device) : m_stores.end();
+    if (store == m_stores.end() || store->second.empty()) {
+        RasterQuad(SceneSurface(), state, quad, nullptr);
+        return;
+    }
+    const STexels texels{store->second.data(), texture->width, texture->height};
+    RasterQuad(SceneSurface(), state, quad, &texels);
 }
 
 void CHeadlessEngine::Gfx_RenderQuad(const hgeQuad* quad) {
-    if (Alive() && quad) Record(ECall::Quad).quad = *quad;
+    if (!Alive() || !quad) return;
+    Record(ECall::Quad).quad = *quad;
+    if (Drawing()) RasterWith(*quad);
 }
 
 void CHeadlessEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) {
@@ -140,12 +169,17 @@ void CHeadlessEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePoi
     call.texture = texture;
     call.blend = blend;
     call.points.assign(points, points + count);
+    if (!Drawing()) return;
+    for (const hgePointSprite& point : call.points) RasterWith(::Engine::PointSpriteQuad(point, texture, blend));
 }
 
 void CHeadlessEngine::Gfx_SetClipping(int x, int y, int w, int h) {
     if (!Alive()) return;
     SCall& call = Record(ECall::Clipping);
     call.clip[0] = x, call.clip[1] = y, call.clip[2] = w, call.clip[3] = h;
+    const SSurface surface = SceneSurface();
+    // Cut to the picture; an empty result lets nothing through.
+    if (!m_scenes.empty() && surface.pixels) m_scenes.back().raster.SetClipping(surface, x, y, w, h);
 }
 
 void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale,
@@ -154,14 +188,20 @@ void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, flo
     SCall& call = Record(ECall::Transform);
     const float values[7] = {x, y, dx, dy, rot, hscale, vscale};
     std::copy(values, values + 7, call.transform);
+    if (!m_scenes.empty())
+        m_scenes.back().raster.transform = ::Engine::STransform::From(x, y, dx, dy, rot, hscale, vscale);
 }
 
 void CHeadlessEngine::Gfx_SetCullMode(int mode) {
-    if (Alive()) Record(ECall::CullMode).cullMode = mode;
+    if (!Alive()) return;
+    Record(ECall::CullMode).cullMode = mode;
+    m_cullMode = mode;
 }
 
 void CHeadlessEngine::Gfx_SetTextureClamp(bool clamp) {
-    if (Alive()) Record(ECall::TextureClamp).clamp = clamp;
+    if (!Alive()) return;
+    Record(ECall::TextureClamp).clamp = clamp;
+    m_clamp = clamp;
 }
 
 std::vector<SCall> CHeadlessEngine::CallsOf(ECall kind) const {
@@ -180,120 +220,64 @@ std::vector<hgeQuad> CHeadlessEngine::Quads() const {
     return out;
 }
 
-HTEXTURE CHeadlessEngine::AddTexture(int width, int height, const std::vector<std::uint32_t>* image, int imageWidth,
-                                     int imageHeight) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return 0;
-    STexture texture;
-    texture.width = RoundSide(width, m_powerOfTwo);
-    texture.height = RoundSide(height, m_powerOfTwo);
-    texture.imageWidth = imageWidth;
-    texture.imageHeight = imageHeight;
-    texture.texels.assign(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), 0);
-    if (image) {
-        for (int y = 0; y < imageHeight; ++y) {
-            std::copy_n(image->begin() + static_cast<ptrdiff_t>(y) * imageWidth, imageWidth,
-                        texture.texels.begin() + static_cast<ptrdiff_t>(y) * texture.width);
-        }
-    }
-    const HTEXTURE handle = m_nextTexture++;
-    m_textures.emplace(handle, std::move(texture));
-    return handle;
-}
-
-HTARGET CHeadlessEngine::Target_Create(int width, int height, bool) {
-    if (!Alive()) return 0;
-    const HTEXTURE texture = AddTexture(width, height, nullptr, width, height);
-    if (!texture) return 0;
-    const HTARGET handle = m_nextTarget++;
-    m_textures[texture].owner = handle;
-    m_targets.emplace(handle, STarget{texture, width, height});
-    return handle;
-}
-
-void CHeadlessEngine::Target_Free(HTARGET target) {
-    const auto it = m_targets.find(target);
-    if (!Alive() || it == m_targets.end()) return;
-    m_textures.erase(it->second.texture);
-    m_targets.erase(it);
-}
-
-HTEXTURE CHeadlessEngine::Target_GetTexture(HTARGET target) {
-    const auto it = m_targets.find(target);
-    return Alive() && it != m_targets.end() ? it->second.texture : 0;
-}
-
 bool CHeadlessEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) {
     if (!Alive() || !pixels || width <= 0 || height <= 0) return false;
-    const std::vector<std::uint32_t>* source = &m_screen;
-    int sourceWidth = m_width, sourceHeight = m_height;
-    if (target) {
-        const auto it = m_targets.find(target);
-        if (it == m_targets.end()) return false;
-        const STexture& texture = m_textures[it->second.texture];
-        source = &texture.texels;
-        sourceWidth = texture.width;
-        sourceHeight = it->second.height;
-    }
-    if (source->empty()) return false;
+    int stride = 0, sourceWidth = 0, sourceHeight = 0;
+    const std::vector<std::uint32_t>* source = ScenePicture(target, stride, sourceWidth, sourceHeight);
+    if (!source || source->empty()) return false;
     for (int y = 0; y < std::min(height, sourceHeight); ++y) {
-        std::copy_n(source->begin() + static_cast<ptrdiff_t>(y) * sourceWidth, std::min(width, sourceWidth),
+        std::copy_n(source->begin() + static_cast<ptrdiff_t>(y) * stride, std::min(width, sourceWidth),
                     pixels + static_cast<ptrdiff_t>(y) * width);
     }
     return true;
 }
 
-HTEXTURE CHeadlessEngine::Texture_Create(int width, int height) {
-    return Alive() ? AddTexture(width, height, nullptr, width, height) : 0;
+int CHeadlessEngine::StoredSide(int side) const {
+    if (!m_powerOfTwo) return side;
+    int rounded = 1;
+    while (rounded < side) rounded *= 2;
+    return rounded;
 }
 
-HTEXTURE CHeadlessEngine::Texture_Load(const char* filename, std::uint32_t, bool) {
-    if (!Alive() || !filename) return 0;
-    std::vector<std::uint8_t> bytes;
-    if (!Files().ReadFile(filename, bytes)) return 0;
-    ::Engine::SImage image;
-    std::string error;
-    if (!::Engine::DecodeImage(bytes, image, error)) {
-        Log(std::string("Can't decode texture ") + filename + ": " + error);
-        return 0;
+bool CHeadlessEngine::CreateTextureStore(::Engine::STextureRecord& texture, const std::uint32_t* texels) {
+    const size_t count = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
+    texture.device = m_nextStore++;
+    std::vector<std::uint32_t>& store = m_stores[texture.device];
+    if (texels) store.assign(texels, texels + count);
+    else store.assign(count, 0);
+    return true;
+}
+
+void CHeadlessEngine::FreeTextureStore(const ::Engine::STextureRecord& texture) { m_stores.erase(texture.device); }
+
+void CHeadlessEngine::ReadTextureStore(const ::Engine::STextureRecord& texture, std::uint32_t* texels) {
+    const std::vector<std::uint32_t>& store = m_stores[texture.device];
+    std::copy(store.begin(), store.end(), texels);
+}
+
+void CHeadlessEngine::WriteTextureStore(const ::Engine::STextureRecord& texture, const std::uint32_t* texels,
+                                        const ::Engine::STexelRect& rect) {
+    std::vector<std::uint32_t>& store = m_stores[texture.device];
+    for (int y = rect.top; y < rect.top + rect.height; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(texture.width) + static_cast<size_t>(rect.left);
+        std::copy_n(texels + row, rect.width, store.begin() + static_cast<ptrdiff_t>(row));
     }
-    return AddTexture(image.width, image.height, &image.texels, image.width, image.height);
 }
 
-void CHeadlessEngine::Texture_Free(HTEXTURE texture) {
-    const auto it = m_textures.find(texture);
-    if (Alive() && it != m_textures.end() && it->second.owner == 0) m_textures.erase(it);
+bool CHeadlessEngine::CreateTargetStore(::Engine::STargetRecord& target, const ::Engine::STextureRecord& texture) {
+    target.device = texture.device;
+    return true;
 }
 
-int CHeadlessEngine::Texture_GetWidth(HTEXTURE texture, bool original) {
-    const auto it = m_textures.find(texture);
-    if (!Alive() || it == m_textures.end()) return 0;
-    return original ? it->second.imageWidth : it->second.width;
-}
-
-int CHeadlessEngine::Texture_GetHeight(HTEXTURE texture, bool original) {
-    const auto it = m_textures.find(texture);
-    if (!Alive() || it == m_textures.end()) return 0;
-    return original ? it->second.imageHeight : it->second.height;
-}
-
-std::uint32_t* CHeadlessEngine::Texture_Lock(HTEXTURE texture, bool, int left, int top, int width, int height) {
-    const auto it = m_textures.find(texture);
-    if (!Alive() || it == m_textures.end() || it->second.locked) return nullptr;
-    STexture& t = it->second;
-    if (width <= 0 || height <= 0) left = top = 0;
-    if (left < 0 || top < 0 || left >= t.width || top >= t.height) return nullptr;
-    t.locked = true;
-    return t.texels.data() + static_cast<size_t>(top) * static_cast<size_t>(t.width) + static_cast<size_t>(left);
-}
-
-void CHeadlessEngine::Texture_Unlock(HTEXTURE texture) {
-    const auto it = m_textures.find(texture);
-    if (it != m_textures.end()) it->second.locked = false;
+bool CHeadlessEngine::DrawsInto(HTARGET target) const {
+    return std::any_of(m_scenes.begin(), m_scenes.end(), [&](const SScene& scene) { return scene.target == target; });
 }
 
 const std::vector<std::uint32_t>* CHeadlessEngine::TexturePixels(HTEXTURE texture) const {
-    const auto it = m_textures.find(texture);
-    return it == m_textures.end() ? nullptr : &it->second.texels;
+    const ::Engine::STextureRecord* found = FindTexture(texture);
+    if (!found) return nullptr;
+    const auto it = m_stores.find(found->device);
+    return it == m_stores.end() ? nullptr : &it->second;
 }
 
 void CHeadlessEngine::AddFile(const std::string& name, std::vector<std::uint8_t> bytes) {
@@ -351,24 +335,15 @@ void CHeadlessEngine::PushWheel(int steps) {
     PushEvent(event);
 }
 
-void CHeadlessEngine::SendText(const std::string& utf8) {
-    for (std::uint16_t unit : ::Engine::Utf8ToUtf16(utf8)) SendMessage(HGE_MSG_CHAR, unit);
-}
+void CHeadlessEngine::SendText(const std::string& utf8) { DeliverText(utf8); }
 
-void CHeadlessEngine::CallFocusLost() {
-    Input().ReleaseAllKeys();
-    SendMessage(HGE_MSG_ACTIVATE, 0);
-    CallFunc(HGE_FOCUSLOSTFUNC);
-}
+void CHeadlessEngine::CallFocusLost() { FocusLost(); }
 
-void CHeadlessEngine::CallFocusGain() {
-    SendMessage(HGE_MSG_ACTIVATE, 1);
-    CallFunc(HGE_FOCUSGAINFUNC);
-}
+void CHeadlessEngine::CallFocusGain() { FocusGained(); }
 
 bool CHeadlessEngine::RequestClose() {
-    const bool close = !System_GetStateFunc(HGE_EXITFUNC) || CallFunc(HGE_EXITFUNC);
-    if (close) m_closeRequested = true;
+    const bool close = CloseAllowed();
+    if (close) StopFrameLoop();
     return close;
 }
 

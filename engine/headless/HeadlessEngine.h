@@ -4,7 +4,10 @@
 // sprites, clipping, transforms, cull mode, addressing, scenes and clears)
 // and every log line; serves files from memory, from a folder and from packs;
 // keeps textures and targets as memory; and lets a test set the frame time,
-// feed input and run frames. Message boxes are recorded and answered.
+// feed input and run frames. Message boxes are recorded and answered. On
+// request it also draws the pixels (SetDrawPixels), so that a frame can be
+// read back and looked at. Texture locks, target lifetimes and clipped clears behave as the real
+// engine's do (tests/engine/contract holds both engines to it).
 //
 // Tests include this header; the framework never does. Typical use:
 //
@@ -18,13 +21,13 @@
 //   EXPECT_EQ(engine->Sounds().Calls(::Engine::ESoundCall::StreamPlay).size(), 1u);
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/common/EngineBase.h"
-#include "engine/common/SoundRecorder.h"
+#include "engine/headless/SoftwareRaster.h"
+#include "engine/headless/SoundRecorder.h"
 
 namespace Headless {
 
@@ -76,25 +79,17 @@ public:
     void Gfx_SetCullMode(int mode) override;
     void Gfx_SetTextureClamp(bool clamp) override;
 
-    HTARGET Target_Create(int width, int height, bool zbuffer) override;
-    void Target_Free(HTARGET target) override;
-    HTEXTURE Target_GetTexture(HTARGET target) override;
     bool Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) override;
-
-    HTEXTURE Texture_Create(int width, int height) override;
-    HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) override;
-    void Texture_Free(HTEXTURE texture) override;
-    int Texture_GetWidth(HTEXTURE texture, bool original = false) override;
-    int Texture_GetHeight(HTEXTURE texture, bool original = false) override;
-    std::uint32_t* Texture_Lock(HTEXTURE texture, bool readOnly = true, int left = 0, int top = 0, int width = 0,
-                                int height = 0) override;
-    void Texture_Unlock(HTEXTURE texture) override;
 
     // --- Drawing records ---
     const std::vector<SCall>& Calls() const { return m_calls; }
     std::vector<SCall> CallsOf(ECall kind) const;
     std::vector<hgeQuad> Quads() const;
     void ClearCalls() { m_calls.clear(); }
+    // Also draw the pixels of every quad, line and point sprite (off by
+    // default: then only Gfx_Clear changes pixels), so that
+    // Target_ReadPixels shows the frame.
+    void SetDrawPixels(bool on) { m_drawPixels = on; }
 
     // --- Log ---
     const std::vector<std::string>& LogLines() const { return m_logLines; }
@@ -118,8 +113,7 @@ public:
     // System_Start stops after this many frames (default 1000).
     void SetFrameLimit(int frames) { m_frameLimit = frames; }
     int FramesRun() const { return m_framesRun; }
-    // Runs before each frame callback with the frame's number (from 0).
-    void SetFrameHook(std::function<void(int)> hook) { m_frameHook = std::move(hook); }
+    // SetFrameHook (of the engine base) runs before each frame callback.
 
     // --- Input (waits for the next Input_PrepareFrame) ---
     void PushEvent(const hgeInputEvent& event);
@@ -157,47 +151,58 @@ public:
     // Texture_Create and Texture_Load round sizes up to powers of two, as
     // old graphics cards did, so that code must use the texture's own width.
     void SetPowerOfTwoTextures(bool on) { m_powerOfTwo = on; }
-    int TextureCount() const { return static_cast<int>(m_textures.size()); }
-    int TargetCount() const { return static_cast<int>(m_targets.size()); }
-    // The texels (rows of the texture's width), or null for an unknown handle.
+    using CEngineBase::TargetCount;
+    using CEngineBase::TextureCount;
+    // The texels as last unlocked (rows of the texture's width), or null for
+    // an unknown handle.
     const std::vector<std::uint32_t>* TexturePixels(HTEXTURE texture) const;
 
 protected:
     void LogLine(const std::string& line) override;
 
+    int StoredSide(int side) const override;
+    bool CreateTextureStore(::Engine::STextureRecord& texture, const std::uint32_t* texels) override;
+    void FreeTextureStore(const ::Engine::STextureRecord& texture) override;
+    void ReadTextureStore(const ::Engine::STextureRecord& texture, std::uint32_t* texels) override;
+    void WriteTextureStore(const ::Engine::STextureRecord& texture, const std::uint32_t* texels,
+                           const ::Engine::STexelRect& rect) override;
+    bool CreateTargetStore(::Engine::STargetRecord& target, const ::Engine::STextureRecord& texture) override;
+    void FreeTargetStore(const ::Engine::STargetRecord&) override {}
+    bool DrawsInto(HTARGET target) const override;
+
 private:
-    struct STexture {
-        int width = 0, height = 0, imageWidth = 0, imageHeight = 0;
-        std::vector<std::uint32_t> texels;
-        HTARGET owner = 0;
-        bool locked = false;
-    };
-    struct STarget {
-        HTEXTURE texture = 0;
-        int width = 0, height = 0;
+    // A scene drawn into the screen (target 0) or a target, with the
+    // clipping (cut to its size) and the transform it was given.
+    struct SScene {
+        HTARGET target = 0;
+        SRasterState raster;
     };
 
     bool Alive() const { return !IsShutDown(); }
-    HTARGET SceneTarget() const { return m_scenes.empty() ? 0 : m_scenes.back(); }
+    HTARGET SceneTarget() const { return m_scenes.empty() ? 0 : m_scenes.back().target; }
+    // The scene's picture: its texels, their row length and its size.
+    std::vector<std::uint32_t>* ScenePicture(HTARGET target, int& stride, int& width, int& height);
+    // The open scene's picture as a surface to draw into; empty when there is none.
+    SSurface SceneSurface();
+    bool Drawing() const { return m_drawPixels && !m_scenes.empty(); }
+    void RasterWith(const hgeQuad& quad);
     SCall& Record(ECall kind);
-    HTEXTURE AddTexture(int width, int height, const std::vector<std::uint32_t>* image, int imageWidth,
-                        int imageHeight);
 
     std::vector<SCall> m_calls;
     std::vector<std::string> m_logLines;
     bool m_echoLog = false;
-    std::vector<HTARGET> m_scenes;
-    std::map<HTEXTURE, STexture> m_textures;
-    std::map<HTARGET, STarget> m_targets;
+    std::vector<SScene> m_scenes;
+    bool m_drawPixels = false;
+    int m_cullMode = 1;
+    bool m_clamp = false;
+    // Texels of every texture by its store number.
+    std::map<std::uint32_t, std::vector<std::uint32_t>> m_stores;
+    std::uint32_t m_nextStore = 1;
     std::vector<std::uint32_t> m_screen;
-    std::uint32_t m_nextTexture = 1;
-    std::uint32_t m_nextTarget = 1;
     bool m_powerOfTwo = false;
     float m_frameDelta = 1.0f / 60.0f;
     int m_frameLimit = 1000;
     int m_framesRun = 0;
-    bool m_closeRequested = false;
-    std::function<void(int)> m_frameHook;
     std::string m_initiateFailure;
     bool m_windowPresent = true;
     std::vector<std::string> m_launches;

@@ -1,5 +1,5 @@
 // The headless engine's sound piece: every call recorded, nothing heard.
-#include "engine/common/SoundRecorder.h"
+#include "engine/headless/SoundRecorder.h"
 
 namespace Engine {
 

@@ -75,6 +75,20 @@ void SetScreenSize(HGE* hge, int mode) {
 
 int RunCompileMode(const CCommandLine& line) { return CompileDescriptionScript(line[2], line[3]) ? 0 : 1; }
 
+// Without its resources the game would show an empty window: the start
+// stops with a box that names the pack and what is wrong.
+void ReportMissingResources(const std::string& descriptionError) {
+    const tagProgramState& program = GetProgramState();
+    std::string text;
+    if (!program.packError.empty()) {
+        text = program.packError + ".\n";
+    } else if (!program.packPath.empty()) {
+        text = "Resource pack " + program.packPath + " holds no usable resource description.\n";
+    }
+    text += "The resource description cannot be loaded: " + descriptionError + ".";
+    Platform::ShowMessageBox(text, GetApplicationTitle(), kStartupErrorFlags);
+}
+
 }  // namespace
 
 CApplication::~CApplication() {
@@ -89,8 +103,11 @@ CApplication::~CApplication() {
 
 bool CApplication::Init() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    THolder<IResource> registry = GetResource();
-    registry->LoadDescription();
+    THolder<CResource> registry = CResource::GetInstance();
+    if (!registry->LoadDescription()) {
+        ReportMissingResources(registry->GetDescriptionError());
+        return false;
+    }
     m_gameManager = GetGameManager();
     m_gameManager->RegisterScreen(CConfirmMenuScreen::kTypeName, &CConfirmMenuScreen::Create);
     if (m_engine->System_GetStateHwnd(HGE_HWND)) m_engine->System_SetMessageFunc(&WindowProc);
@@ -159,7 +176,7 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
     program.programPath = Platform::GetProgramPath();
     if (program.programPath.empty() && line.Count() > 0) program.programPath = line[0];
 
-    if (!CheckSystem()) return 0;
+    if (!CheckSystem()) return kStartupFailed;
     if (!CheckSingleInstance()) return 0;
     const std::string programDirectory = Platform::GetProgramDirectory();
 
@@ -183,15 +200,20 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
     hge->System_SetStateInt(HGE_FPS, FramesPerSecondForPeriod(settings.framePeriod));
     hge->System_SetStateBool(HGE_HIDEMOUSE, false);
 
+    int result = kStartupFailed;
     if (!hge->System_Initiate()) {
         Platform::ShowMessageBox(hge->System_GetErrorMessage(), settings.title, kStartupErrorFlags);
     } else {
         FocusGainFunc();
         BuildKeyTable();
-        hge->Resource_AttachPack((programDirectory + "resource.dat").c_str());
+        // Files beside the program may stand in for a pack that is missing:
+        // whether the start can go on is the description's to say.
+        program.packPath = programDirectory + "resource.dat";
+        program.packError.clear();
+        if (!hge->Resource_AttachPack(program.packPath.c_str())) program.packError = hge->System_GetErrorMessage();
         SetApplication(settings.factory(hge));
         if (CApplication* application = GetApplication()) {
-            if (application->Init()) hge->System_Start();
+            if (application->Init() && hge->System_Start()) result = 0;
             application->Shutdown();
         }
     }
@@ -202,7 +224,7 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
     DestroyApplication();
     hge->Release();
     properties.Reset();
-    return 0;
+    return result;
 }
 
 }  // namespace QX::HGENS

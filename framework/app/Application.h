@@ -57,14 +57,21 @@ struct tagProgramState {
     std::string programPath;   // to restart the program; empty when unknown
     int windowWidth = 0;       // current client width of the window
     int desktopDepth = 0;      // bits per pixel read at start
+    std::string packPath;      // the resource pack attached at start
+    std::string packError;     // why it could not be attached; empty when it was
 };
 tagProgramState& GetProgramState();
 
 // The window title of the start-up record, or "" before the entry point ran.
 const char* GetApplicationTitle();
 
+// The entry point's result when the program cannot start: the machine, the
+// engine or the application's Init failed.
+constexpr int kStartupFailed = 1;
+
 // The entry point: checks the machine, runs the engine and the application.
-// Always returns 0, except in compile mode, which returns the compiler's result.
+// Returns 0 when the game ran or another copy already runs, kStartupFailed
+// when it could not start; compile mode returns the compiler's result.
 int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv);
 
 // The desktop checks before the engine starts; shows the message box and

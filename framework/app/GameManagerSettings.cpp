@@ -74,8 +74,9 @@ std::wstring CGameManager::GetSavePath(const std::wstring& fileName) {
     return Utf8ToWide(folder + "/") + fileName;
 }
 
-// The file is written beside the old one and renamed over it only when every
-// write and the close succeeded, so a failed save leaves the old file whole.
+// The file is written beside the old one and put in its place only when
+// every write and the close succeeded, so a failed save or a power loss
+// leaves the old file whole.
 void CGameManager::SaveSettings() {
     CEngineRef engine;
     const std::wstring path = GetSavePath(kSettingFile);
@@ -100,10 +101,9 @@ void CGameManager::SaveSettings() {
         std::remove(temporaryName.c_str());
         return;
     }
-    if (std::rename(temporaryName.c_str(), WideToUtf8(path).c_str()) != 0) {
+    if (!Platform::ReplaceFile(temporaryName, WideToUtf8(path))) {
         engine->System_Log("%s", kSaveFailed);
         engine->System_Log("Renaming \"%s\" failed; the old settings are kept", temporaryName.c_str());
-        std::remove(temporaryName.c_str());
     }
 }
 

@@ -184,7 +184,10 @@ public:
     virtual void* System_GetStateHwnd(hgeHwndState state) = 0;
     virtual void System_SetMessageFunc(hgeMessageCallback callback) = 0;
 
-    // Files: the attached pack first, then the program folder.
+    // Files: the attached pack first, then the program folder. A pack that
+    // cannot be attached is logged, and System_GetErrorMessage then says why
+    // ("Resource pack PATH is not found", "... is not readable: REASON",
+    // "... is not a zip archive").
     virtual bool Resource_AttachPack(const char* filename, const char* password = nullptr) = 0;
     virtual void Resource_RemoveAllPacks() = 0;
     virtual void* Resource_Load(const char* filename, std::uint32_t* size = nullptr) = 0;

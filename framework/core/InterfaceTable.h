@@ -29,8 +29,6 @@ struct TInterfaceEntry {
 
 template <class... Entries>
 struct TInterfaceTable {
-    static constexpr bool Has(int id) { return ((id == Entries::kId) || ...); }
-
     static constexpr bool Distinct() {
         const int ids[] = {Entries::kId..., 0};
         for (std::size_t i = 0; i < sizeof...(Entries); ++i) {

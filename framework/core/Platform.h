@@ -51,6 +51,12 @@ std::string GetUserCacheFolder();
 // Makes the folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path);
 
+// Puts a finished temporary file in the place of `path`. The file's data
+// reach the disk before the rename and the rename reaches it after, so a
+// power loss leaves the old file or the new one, never an empty one. False,
+// with the temporary removed and `path` untouched, when it cannot be done.
+bool ReplaceFile(const std::string& temporary, const std::string& path);
+
 // A line for a debugger; standard error here.
 void DebugOutput(const std::string& text);
 

@@ -1,38 +1,62 @@
 #include "framework/media/ByteCodeStream.h"
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+
+#include "framework/core/Hash.h"
+#include "framework/core/Platform.h"
 
 namespace QX::HGENS {
 namespace {
 
-void MakeHeader(std::uint8_t (&header)[kByteCodeHeaderBytes]) {
-    const std::uint32_t version = ANGELSCRIPT_VERSION;
-    std::memcpy(header, "QXBC", 4);
-    for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<std::uint8_t>(version >> (24 - 8 * i));
+constexpr char kTag[4] = {'Q', 'X', 'B', 'C'};
+constexpr std::uint32_t kVersionAt = 4;
+constexpr std::uint32_t kLengthAt = 8;
+constexpr std::uint32_t kBodyHashAt = 12;
+constexpr std::uint32_t kSourceHashAt = 20;
+
+void PutBE(std::uint8_t* at, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * (bytes - 1 - i)));
 }
 
-bool CreateOutput(std::ofstream& output, const std::string& path) {
-    output.open(path, std::ios::binary | std::ios::trunc);
-    if (!output) return false;
-    std::uint8_t header[kByteCodeHeaderBytes];
-    MakeHeader(header);
-    output.write(reinterpret_cast<const char*>(header), sizeof header);
-    return static_cast<bool>(output);
+std::uint64_t GetBE(const std::uint8_t* at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | at[i];
+    return value;
 }
 
-bool FinishOutput(std::ofstream& output) {
-    if (!output.is_open()) return false;
-    output.close();
-    return !output.fail();
-}
-
-int WriteOutput(std::ofstream& output, const void* buffer, AngelScript::asUINT size) {
-    if (!output.is_open()) return -1;
-    output.write(static_cast<const char*>(buffer), size);
-    return output ? 0 : -1;
+int Append(std::vector<std::uint8_t>& out, const void* buffer, AngelScript::asUINT size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    if (size != 0) out.insert(out.end(), bytes, bytes + size);
+    return 0;
 }
 
 }  // namespace
+
+std::uint64_t DescriptionSourceHash(const void* text, std::size_t length) { return Hash64(text, length); }
+
+EByteCodeWrite WriteByteCodeFile(const std::string& path, const std::vector<std::uint8_t>& body,
+                                 std::uint64_t sourceHash) {
+    std::uint8_t header[kByteCodeHeaderBytes];
+    std::memcpy(header, kTag, sizeof kTag);
+    PutBE(header + kVersionAt, ANGELSCRIPT_VERSION, 4);
+    PutBE(header + kLengthAt, body.size(), 4);
+    PutBE(header + kBodyHashAt, Hash64(body.data(), body.size()), 8);
+    PutBE(header + kSourceHashAt, sourceHash, 8);
+
+    const std::string temporary = path + ".tmp";
+    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+    if (!output) return EByteCodeWrite::CannotOpen;
+    output.write(reinterpret_cast<const char*>(header), sizeof header);
+    output.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
+    output.close();
+    if (output.fail()) {
+        std::remove(temporary.c_str());
+        return EByteCodeWrite::CannotWrite;
+    }
+    return Platform::ReplaceFile(temporary, path) ? EByteCodeWrite::Written : EByteCodeWrite::CannotWrite;
+}
 
 CBinaryStreamHelp::CBinaryStreamHelp() : m_hge(hgeCreate(HGE_VERSION)) {}
 
@@ -50,18 +74,17 @@ bool CBinaryStreamHelp::Load(const char* name) {
     return m_blob != nullptr;
 }
 
-CBinaryStreamHelp::EHeader CBinaryStreamHelp::CheckHeader() {
-    std::uint8_t expected[kByteCodeHeaderBytes];
-    MakeHeader(expected);
-    if (m_size < kByteCodeHeaderBytes || std::memcmp(m_blob, expected, 4) != 0) return EHeader::Damaged;
-    if (std::memcmp(m_blob + 4, expected + 4, 4) != 0) return EHeader::OtherVersion;
+CBinaryStreamHelp::EHeader CBinaryStreamHelp::CheckHeader(const std::uint64_t* sourceHash) {
+    if (m_size < kByteCodeHeaderBytes || std::memcmp(m_blob, kTag, sizeof kTag) != 0) return EHeader::Damaged;
+    if (GetBE(m_blob + kVersionAt, 4) != ANGELSCRIPT_VERSION) return EHeader::OtherVersion;
+    const std::uint32_t length = m_size - kByteCodeHeaderBytes;
+    const std::uint8_t* body = m_blob + kByteCodeHeaderBytes;
+    if (GetBE(m_blob + kLengthAt, 4) != length || GetBE(m_blob + kBodyHashAt, 8) != Hash64(body, length))
+        return EHeader::Damaged;
+    if (sourceHash && GetBE(m_blob + kSourceHashAt, 8) != *sourceHash) return EHeader::OtherSource;
     m_position = kByteCodeHeaderBytes;
     return EHeader::Current;
 }
-
-bool CBinaryStreamHelp::Create(const std::string& path) { return CreateOutput(m_output, path); }
-
-bool CBinaryStreamHelp::Finish() { return FinishOutput(m_output); }
 
 int CBinaryStreamHelp::Read(void* buffer, AngelScript::asUINT size) {
     const std::uint32_t left = m_size - m_position;
@@ -76,18 +99,12 @@ int CBinaryStreamHelp::Read(void* buffer, AngelScript::asUINT size) {
     return 0;
 }
 
-int CBinaryStreamHelp::Write(const void* buffer, AngelScript::asUINT size) {
-    return WriteOutput(m_output, buffer, size);
-}
-
-bool CBinaryStreamCompilerHelp::Create(const std::string& path) { return CreateOutput(m_output, path); }
-
-bool CBinaryStreamCompilerHelp::Finish() { return FinishOutput(m_output); }
+int CBinaryStreamHelp::Write(const void* buffer, AngelScript::asUINT size) { return Append(m_written, buffer, size); }
 
 int CBinaryStreamCompilerHelp::Read(void*, AngelScript::asUINT) { return -1; }
 
 int CBinaryStreamCompilerHelp::Write(const void* buffer, AngelScript::asUINT size) {
-    return WriteOutput(m_output, buffer, size);
+    return Append(m_written, buffer, size);
 }
 
 }  // namespace QX::HGENS

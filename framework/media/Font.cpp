@@ -45,7 +45,7 @@ const tagChar* CFont::Glyph(wchar_t unit) const {
 }
 
 float CFont::Step(const tagChar& glyph) const {
-    return glyph.Advance() + static_cast<float>(m_tracking) + static_cast<float>(m_value4);
+    return glyph.Advance() + static_cast<float>(m_tracking) + static_cast<float>(m_extraAdvance);
 }
 
 float CFont::AlignX(int horizontal, float width) {
@@ -54,9 +54,9 @@ float CFont::AlignX(int horizontal, float width) {
     return 0.0f;
 }
 
-float CFont::GetHeight() { return static_cast<float>(std::abs(m_value3 - m_value1)); }
+float CFont::GetHeight() { return static_cast<float>(std::abs(m_topLine - m_bottomLine)); }
 
-int CFont::GetAscent() { return std::abs(m_value3 - m_value2); }
+int CFont::GetAscent() { return std::abs(m_topLine - m_baseline); }
 
 void CFont::SetBlendMode(int mode) {
     switch (mode) {
@@ -204,10 +204,10 @@ bool CFont::Load(int number) {
     ReadString(reader, magic);
     if (magic != kMagic) return false;
 
-    m_value1 = ReadInt16BE(reader);
-    m_value2 = ReadInt16BE(reader);
-    m_value3 = ReadInt16BE(reader);
-    m_value4 = ReadInt16BE(reader);
+    m_bottomLine = ReadInt16BE(reader);
+    m_baseline = ReadInt16BE(reader);
+    m_topLine = ReadInt16BE(reader);
+    m_extraAdvance = ReadInt16BE(reader);
     const int pageCount = ReadInt16BE(reader);
     m_pages.clear();
     for (int page = 0; page < pageCount; ++page) {

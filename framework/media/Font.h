@@ -75,10 +75,13 @@ private:
     static float AlignX(int horizontal, float width);
     void PrepareSprite(CHGESprite& sprite) const;
 
-    std::int32_t m_value4 = 0;
-    std::int32_t m_value1 = 0;
-    std::int32_t m_value2 = 0;
-    std::int32_t m_value3 = 0;
+    // The file's header: three lines of the font's line box, in the file's
+    // own direction (only their distances count), and the extra advance
+    // after every glyph.
+    std::int32_t m_extraAdvance = 0;
+    std::int32_t m_bottomLine = 0;  // the line height is its distance to the top line
+    std::int32_t m_baseline = 0;    // the ascent is its distance to the top line
+    std::int32_t m_topLine = 0;
     std::vector<THolder<CTexture>> m_pages;
     std::vector<THolder<tagChar>> m_glyphs;
     std::int32_t m_tracking = 0;

@@ -133,15 +133,15 @@ THolder<ITextDescrition> CResource::GetTextDescription(int number) {
 
 bool CResource::LoadDescription() {
     THolder<CResourceReader> reader(new CResourceReader(this));
-    reader->LoadScript();
-    reader->FillResource();
+    const bool loaded = reader->LoadScript() && reader->FillResource();
+    m_descriptionError = reader->GetError();
     LoadTextTable();
     reader.Reset();
     CEngineRef hge;
     hge->System_Log("Resource description: %d modules, %d textures, %d fonts, %d texts", GetModuleCount(),
                     CResourceCache::GetInstance()->GetTextureCount(), static_cast<int>(m_fontNames.size()),
                     GetTextCount());
-    return true;
+    return loaded;
 }
 
 void CResource::ReleaseAll() {

@@ -92,7 +92,10 @@ public:
     THolder<ISnd> GetSound(int number) override;
     const wchar_t* GetText(const std::string& key) override;
     THolder<ITextDescrition> GetTextDescription(int number) override;
+    // False when the description cannot be found, does not build or does not
+    // run; GetDescriptionError then says why.
     bool LoadDescription() override;
+    const std::string& GetDescriptionError() const { return m_descriptionError; }
     void FreeTextures() override;
     bool Reserved1(std::int32_t) override { return true; }
     void Reserved2(std::int32_t) override {}
@@ -131,6 +134,7 @@ private:
     std::vector<std::string> m_soundNames;
     std::unordered_map<std::string, THolder<CResourceModule>> m_modules;
     std::vector<THolder<IFont>> m_fonts;
+    std::string m_descriptionError;
 };
 
 }  // namespace HGENS

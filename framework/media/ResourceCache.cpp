@@ -10,15 +10,10 @@ THolder<CResourceCache> CResourceCache::GetInstance() { return TService<CResourc
 CResourceCache::CResourceCache() : m_hge(hgeCreate(HGE_VERSION)) {}
 
 CResourceCache::~CResourceCache() {
-    JoinLoader();
     // The records go before the engine reference, since they free their textures.
     m_names.clear();
     m_textures.clear();
     m_hge->Release();
-}
-
-void CResourceCache::JoinLoader() {
-    if (m_loader.joinable()) m_loader.join();
 }
 
 int CResourceCache::AddTexture(const std::string& name) {
@@ -34,13 +29,6 @@ int CResourceCache::AddTexture(const std::string& name) {
 void CResourceCache::AddModuleTexture(const std::string& module, int id) { m_modules[module].insert(id); }
 
 void CResourceCache::QueueModule(const std::string& module) {
-    if (m_loader.joinable()) {
-        if (m_loaderRunning) {
-            m_hge->System_Log("Error Loading Thread Is Running!");
-            return;
-        }
-        m_loader.join();
-    }
     const auto it = m_modules.find(module);
     if (it != m_modules.end()) m_pending.insert(it->second.begin(), it->second.end());
 }
@@ -60,7 +48,6 @@ void CResourceCache::BeginLoading() {
 }
 
 float CResourceCache::GetLoadProgress() {
-    std::lock_guard<std::mutex> lock(m_lock);
     const auto size = static_cast<std::uint32_t>(m_loadOrder.size());
     // With nothing left for LoadNext to walk, the start-up loop is done; else
     // an empty set would divide by zero and ids that were loaded already
@@ -87,7 +74,6 @@ void CResourceCache::ReportUnknown(int id) {
 }
 
 HTEXTURE CResourceCache::GetTexture(int id) {
-    std::lock_guard<std::mutex> lock(m_lock);
     if (id < 0) return 0;
     if (!IsKnown(id)) {
         ReportUnknown(id);
@@ -113,8 +99,6 @@ void CResourceCache::FreeAllTextures() {
 void CResourceCache::StopLoading() {
     // Releasing the global holder may be the last reference to this cache.
     const auto keepAlive = QX::KeepAlive(this);
-    m_stopped = true;
-    JoinLoader();
     m_loadSet.clear();
     m_loadOrder.clear();
     m_loadPosition = 0;

@@ -2,13 +2,11 @@
 // The texture cache: every texture of the resource description by id, the
 // texture ids of each resource module, the queue from which textures load one
 // at a time during start-up, and the load of a texture at its first use.
+// Every call comes from the main thread, which also does every load.
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -75,7 +73,6 @@ private:
     bool IsKnown(int id) const { return id >= 0 && static_cast<std::size_t>(id) < m_textures.size(); }
     // An id past the table is logged the first time it is asked for.
     void ReportUnknown(int id);
-    void JoinLoader();
 
     HGE* m_hge;
     std::vector<THolder<CTexture>> m_textures;
@@ -89,13 +86,6 @@ private:
     std::size_t m_loadPosition = 0;
     std::uint32_t m_loadedCount = 0;
     std::unordered_set<int> m_reportedIds;
-    std::mutex m_lock;  // GetTexture and GetLoadProgress
-
-    // Room for a background loader. Nothing starts one: every texture loads
-    // on the main thread.
-    std::thread m_loader;
-    std::atomic<bool> m_loaderRunning{false};
-    std::atomic<bool> m_stopped{false};
 };
 
 }  // namespace QX::HGENS

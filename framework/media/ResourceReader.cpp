@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string_view>
 
 #include "framework/core/EngineRef.h"
@@ -151,17 +153,24 @@ std::string TitleFolder(const char* title) {
     return name;
 }
 
-// Opens the byte-code file in the first folder that takes it; the path, or
-// empty when none does.
-std::string CreateByteCodeFile(CBinaryStreamHelp& stream) {
+// Saves the byte code in the first folder that takes it; the path, or empty
+// when none does.
+std::string SaveInFirstFolder(const std::vector<std::uint8_t>& body, std::uint64_t sourceHash) {
     for (std::string folder : ByteCodeFolders()) {
         if (!folder.empty() && folder.back() != '/') folder.push_back('/');
         folder += kByteCodeFolder;
         if (!Platform::MakeFolders(folder)) continue;
         const std::string path = folder + "/" + kByteCodeFile;
-        if (stream.Create(path)) return path;
+        if (WriteByteCodeFile(path, body, sourceHash) == EByteCodeWrite::Written) return path;
     }
     return std::string();
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
 }
 
 }  // namespace
@@ -222,84 +231,124 @@ bool CResourceReader::BuildSource(const char* text, unsigned length) {
     return module->Build() >= 0;
 }
 
-bool CResourceReader::LoadByteCode() {
+bool CResourceReader::Fail(const std::string& reason) {
+    m_error = reason;
     CEngineRef hge;
-    CBinaryStreamHelp stream;
-    if (!stream.Load(kByteCodeName)) return false;
-    const auto header = stream.CheckHeader();
-    if (header == CBinaryStreamHelp::EHeader::OtherVersion) {
-        hge->System_Log("%s was saved by another script library version; building from source", kByteCodeName);
-        return false;
-    }
-    asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ALWAYS_CREATE);
-    if (header == CBinaryStreamHelp::EHeader::Current && module && module->LoadByteCode(&stream) >= 0) return true;
-    hge->System_Log("%s is damaged or cut short; building from source", kByteCodeName);
-    // Whatever the failed load left behind goes before the build.
-    m_engine->DiscardModule(kModuleName);
+    hge->System_Log("The resource description cannot be loaded: %s", reason.c_str());
     return false;
 }
 
-void CResourceReader::SaveByteCode() {
+bool CResourceReader::LoadByteCode(const std::uint64_t* sourceHash, bool& found) {
     CEngineRef hge;
     CBinaryStreamHelp stream;
-    const std::string path = CreateByteCodeFile(stream);
+    found = stream.Load(kByteCodeName);
+    if (!found) return false;
+    switch (stream.CheckHeader(sourceHash)) {
+        case CBinaryStreamHelp::EHeader::OtherVersion:
+            hge->System_Log("%s was saved by another script library version; building from source", kByteCodeName);
+            return false;
+        case CBinaryStreamHelp::EHeader::OtherSource:
+            hge->System_Log("%s was built from another %s; building from source", kByteCodeName, kSourceName);
+            return false;
+        case CBinaryStreamHelp::EHeader::Damaged: break;
+        case CBinaryStreamHelp::EHeader::Current: {
+            asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ALWAYS_CREATE);
+            if (module && module->LoadByteCode(&stream) >= 0) return true;
+            // Whatever the failed load left behind goes before the build.
+            m_engine->DiscardModule(kModuleName);
+            break;
+        }
+    }
+    hge->System_Log("%s is damaged or cut short; building from source", kByteCodeName);
+    return false;
+}
+
+void CResourceReader::SaveByteCode(std::uint64_t sourceHash) {
+    CEngineRef hge;
+    CBinaryStreamHelp stream;
     asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
-    const bool saved = !path.empty() && module && module->SaveByteCode(&stream, false) >= 0;
-    if (stream.Finish() && saved) return;
-    // A half-written file would only fail to load at the next start.
-    if (!path.empty()) std::remove(path.c_str());
+    if (module && module->SaveByteCode(&stream, false) >= 0 && !SaveInFirstFolder(stream.Written(), sourceHash).empty())
+        return;
     hge->System_Log("Can't write %s; it is built from source again at the next start", kByteCodeName);
 }
 
-void CResourceReader::LoadScript() {
-    if (!m_engine) return;
+bool CResourceReader::LoadScript() {
+    m_error.clear();
+    if (!m_engine) return Fail("the script engine cannot be made");
     RegisterInterface();
-    if (LoadByteCode()) return;
 
     CEngineRef hge;
     std::uint32_t size = 0;
     void* source = hge->Resource_Load(kSourceName, &size);
-    if (!source) return;
+    const std::uint64_t sourceHash = source ? DescriptionSourceHash(source, size) : 0;
+    bool found = false;
+    // Without a source any whole byte code will do; with one, only byte code
+    // built from it, so that a new description is never hidden by old byte code.
+    const bool loaded = LoadByteCode(source ? &sourceHash : nullptr, found);
+    if (loaded || !source) {
+        if (source) hge->Resource_Free(source);
+        if (loaded) return true;
+        return Fail(std::string(found ? std::string(kByteCodeName) + " cannot be used and " : std::string()) +
+                    kSourceName + " is not found");
+    }
     const bool built = BuildSource(static_cast<const char*>(source), size);
     hge->Resource_Free(source);
     // Byte code is saved only from a build that succeeded, so a broken
     // description never leaves byte code that would hide a fixed source.
-    if (built) SaveByteCode();
+    if (!built) return Fail(std::string(kSourceName) + " does not build; the log says why");
+    SaveByteCode(sourceHash);
+    return true;
 }
 
-void CResourceReader::FillResource() {
-    if (!m_engine) return;
+bool CResourceReader::FillResource() {
+    if (!m_engine) return false;
     asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
     asIScriptFunction* entry = module ? module->GetFunctionByDecl(kEntryDeclaration) : nullptr;
-    if (!entry) return;
+    if (!entry) return Fail(std::string(kSourceName) + " has no function \"" + kEntryDeclaration + "\"");
     asIScriptContext* context = m_engine->CreateContext();
-    if (!context) return;
-    if (context->Prepare(entry) >= 0 && context->SetArgObject(0, this) >= 0) context->Execute();
+    if (!context) return Fail("the script engine cannot run it");
+    int result = context->Prepare(entry);
+    if (result >= 0) result = context->SetArgObject(0, this);
+    if (result >= 0) result = context->Execute();
+    std::string stopped;
+    if (result == asEXECUTION_EXCEPTION) {
+        const char* exception = context->GetExceptionString();
+        stopped = std::string(exception ? exception : "an error") + " in line " +
+                  std::to_string(context->GetExceptionLineNumber());
+    } else if (result != asEXECUTION_FINISHED) {
+        stopped = "error " + std::to_string(result);
+    }
     context->Release();
+    if (!stopped.empty()) return Fail(std::string(kSourceName) + " stopped while it ran: " + stopped);
+    return true;
 }
 
 bool CResourceReader::BuildModule(const std::string& source, const std::string& byteCode) {
     if (!m_engine) return false;
     RegisterInterface();
-    std::ifstream file(source);
-    if (!file) {
+    std::string raw;
+    if (!ReadWholeFile(source, raw)) {
         std::cout << "ERROR can't open source file " + source + " for read " << std::endl;
         return false;
     }
+    std::istringstream file(raw);
     std::string text, line;
     while (std::getline(file, line)) text += line + "\n";
     if (!BuildSource(text.c_str(), static_cast<unsigned>(text.size()))) return false;
 
     CBinaryStreamCompilerHelp stream;
-    if (!stream.Create(byteCode)) {
-        std::cout << "ERROR can't open destination file " + byteCode + " for write " << std::endl;
-        return false;
-    }
     asIScriptModule* module = m_engine->GetModule(kModuleName, asGM_ONLY_IF_EXISTS);
     const bool saved = module->SaveByteCode(&stream, false) >= 0;
-    if (stream.Finish() && saved) return true;
-    std::remove(byteCode.c_str());
-    std::cout << "ERROR can't write destination file " + byteCode << std::endl;
+    // The game compares the hash with the file's bytes as its loader reads them.
+    const EByteCodeWrite written =
+        saved ? WriteByteCodeFile(byteCode, stream.Written(), DescriptionSourceHash(raw.data(), raw.size()))
+              : EByteCodeWrite::CannotWrite;
+    if (written == EByteCodeWrite::Written) return true;
+    if (written == EByteCodeWrite::CannotOpen) {
+        std::cout << "ERROR can't open destination file " + byteCode + " for write " << std::endl;
+    } else {
+        std::cout << "ERROR can't write destination file " + byteCode << std::endl;
+    }
     return false;
 }
 

@@ -5,6 +5,7 @@
 // an object data or the texture cache. The compiled form is kept as byte
 // code, so that later starts run no compiler.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,14 @@ public:
     // with its two behaviours and its 35 methods.
     void RegisterInterface();
     // Makes the module "animation" available: from the byte code when it is
-    // there and loads, else built from the source (and the byte code saved).
-    void LoadScript();
-    // Runs the entry function with this reader.
-    void FillResource();
+    // whole and was built from today's source, else built from the source
+    // (and the byte code saved). False when neither can be had.
+    bool LoadScript();
+    // Runs the entry function with this reader; false when there is none or
+    // it stops with an error.
+    bool FillResource();
+    // Why LoadScript or FillResource failed; empty while nothing did.
+    const std::string& GetError() const { return m_error; }
     void OnScriptMessage(const AngelScript::asSMessageInfo* message);
     // The compile mode: builds the source file and writes its byte code.
     // False, with nothing written, when the source does not build.
@@ -89,8 +94,11 @@ private:
     // Builds the module from the source text; false when it does not build.
     bool BuildSource(const char* text, unsigned length);
     // Tries to load the byte code; false when it is missing, stale or bad.
-    bool LoadByteCode();
-    void SaveByteCode();
+    // `sourceHash` is the hash of today's source, null when there is none.
+    bool LoadByteCode(const std::uint64_t* sourceHash, bool& found);
+    void SaveByteCode(std::uint64_t sourceHash);
+    // Logs the reason and keeps it for GetError; always false.
+    bool Fail(const std::string& reason);
     void ClearObjectData();
 
     CResource* m_registry;
@@ -102,6 +110,7 @@ private:
     CClippingObjectData* m_clipping = nullptr;
     AngelScript::asIScriptEngine* m_engine;
     THolder<CResourceCache> m_cache;
+    std::string m_error;
 };
 
 // The folders that saved byte code may go to, in order of preference: the

@@ -45,7 +45,7 @@ void CSpriteObject::ApplyProperties() {
 
 bool CSpriteObject::Update(const float& dt) {
     if (!m_owner) return true;
-    const auto keepAlive = KeepAlive(this);
+    // No hold of its own: whoever updates an element holds it for the call.
     CDrawableAbstract::Update(dt);
     if (m_resourceIdPlayer.changed) {
         TakeImage();

@@ -42,7 +42,7 @@ void CTextSpriteObject::ApplyProperties() {
 
 bool CTextSpriteObject::Update(const float& dt) {
     if (!m_owner) return true;
-    const auto keepAlive = KeepAlive(this);
+    // No hold of its own: whoever updates an element holds it for the call.
     CDrawableAbstract::Update(dt);
     const bool styleChanged = m_resourceIdPlayer.changed;
     // The low 16 bits name the style.

@@ -1,6 +1,8 @@
 #include "game/screens/Application.h"
 
 #include "framework/app/ScreenAbstract.h"
+#include "framework/core/Delegate.h"
+#include "framework/core/GameProperties.h"
 #include "framework/media/Scene.h"
 
 namespace {
@@ -10,6 +12,8 @@ constexpr const char* kIconResource = "107";
 constexpr const char* kFirstScreen = "WelcomeScreen";
 constexpr const char* kWelcomeLayout = "welcome.screen";
 constexpr const char* kWelcomePart = "_idle";
+constexpr int kFirstMusicVolume = 60;
+constexpr int kFirstSoundVolume = 100;
 
 // The first screen until the game's own screens exist: the welcome
 // animation of the resource description, played for ever in a scene of its
@@ -54,6 +58,10 @@ private:
 
 void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
 
+// A finished screen stays on top until its handler takes it away; with the
+// last one gone the program ends.
+void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
@@ -62,9 +70,47 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
+    SubscribeEvents();
+    m_gameManager->LoadSettings();
     m_gameManager->RegisterScreen(kFirstScreen, &CreateWelcomeScreen);
     m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
     return true;
 }
 
+void CApplication::SubscribeEvents() {
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
+    m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
+    m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
+    m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
+}
+
+void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
+    m_savedData.assign(stream->Remaining(), 0);
+    m_savedData.resize(stream->Read(m_savedData.data(), static_cast<unsigned>(m_savedData.size())));
+}
+
+void CApplication::OnSave(QX::THolder<QX::IDataOutputStream> stream) {
+    if (!m_savedData.empty()) stream->Write(m_savedData.data(), static_cast<unsigned>(m_savedData.size()));
+}
+
+// The game's own volumes for a first start (the framework's defaults are
+// for any game).
+void CApplication::OnNoSavedData() {
+    m_savedData.clear();
+    const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
+    properties->SetInt("MusicVolume", kFirstMusicVolume);
+    properties->SetInt("SoundVolume", kFirstSoundVolume);
+}
+
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }
+
+const QX::HGENS::tagApplicationSettings& GameStartupSettings() {
+    static const QX::HGENS::tagApplicationSettings settings{
+        "Quendolin",  // title: window caption, instance lock, message boxes
+        true,         // windowed
+        &CreateApplication,
+        1,  // 800x600
+        5,  // frame period in ms
+    };
+    return settings;
+}

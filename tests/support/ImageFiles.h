@@ -102,9 +102,9 @@ inline OPJ_BOOL SeekJ2k(OPJ_OFF_T offset, void* user) {
 // `planes` holds `components` planes of width x height samples one after the
 // other (red, green, blue, alpha; or grey, alpha). Two or four components get
 // their last one marked as alpha. `codestream` writes a bare J2K stream
-// instead of a JP2 file.
+// instead of a JP2 file; a `tileSize` cuts the picture into square tiles of that side.
 inline Bytes MakeJpeg2000(int width, int height, int components, const std::vector<int>& planes,
-                          bool codestream = false, int precision = 8) {
+                          bool codestream = false, int precision = 8, int tileSize = 0) {
     std::vector<opj_image_cmptparm_t> parms(components);
     for (opj_image_cmptparm_t& p : parms) {
         std::memset(&p, 0, sizeof p);
@@ -134,6 +134,10 @@ inline Bytes MakeJpeg2000(int width, int height, int components, const std::vect
     parameters.numresolution = 1;
     parameters.irreversible = 0;
     parameters.tcp_mct = components >= 3 ? 1 : 0;
+    if (tileSize > 0) {
+        parameters.tile_size_on = OPJ_TRUE;
+        parameters.cp_tdx = parameters.cp_tdy = tileSize;
+    }
 
     opj_codec_t* codec = opj_create_compress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
     WriteBuffer buffer;

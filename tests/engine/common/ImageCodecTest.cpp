@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "tests/support/ImageFiles.h"
@@ -56,6 +57,20 @@ TEST(Jpeg2000Decode, FillsMissingChannels) {
     }
 }
 
+TEST(Jpeg2000Decode, TiledPicturesDecodeWhole) {
+    // 64 x 64 in 16 tiles of 16 x 16; each pixel's grey is its own number.
+    std::vector<int> plane(64 * 64);
+    for (std::size_t i = 0; i < plane.size(); ++i) plane[i] = static_cast<int>((i * 37) % 256);
+    const Bytes file = Testing::MakeJpeg2000(64, 64, 1, plane, false, 8, 16);
+    CImage32 image;
+    ASSERT_EQ(DecodeJpeg2000(file.data(), file.size(), image), IMAGE_OK);
+    ASSERT_EQ(image.texels.size(), plane.size());
+    for (std::size_t i = 0; i < plane.size(); ++i) {
+        const int grey = plane[i];
+        ASSERT_EQ(image.texels[i], Argb(255, grey, grey, grey)) << i;
+    }
+}
+
 Testing::GifPicture TwoByTwo(std::vector<Testing::GifColour> palette, std::vector<std::uint8_t> indices) {
     Testing::GifPicture p;
     p.width = 2;
@@ -67,7 +82,8 @@ Testing::GifPicture TwoByTwo(std::vector<Testing::GifColour> palette, std::vecto
 
 TEST(GifDecode, GreyOfEachPaletteColour) {
     // Red, green, blue and white, one per pixel, top row first.
-    const Testing::GifPicture picture = TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
+    const Testing::GifPicture picture =
+        TwoByTwo({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {0, 1, 2, 3});
     for (const bool local : {false, true}) {
         SCOPED_TRACE(local ? "picture's own palette" : "screen palette");
         Testing::GifPicture p = picture;
@@ -130,6 +146,15 @@ Bytes WithLe16(Bytes b, std::size_t at, std::uint16_t v) {
     return b;
 }
 
+// The JP2 file with its codestream's size marker declaring 4000 x 4000 in
+// 16 x 16 tiles: a file of a few hundred bytes that would make the codec
+// set up 62500 tiles.
+Bytes TileBomb(Bytes jp2) {
+    const std::uint8_t siz[] = {0xFF, 0x4F, 0xFF, 0x51};
+    const auto at = static_cast<std::size_t>(std::search(jp2.begin(), jp2.end(), siz, siz + 4) - jp2.begin());
+    return WithBe32(WithBe32(WithBe32(WithBe32(jp2, at + 8, 4000), at + 12, 4000), at + 24, 16), at + 28, 16);
+}
+
 TEST(ImageDecode, BrokenFilesFailCleanly) {
     const Bytes jp2 = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture));
     const Bytes j2k = Testing::MakeJpeg2000(3, 2, 4, Testing::RgbaPlanes(kPicture), true);
@@ -152,8 +177,18 @@ TEST(ImageDecode, BrokenFilesFailCleanly) {
         {"j2k markers only", false, Prefix(j2k, 4), IMAGE_BAD_DATA},
         {"j2k cut in half", false, Prefix(j2k, j2k.size() / 2), IMAGE_BAD_DATA},
         // SIZ: width at byte 8, height at 12, tile size at 24 and 28.
-        {"j2k of 60000 x 60000", false, WithBe32(WithBe32(WithBe32(WithBe32(j2k, 8, 60000), 12, 60000), 24, 60000), 28, 60000),
-         IMAGE_TOO_LARGE},
+        {"j2k of 60000 x 60000", false,
+         WithBe32(WithBe32(WithBe32(WithBe32(j2k, 8, 60000), 12, 60000), 24, 60000), 28, 60000), IMAGE_TOO_LARGE},
+        // Refused from the size marker, before the codec sets up its tiles.
+        {"j2k of 4000 x 4000 in 62500 tiles", false,
+         WithBe32(WithBe32(WithBe32(WithBe32(j2k, 8, 4000), 12, 4000), 24, 16), 28, 16), IMAGE_TOO_LARGE},
+        {"j2k of 200 x 200 in 1 x 1 tiles", false,
+         WithBe32(WithBe32(WithBe32(WithBe32(j2k, 8, 200), 12, 200), 24, 1), 28, 1), IMAGE_TOO_LARGE},
+        {"jp2 of 4000 x 4000 in 62500 tiles", false, TileBomb(jp2), IMAGE_TOO_LARGE},
+        {"j2k of tile size 0", false, WithBe32(j2k, 24, 0), IMAGE_BAD_DATA},
+        {"j2k with a component count its marker has no room for", false, WithByte(j2k, 41, 5), IMAGE_BAD_DATA},
+        {"j2k with 5 components", false, Testing::MakeJpeg2000(3, 2, 5, std::vector<int>(30, 7), true),
+         IMAGE_UNSUPPORTED},
         {"j2k of width 0", false, WithBe32(j2k, 8, 0), IMAGE_BAD_DATA},
         {"j2k with 0 components", false, WithByte(WithByte(j2k, 40, 0), 41, 0), IMAGE_BAD_DATA},
         {"empty gif", true, {}, IMAGE_EMPTY},

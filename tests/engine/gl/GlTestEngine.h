@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "framework/core/Hge.h"
+#include "tests/support/DrawChecks.h"
 
 namespace GlTest {
 
@@ -58,14 +59,7 @@ protected:
     }
 
     static hgeQuad Quad(float x0, float y0, float x1, float y1, std::uint32_t color, HTEXTURE tex, int blend) {
-        hgeQuad q{};
-        q.v[0] = {x0, y0, 0.5f, color, 0, 0};
-        q.v[1] = {x1, y0, 0.5f, color, 1, 0};
-        q.v[2] = {x1, y1, 0.5f, color, 1, 1};
-        q.v[3] = {x0, y1, 0.5f, color, 0, 1};
-        q.tex = tex;
-        q.blend = blend;
-        return q;
+        return QX::Testing::RectQuad(x0, y0, x1, y1, color, tex, blend);
     }
 
     static inline std::string s_dataHome;
@@ -73,18 +67,6 @@ protected:
     static inline bool s_started = false;
 };
 
-// Channels of two ARGB pixels differ by at most `tolerance`.
-inline ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        const int a = static_cast<int>((actual >> shift) & 0xFF);
-        const int e = static_cast<int>((expected >> shift) & 0xFF);
-        if (std::abs(a - e) > tolerance) {
-            char text[64];
-            std::snprintf(text, sizeof text, "pixel %08X, expected %08X", actual, expected);
-            return ::testing::AssertionFailure() << text;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using QX::Testing::NearPixel;
 
 }  // namespace GlTest

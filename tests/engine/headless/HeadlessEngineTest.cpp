@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/common/TextInput.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/core/Platform.h"
 
@@ -313,6 +314,41 @@ TEST(HeadlessEngine, RandomNumbersRepeatForASeedAndStayInRange) {
     EXPECT_TRUE(sawLow && sawHigh);
     EXPECT_EQ(hge->Random_Int(5, 5), 5);
     EXPECT_FLOAT_EQ(hge->Random_Float(2, 2), 2);
+}
+
+// What a window receives along with a key press, and typed text, both
+// through the message callback in the order they were delivered.
+TEST(HeadlessEngine, DeliveredKeysSendTheirControlCharactersTextItsUnits) {
+    static std::vector<std::uint32_t> received;
+    received.clear();
+    Headless::CScopedEngine engine;
+    ASSERT_TRUE(engine.Hge()->System_Initiate());
+    engine.Hge()->System_SetMessageFunc([](int message, std::uint32_t param) {
+        if (message == HGE_MSG_CHAR) received.push_back(param);
+    });
+    struct Case {
+        int vk;
+        int flags;
+        int chr;
+    };
+    const Case cases[] = {
+        {HGEK_BACKSPACE, 0, 8},       {HGEK_ENTER, 0, 13},          {HGEK_ESCAPE, HGEINP_SHIFT, 27},
+        {HGEK_ENTER, HGEINP_CTRL, 0}, {HGEK_ESCAPE, HGEINP_ALT, 0}, {HGEK_A, 0, 0},
+        {HGEK_SPACE, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Engine::ControlCharForVirtualKey(c.vk, c.flags), c.chr) << c.vk;
+        hgeInputEvent event{};
+        event.type = INPUT_KEYDOWN;
+        event.key = c.vk;
+        event.flags = c.flags;
+        event.chr = Engine::ControlCharForVirtualKey(c.vk, c.flags);
+        engine->DeliverInput(event);
+    }
+    engine->DeliverText("A\xC3\xA9");
+    EXPECT_EQ(received, (std::vector<std::uint32_t>{8, 13, 27, 'A', 0xE9}));
+    // The keys went to the queue as well, held until released.
+    EXPECT_TRUE(engine.Hge()->Input_GetKeyState(HGEK_A));
 }
 
 }  // namespace

@@ -128,20 +128,39 @@ TEST_F(ResourcePack, FolderServesWhatThePackLacks) {
 
 TEST_F(ResourcePack, MissingOrDamagedPacksAreLoggedAndNotFatal) {
     WriteFile(m_folder / "readme.txt", "still here");
-    const std::string missing = (m_folder / "nowhere" / "resource.dat").string();
-    EXPECT_FALSE(m_engine.Hge()->Resource_AttachPack(missing.c_str()));
-    EXPECT_TRUE(m_engine->HasLogLine(missing));
-
-    const std::string garbage = (m_folder / "garbage.dat").string();
-    WriteFile(garbage, std::string(300, 'x'));
-    EXPECT_FALSE(m_engine.Hge()->Resource_AttachPack(garbage.c_str()));
-    EXPECT_TRUE(m_engine->HasLogLine(garbage));
+    const std::string whole = (m_folder / "whole.dat").string();
+    WriteZip(whole, {{"level.bin", std::string(400, 'x')}});
+    std::string zipBytes;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        zipBytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::create_directories(m_folder / "folder.dat");
+    WriteFile(m_folder / "garbage.dat", std::string(300, 'x'));
+    WriteFile(m_folder / "half.dat", zipBytes.substr(0, zipBytes.size() / 2));
+    struct Case {
+        std::string name;
+        const char* problem;
+    };
+    const Case kCases[] = {
+        {"nowhere/resource.dat", "is not found"},
+        {"folder.dat", "is not readable: it is a folder"},
+        {"garbage.dat", "is not a zip archive"},
+        {"half.dat", "is not a zip archive"},
+    };
+    for (const Case& c : kCases) {
+        const std::string path = (m_folder / c.name).string();
+        const std::string line = "Resource pack " + path + " " + c.problem;
+        m_engine->ClearLog();
+        EXPECT_FALSE(m_engine.Hge()->Resource_AttachPack(path.c_str()));
+        EXPECT_EQ(m_engine->LogLines(), std::vector<std::string>{line});
+        EXPECT_EQ(std::string(m_engine.Hge()->System_GetErrorMessage()), line);
+    }
     EXPECT_EQ(Load("readme.txt"), "still here");
 
     // An entry whose bytes were changed fails its checksum: no blob, a log line.
     const std::string damaged = (m_folder / "damaged.dat").string();
     WriteZip(damaged, {{"level.bin", "the original level bytes", true}});
-    std::string zipBytes;
     {
         std::ifstream in(damaged, std::ios::binary);
         zipBytes.assign(std::istreambuf_iterator<char>(in), {});

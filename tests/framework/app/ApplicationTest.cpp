@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "framework/app/Application.h"
 #include "framework/core/GameProperties.h"
+#include "framework/core/Platform.h"
+#include "framework/media/ResourceReader.h"
 #include "tests/framework/app/AppTestSupport.h"
 
 namespace {
@@ -22,7 +26,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         g_factoryCalls = 0;
-        settings.factory = &CreateStoppingApplication;
+        settings.factory = CreateStoppingApplication;
         // The instance lock is named after the title, and ctest runs tests side by side.
         m_title = std::string(kTitle) + " " +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -39,15 +43,19 @@ protected:
         return QX::HGENS::ProgramMain(settings, static_cast<int>(args.size()), argv.data());
     }
 
-    // An application whose Init fails, so the entry point runs no frames.
-    static QX::HGENS::CApplication* CreateStoppingApplication(HGE* hge) {
+    // An application with no screen: when its Init succeeds the frame loop
+    // ends at its first frame; when it fails no frame runs.
+    template <bool kInitResult>
+    static QX::HGENS::CApplication* CreateScreenlessApplication(HGE* hge) {
         ++g_factoryCalls;
-        struct CStopping : QX::HGENS::CApplication {
+        struct CScreenless : QX::HGENS::CApplication {
             using CApplication::CApplication;
-            bool Init() override { return false; }
+            bool Init() override { return kInitResult; }
         };
-        return new CStopping(hge);
+        return new CScreenless(hge);
     }
+    static constexpr auto CreateStoppingApplication = &CreateScreenlessApplication<true>;
+    static constexpr auto CreateFailingApplication = &CreateScreenlessApplication<false>;
 
     static constexpr const char* kTitle = "Quendolin application test";
     std::string m_title;
@@ -95,7 +103,7 @@ TEST_F(ApplicationTest, TheArgumentBecomesTheLevelToTest) {
     for (const Case& c : cases) {
         auto properties = QX::GetGameProperties();
         properties->At("TestLevelFromLevelEditor").clear();
-        EXPECT_EQ(Run(c.args), 0);
+        Run(c.args);
         const std::wstring value = properties->GetString("TestLevelFromLevelEditor");
         if (c.property) {
             EXPECT_EQ(value, c.property);
@@ -124,7 +132,7 @@ TEST_F(ApplicationTest, ScreenModeAndFramePeriodSetTheEngine) {
         properties->m_height = 480;
         settings.screenSizeMode = c.mode;
         settings.framePeriod = c.period;
-        EXPECT_EQ(Run({"quendolin"}), 0);
+        Run({"quendolin"});
         EXPECT_EQ(properties->m_width, c.width) << c.mode;
         EXPECT_EQ(properties->m_height, c.height) << c.mode;
         EXPECT_EQ(engine.Hge()->System_GetStateInt(HGE_FPS), c.fps) << c.period;
@@ -133,7 +141,7 @@ TEST_F(ApplicationTest, ScreenModeAndFramePeriodSetTheEngine) {
 
 TEST_F(ApplicationTest, EngineStartFailureShowsItsTextAndMakesNoApplication) {
     engine->FailInitiate("No window could be opened");
-    EXPECT_EQ(Run({"quendolin"}), 0);
+    EXPECT_EQ(Run({"quendolin"}), QX::HGENS::kStartupFailed);
     ASSERT_EQ(Headless::MessageBoxes().size(), 1u);
     EXPECT_EQ(Headless::MessageBoxes()[0].text, "No window could be opened");
     EXPECT_EQ(Headless::MessageBoxes()[0].caption, m_title);
@@ -152,16 +160,81 @@ TEST_F(ApplicationTest, DesktopDepthIsCheckedBeforeTheEngine) {
         Headless::ClearMessageBoxes();
         Headless::SetDesktopBitsPerPixel(c.depth);
         const int factoryCalls = g_factoryCalls;
-        EXPECT_EQ(Run({"quendolin"}), 0);
+        const int result = Run({"quendolin"});
         if (c.starts) {
             for (const auto& box : Headless::MessageBoxes())
                 EXPECT_NE(box.text, "Please change color depth to 16 or 32 bit") << c.depth;
         } else {
+            EXPECT_EQ(result, QX::HGENS::kStartupFailed);
             EXPECT_EQ(g_factoryCalls, factoryCalls);
             ASSERT_EQ(Headless::MessageBoxes().size(), 1u);
             EXPECT_EQ(Headless::MessageBoxes()[0].text, "Please change color depth to 16 or 32 bit");
             EXPECT_EQ(Headless::MessageBoxes()[0].flags, 0x1030u);
         }
+    }
+}
+
+// Every start that fails says so in the exit code; a second copy leaves
+// quietly, without a box.
+TEST_F(ApplicationTest, FailedStartsExitNonZeroButASecondCopyExitsQuietly) {
+    settings.factory = CreateFailingApplication;
+    EXPECT_EQ(Run({"quendolin"}), QX::HGENS::kStartupFailed);
+    EXPECT_EQ(g_factoryCalls, 1);
+
+    // Another process holds the instance lock until the pipe closes.
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(release[1]);
+        const char held = QX::Platform::AcquireSingleInstance(m_title) ? 'y' : 'n';
+        (void)!write(ready[1], &held, 1);
+        char done;
+        (void)!read(release[0], &done, 1);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    Headless::ClearMessageBoxes();
+    EXPECT_EQ(Run({"quendolin"}), 0);
+    EXPECT_TRUE(Headless::MessageBoxes().empty());
+    EXPECT_EQ(g_factoryCalls, 1);
+    close(release[1]);
+    waitpid(child, nullptr, 0);
+    for (const int fd : {ready[0], ready[1], release[0]}) close(fd);
+}
+
+// Without a resource description the game would open an empty window: Init
+// fails with a box naming the pack and the reason, and nothing is saved.
+TEST_F(ApplicationTest, InitWithoutADescriptionSaysWhyAndSavesNothing) {
+    engine->SetFileFolders({dataFolder + "/"});
+    QX::HGENS::SetByteCodeFolders({dataFolder + "/"});
+    const std::string pack = "/opt/quendolin/resource.dat";
+    const std::string reason = "The resource description cannot be loaded: Animation\\effects.as is not found.";
+    struct Case {
+        std::string packError;
+        std::string box;
+    };
+    const Case kCases[] = {
+        {"Resource pack " + pack + " is not found", "Resource pack " + pack + " is not found.\n" + reason},
+        {"", "Resource pack " + pack + " holds no usable resource description.\n" + reason},
+    };
+    for (const Case& c : kCases) {
+        QX::HGENS::tagProgramState& program = QX::HGENS::GetProgramState();
+        program.packPath = pack;
+        program.packError = c.packError;
+        Headless::ClearMessageBoxes();
+        QX::HGENS::CApplication application(engine.Hge());
+        EXPECT_FALSE(application.Init());
+        application.Shutdown();
+        ASSERT_EQ(Headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(Headless::MessageBoxes()[0].text, c.box);
+        EXPECT_EQ(Headless::MessageBoxes()[0].caption, m_title);
+        EXPECT_EQ(Headless::MessageBoxes()[0].flags, 0x1030u);
+        EXPECT_FALSE(QX::Testing::FileExists(dataFolder + "/" + m_title + "/Setting"));
     }
 }
 

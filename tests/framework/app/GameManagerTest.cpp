@@ -14,9 +14,9 @@
 
 namespace {
 
+using QX::THolder;
 using QX::Testing::CTestScreen;
 using QX::Testing::Journal;
-using QX::THolder;
 using Lines = std::vector<std::string>;
 
 CTestScreen* AsTest(const THolder<QX::IScreen>& screen) { return static_cast<CTestScreen*>(screen.Get()); }
@@ -226,8 +226,9 @@ TEST_F(GameManagerTest, ReleasingTheServicesEndsTheScreensWhileTheRegistryAndCac
     struct CWitness : CTestScreen {
         CWitness() : CTestScreen("witness") {}
         ~CWitness() override {
-            Journal().push_back(std::string("registry ") + (QX::TService<QX::HGENS::CResource>::Find() ? "up" : "gone") +
-                                ", cache " + (QX::TService<QX::HGENS::CResourceCache>::Find() ? "up" : "gone"));
+            Journal().push_back(std::string("registry ") +
+                                (QX::TService<QX::HGENS::CResource>::Find() ? "up" : "gone") + ", cache " +
+                                (QX::TService<QX::HGENS::CResourceCache>::Find() ? "up" : "gone"));
         }
     };
     manager->RegisterScreen("W", [](THolder<QX::IScreen>& screen) { screen = new CWitness(); });

@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -13,6 +15,28 @@
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "tests/framework/app/AppTestSupport.h"
+
+// The file-system calls that make a save durable, recorded in order while a
+// test asks for them; they go on to the C library's own.
+std::vector<std::string> g_fileCalls;
+bool g_recordFileCalls = false;
+
+std::string DescriptorPath(int fd) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error).string();
+}
+
+extern "C" int fsync(int fd) {
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (g_recordFileCalls) g_fileCalls.push_back("fsync " + DescriptorPath(fd));
+    return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    if (g_recordFileCalls) g_fileCalls.push_back(std::string("rename ") + from + " " + to);
+    return real(from, to);
+}
 
 namespace {
 
@@ -104,6 +128,21 @@ TEST_F(SettingsTest, SaveWritesTheFormatByteForByte) {
     Bytes fullScreen = kSavedWindowed;
     fullScreen[15] = 0x01;
     EXPECT_EQ(ReadFileBytes(SettingPath()), fullScreen);
+}
+
+// A power loss at any moment leaves the old file or the new one: the new
+// file is on the disk before it is renamed, and the rename after.
+TEST_F(SettingsTest, SaveReachesTheDiskBeforeAndAfterTheRename) {
+    manager->SaveSettings();
+    const std::string folder = std::filesystem::canonical(dataFolder + "/Quendolin").string();
+    g_fileCalls.clear();
+    g_recordFileCalls = true;
+    manager->SaveSettings();
+    g_recordFileCalls = false;
+    EXPECT_EQ(g_fileCalls,
+              (std::vector<std::string>{"fsync " + folder + "/Setting.tmp",
+                                        "rename " + SettingPath() + ".tmp " + SettingPath(), "fsync " + folder}));
+    EXPECT_EQ(ReadFileBytes(SettingPath()), kSavedWindowed);
 }
 
 TEST_F(SettingsTest, LoadReadsTheFourValuesAndHandsTheRestToTheLoadEvent) {

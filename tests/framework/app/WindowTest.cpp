@@ -18,8 +18,8 @@
 
 namespace {
 
-using QX::Testing::Journal;
 using QX::THolder;
+using QX::Testing::Journal;
 using Lines = std::vector<std::string>;
 
 class CTestApplication : public QX::HGENS::CApplication {
@@ -315,7 +315,8 @@ TEST_F(WindowTest, EntryPointWiresTheEngineToTheseCallbacks) {
     settings.title = title.c_str();
     char program[] = "quendolin";
     char* argv[] = {program, nullptr};
-    EXPECT_EQ(QX::HGENS::ProgramMain(settings, 1, argv), 0);
+    // Init fails, so no frame runs and the start counts as failed.
+    EXPECT_EQ(QX::HGENS::ProgramMain(settings, 1, argv), QX::HGENS::kStartupFailed);
     EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_FRAMEFUNC), &QX::HGENS::FrameFunc);
     EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_FOCUSGAINFUNC), &QX::HGENS::FocusGainFunc);
     EXPECT_EQ(engine.Hge()->System_GetStateFunc(HGE_FOCUSLOSTFUNC), &QX::HGENS::FocusLostFunc);

@@ -85,13 +85,13 @@ public:
     int AddRef() override { return CRefCount::AddRef(); }
     int Release() override { return CRefCount::Release(); }
     bool QueryInterface(const int& id, void** out) override {
-        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
-                                           TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
-                                           TInterfaceEntry<IID_IDrawable, IDrawable>,
-                                           TInterfaceEntry<IID_ISubstitutedContainer, ISubstitutedContainer>,
-                                           TInterfaceEntry<IID_ITextSprite, ITextSprite>,
-                                           TInterfaceEntry<IID_IParticle, HGENS::IParticle>,
-                                           TInterfaceEntry<IID_ISound, ISound>>;
+        using Interfaces =
+            TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, IObjectAnimation>,
+                            TInterfaceEntry<IID_IObjectAnimation, IObjectAnimation>,
+                            TInterfaceEntry<IID_IDrawable, IDrawable>,
+                            TInterfaceEntry<IID_ISubstitutedContainer, ISubstitutedContainer>,
+                            TInterfaceEntry<IID_ITextSprite, ITextSprite>,
+                            TInterfaceEntry<IID_IParticle, HGENS::IParticle>, TInterfaceEntry<IID_ISound, ISound>>;
         if (!Answers(id)) {
             *out = nullptr;
             return false;

@@ -27,8 +27,8 @@ public:
     int Value() const override { return m_value; }
 
     bool QueryInterface(const int& id, void** out) override {
-        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, ISample>, TInterfaceEntry<kSampleId, ISample>,
-                                           TInterfaceEntry<kOtherId, IOther>>;
+        using Interfaces = TInterfaceTable<TInterfaceEntry<IID_IBase, IBase, ISample>,
+                                           TInterfaceEntry<kSampleId, ISample>, TInterfaceEntry<kOtherId, IOther>>;
         return Interfaces::Answer(this, id, out);
     }
 

@@ -1,18 +1,22 @@
 // The compiled description: saved after the first build, loaded on later
-// starts, rebuilt when it is damaged, cut short or from another library
-// version, and never saved from a broken build. The compile mode writes the
-// same byte code to a file of its own.
+// starts, rebuilt when it is damaged, cut short, from another library
+// version or from another description source, and never saved from a broken
+// build. The compile mode writes the same byte code to a file of its own.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
 #include "framework/core/Platform.h"
 
+#include "framework/media/ByteCodeStream.h"
 #include "tests/framework/media/MediaFixture.h"
 
 namespace QX::Testing {
 namespace {
 
 constexpr const char* kModuleScript = R"(r.CreateModule("from_source");)";
+constexpr const char* kDamaged = "Animation\\effects.bs is damaged or cut short; building from source";
 
 std::vector<char> ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -24,32 +28,50 @@ void WriteAll(const std::filesystem::path& path, const std::vector<char>& bytes)
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::uint64_t BigEndianAt(const std::vector<char>& bytes, std::size_t at, int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+// A new file is a new inode: the byte code was written again.
+ino_t Inode(const std::filesystem::path& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 class ByteCodeTest : public CMediaTest {
 protected:
-    // Builds the byte code of a description that makes the module
-    // "from_bytecode", then serves a source that makes "from_source".
-    std::vector<char> SaveByteCodeThenChangeSource() {
-        LoadScript(R"(r.CreateModule("from_bytecode");)");
+    // The byte code of the description that makes the module "from_source",
+    // saved by a first start.
+    std::vector<char> SaveByteCode() {
+        LoadScript(kModuleScript);
         ReleaseRegistry();
-        std::vector<char> bytes = ReadAll(ByteCodePath());
-        AddFile("Animation\\effects.as", Description(kModuleScript));
         ClearLog();
-        return bytes;
+        return ReadAll(ByteCodePath());
     }
 
     bool HasModule(const char* name) { return HGENS::CResource::GetInstance()->FindModule(name) != nullptr; }
+    // One start's load of the description into a fresh registry.
+    static bool Load() { return HGENS::CResource::GetInstance()->LoadDescription(); }
 };
 
 TEST_F(ByteCodeTest, FirstStartSavesByteCodeThatLaterStartsLoad) {
     EXPECT_FALSE(std::filesystem::exists(ByteCodePath()));
-    const std::vector<char> bytes = SaveByteCodeThenChangeSource();
-    ASSERT_GT(bytes.size(), 8u);
+    const std::vector<char> bytes = SaveByteCode();
+    // The header: tag, library version, then the body's length.
+    ASSERT_GT(bytes.size(), HGENS::kByteCodeHeaderBytes);
+    EXPECT_EQ(std::string(bytes.data(), 4), "QXBC");
+    EXPECT_EQ(BigEndianAt(bytes, 4, 4), static_cast<std::uint64_t>(ANGELSCRIPT_VERSION));
+    EXPECT_EQ(BigEndianAt(bytes, 8, 4), bytes.size() - HGENS::kByteCodeHeaderBytes);
+    EXPECT_FALSE(std::filesystem::exists(ByteCodePath().string() + ".tmp"));
+    const ino_t saved = Inode(ByteCodePath());
 
-    LoadDescription();
-    // The source is not looked at while the byte code loads.
-    EXPECT_TRUE(HasModule("from_bytecode"));
-    EXPECT_FALSE(HasModule("from_source"));
+    EXPECT_TRUE(Load());
+    EXPECT_TRUE(HasModule("from_source"));
+    // Loaded, not built and written again.
     EXPECT_EQ(CountLogged("Animation\\effects.bs"), 0);
+    EXPECT_EQ(Inode(ByteCodePath()), saved);
     EXPECT_EQ(ReadAll(ByteCodePath()), bytes);
 }
 
@@ -59,44 +81,85 @@ struct DamageCase {
     const char* log;
 };
 
+void Flip4(std::vector<char>& b, std::size_t at) {
+    for (std::size_t i = at; i < at + 4 && i < b.size(); ++i) b[i] = static_cast<char>(b[i] ^ 0x5A);
+}
+
 const DamageCase kDamage[] = {
-    {"cut short", [](std::vector<char>& b) { b.resize(b.size() / 2); },
-     "Animation\\effects.bs is damaged or cut short; building from source"},
+    {"cut in half", [](std::vector<char>& b) { b.resize(b.size() / 2); }, kDamaged},
+    {"last byte cut", [](std::vector<char>& b) { b.pop_back(); }, kDamaged},
+    {"a byte added", [](std::vector<char>& b) { b.push_back('\0'); }, kDamaged},
     {"garbage after the header",
      [](std::vector<char>& b) {
-         for (std::size_t i = 8; i < b.size(); ++i) b[i] = static_cast<char>(0xA5 ^ i);
+         for (std::size_t i = HGENS::kByteCodeHeaderBytes; i < b.size(); ++i) b[i] = static_cast<char>(0xA5 ^ i);
      },
-     "Animation\\effects.bs is damaged or cut short; building from source"},
+     kDamaged},
+    {"wrong length", [](std::vector<char>& b) { b[11] = static_cast<char>(b[11] + 1); }, kDamaged},
+    {"flip in the body hash", [](std::vector<char>& b) { Flip4(b, 12); }, kDamaged},
+    {"flip at the body's start", [](std::vector<char>& b) { Flip4(b, HGENS::kByteCodeHeaderBytes); }, kDamaged},
+    {"flip in the middle", [](std::vector<char>& b) { Flip4(b, b.size() / 2); }, kDamaged},
+    {"flip at the end", [](std::vector<char>& b) { Flip4(b, b.size() - 4); }, kDamaged},
+    {"header alone", [](std::vector<char>& b) { b.resize(HGENS::kByteCodeHeaderBytes); }, kDamaged},
+    {"empty file", [](std::vector<char>& b) { b.clear(); }, kDamaged},
     {"another library version", [](std::vector<char>& b) { b[7] = static_cast<char>(b[7] + 1); },
      "Animation\\effects.bs was saved by another script library version; building from source"},
-    {"header alone", [](std::vector<char>& b) { b.resize(8); },
-     "Animation\\effects.bs is damaged or cut short; building from source"},
-    {"empty file", [](std::vector<char>& b) { b.clear(); },
-     "Animation\\effects.bs is damaged or cut short; building from source"},
+    {"another description source", [](std::vector<char>& b) { Flip4(b, 20); },
+     "Animation\\effects.bs was built from another Animation\\effects.as; building from source"},
 };
 
 TEST_F(ByteCodeTest, BadByteCodeIsRebuiltFromSourceAndSavedAgain) {
+    const std::vector<char> good = SaveByteCode();
     for (const DamageCase& c : kDamage) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(ByteCodePath());
-        std::vector<char> bytes = SaveByteCodeThenChangeSource();
+        std::vector<char> bytes = good;
         c.damage(bytes);
         WriteAll(ByteCodePath(), bytes);
 
-        LoadDescription();
+        EXPECT_TRUE(Load());
         EXPECT_TRUE(Logged(c.log));
         EXPECT_TRUE(HasModule("from_source"));
-        EXPECT_FALSE(HasModule("from_bytecode"));
+        // The file is the rebuilt description's again, and loads cleanly.
+        EXPECT_EQ(ReadAll(ByteCodePath()), good);
         ReleaseRegistry();
-
-        // The new byte code is the rebuilt description's and loads cleanly.
-        AddFile("Animation\\effects.as", Description(R"(r.CreateModule("not_read");)"));
         ClearLog();
         LoadDescription();
         EXPECT_TRUE(HasModule("from_source"));
         EXPECT_EQ(CountLogged("Animation\\effects.bs"), 0);
         ReleaseRegistry();
+        ClearLog();
     }
+}
+
+// Whatever one byte changed or wherever the file was cut, the start goes on
+// with the description rebuilt from source.
+TEST_F(ByteCodeTest, NoCutAndNoChangedByteStopsAStart) {
+    const std::vector<char> good = SaveByteCode();
+    auto startsWith = [&](const std::vector<char>& bytes) {
+        WriteAll(ByteCodePath(), bytes);
+        const bool loaded = Load() && HasModule("from_source");
+        ReleaseRegistry();
+        return loaded;
+    };
+    for (std::size_t length = 0; length < good.size(); ++length)
+        EXPECT_TRUE(startsWith(std::vector<char>(good.begin(), good.begin() + length))) << "cut at " << length;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        std::vector<char> bytes = good;
+        bytes[at] = static_cast<char>(~bytes[at]);
+        EXPECT_TRUE(startsWith(bytes)) << "byte " << at << " changed";
+    }
+}
+
+TEST_F(ByteCodeTest, ANewSourceIsBuiltAlthoughByteCodeLies) {
+    SaveByteCode();
+    LoadScript(R"(r.CreateModule("changed");)");
+    EXPECT_TRUE(HasModule("changed"));
+    EXPECT_FALSE(HasModule("from_source"));
+    ReleaseRegistry();
+    ClearLog();
+    // The new byte code is the new description's.
+    LoadDescription();
+    EXPECT_TRUE(HasModule("changed"));
+    EXPECT_EQ(CountLogged("Animation\\effects.bs"), 0);
 }
 
 TEST_F(ByteCodeTest, BrokenScriptIsLoggedAndSavesNoByteCode) {
@@ -110,10 +173,38 @@ TEST_F(ByteCodeTest, BrokenScriptIsLoggedAndSavesNoByteCode) {
     EXPECT_EQ(HGENS::CResource::GetInstance()->GetModuleCount(), 0);
 }
 
-TEST_F(ByteCodeTest, MissingDescriptionLeavesTheRegistryEmpty) {
-    auto registry = LoadDescription();
+TEST_F(ByteCodeTest, MissingDescriptionLeavesTheRegistryEmptyAndSaysSo) {
+    auto registry = HGENS::CResource::GetInstance();
+    EXPECT_FALSE(registry->LoadDescription());
     EXPECT_EQ(registry->GetModuleCount(), 0);
+    EXPECT_EQ(registry->GetDescriptionError(), "Animation\\effects.as is not found");
+    EXPECT_TRUE(Logged("The resource description cannot be loaded: Animation\\effects.as is not found"));
     EXPECT_FALSE(std::filesystem::exists(ByteCodePath()));
+}
+
+TEST_F(ByteCodeTest, DescriptionsThatCannotRunSayWhy) {
+    struct Case {
+        const char* what;
+        std::string source;
+        std::string error;
+    };
+    const Case kCases[] = {
+        {"does not build", Description("r.CreateModule(;"), "Animation\\effects.as does not build; the log says why"},
+        {"no entry function", "void Other() {}\n",
+         "Animation\\effects.as has no function \"void FillResource(CResourceReader@)\""},
+        {"stops while it runs", Description("r.CreateModule(\"m\");\nint zero = 0;\nint x = 1 / zero;"),
+         "Animation\\effects.as stopped while it ran: Divide by zero in line 5"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        AddFile("Animation\\effects.as", c.source);
+        auto registry = HGENS::CResource::GetInstance();
+        EXPECT_FALSE(registry->LoadDescription());
+        EXPECT_EQ(registry->GetDescriptionError(), c.error);
+        EXPECT_TRUE(Logged("The resource description cannot be loaded: " + c.error));
+        ReleaseRegistry();
+        std::filesystem::remove(ByteCodePath());
+    }
 }
 
 TEST_F(ByteCodeTest, UnwritableFolderIsLoggedAndTheGameRunsOn) {
@@ -125,6 +216,8 @@ TEST_F(ByteCodeTest, UnwritableFolderIsLoggedAndTheGameRunsOn) {
     EXPECT_TRUE(Logged("Can't write Animation\\effects.bs; it is built from source again at the next start"));
 }
 
+// A read-only program folder keeps the byte code in the cache, and a new
+// description in the pack still gets built from there.
 TEST_F(ByteCodeTest, FallsBackToTheNextFolderWhereTheLoaderFindsIt) {
     const std::string blocked = (ByteCodeFolder() / "program").string() + "/";
     const std::string cache = (ByteCodeFolder() / "cache").string() + "/";
@@ -133,10 +226,22 @@ TEST_F(ByteCodeTest, FallsBackToTheNextFolderWhereTheLoaderFindsIt) {
     HGENS::SetByteCodeFolders({blocked, cache});
     engine->SetFileFolders({blocked, cache});
 
-    SaveByteCodeThenChangeSource();
-    EXPECT_TRUE(std::filesystem::exists(cache + "Animation/effects.bs"));
+    LoadScript(kModuleScript);
+    ReleaseRegistry();
+    const std::string cached = cache + "Animation/effects.bs";
+    ASSERT_TRUE(std::filesystem::exists(cached));
+    const ino_t saved = Inode(cached);
+    ClearLog();
     LoadDescription();
-    EXPECT_TRUE(HasModule("from_bytecode"));
+    EXPECT_TRUE(HasModule("from_source"));
+    EXPECT_EQ(Inode(cached), saved);
+    EXPECT_EQ(CountLogged("Animation\\effects.bs"), 0);
+    ReleaseRegistry();
+
+    LoadScript(R"(r.CreateModule("new_pack");)");
+    EXPECT_TRUE(HasModule("new_pack"));
+    EXPECT_TRUE(Logged("Animation\\effects.bs was built from another Animation\\effects.as; building from source"));
+    EXPECT_NE(Inode(cached), saved);
 }
 
 TEST_F(ByteCodeTest, DefaultFoldersAreTheProgramFolderThenTheGamesCache) {
@@ -177,6 +282,15 @@ TEST_F(CompileModeTest, WritesByteCodeTheGameLoads) {
 
     LoadDescription();
     EXPECT_NE(HGENS::CResource::GetInstance()->FindModule("compiled"), nullptr);
+    ReleaseRegistry();
+
+    // It records the source it came from: beside that source it is loaded
+    // as it stands.
+    AddFile("Animation\\effects.as", Description(R"(r.CreateModule("compiled");)"));
+    ClearLog();
+    LoadDescription();
+    EXPECT_NE(HGENS::CResource::GetInstance()->FindModule("compiled"), nullptr);
+    EXPECT_EQ(CountLogged("Animation\\effects.bs"), 0);
 }
 
 TEST_F(CompileModeTest, FailedBuildWritesNothingAndPrintsTheMessages) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "framework/core/AnimationObject.h"
+#include "framework/core/InterfaceTable.h"
+#include "framework/core/Service.h"
 #include "framework/media/AnimationData.h"
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/DrawableAbstract.h"
-#include "framework/core/InterfaceTable.h"
-#include "framework/core/Service.h"
 #include "framework/media/ObjectData.h"
 #include "tests/framework/media/DrawingFixture.h"
 #include "tests/framework/media/TestRegistry.h"

@@ -30,10 +30,9 @@ TEST_F(HgeSpriteTest, RenderPlacesTheHotSpotAtThePosition) {
     sprite.SetHotSpot(16, 8);
     sprite.Render(100, 100);
     ASSERT_EQ(Quads().size(), 1u);
-    Testing::ExpectDefaultQuad(Quads()[0],
-                               {{84, 92, 0.25f, 0}, {116, 92, 0.375f, 0}, {116, 108, 0.375f, 0.125f},
-                                {84, 108, 0.25f, 0.125f}},
-                               kTexture, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE);
+    Testing::ExpectDefaultQuad(
+        Quads()[0], {{84, 92, 0.25f, 0}, {116, 92, 0.375f, 0}, {116, 108, 0.375f, 0.125f}, {84, 108, 0.25f, 0.125f}},
+        kTexture, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE);
 }
 
 TEST_F(HgeSpriteTest, TextureCoordinatesFollowTheRectangle) {

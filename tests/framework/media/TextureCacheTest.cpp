@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/HeadlessEngine.h"
 #include "framework/core/Service.h"
 #include "framework/media/Texture.h"
-#include "engine/headless/HeadlessEngine.h"
 #include "tests/support/ImageFiles.h"
 
 namespace QX::HGENS {
@@ -209,7 +209,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(cache->AddTexture("t" + std::to_string(i)), i);
             PutFile("Texture\\" + std::to_string(i) + ".png",
-                           Testing::MakePng(1, 1, {Argb(255, static_cast<std::uint32_t>(i), 0, 0)}));
+                    Testing::MakePng(1, 1, {Argb(255, static_cast<std::uint32_t>(i), 0, 0)}));
         }
         return cache;
     }

@@ -9,13 +9,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "framework/app/Application.h"
+#include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "game/screens/Application.h"
 
@@ -35,6 +38,7 @@ enum : int {
     kWrongBackground = 13,
     kNoDishes = 14,
     kNotClipped = 15,
+    kWrongSettings = 16,
 };
 
 // The dishes' window: 400 by 80 about (400, 370).
@@ -45,6 +49,14 @@ constexpr int kWindowBottom = 410;
 
 int g_result = kNoFrames;
 
+// What a start checks in its first frame instead of the pixels, when set:
+// the four settings and the engine's windowed state.
+struct SettingsSeen {
+    int sound, music, cursor, fullScreen;
+    bool windowed;
+};
+const SettingsSeen* g_expectSettings = nullptr;
+
 // The game's application; after a few frames it reads the screen back and ends.
 class CStartupApplication : public ::CApplication {
 public:
@@ -52,12 +64,24 @@ public:
 
     bool Frame(float milliseconds) override {
         const bool running = ::CApplication::Frame(milliseconds);
+        if (g_expectSettings) {
+            g_result = SettingsApplied(*g_expectSettings) ? kShown : kWrongSettings;
+            return false;
+        }
         if (++m_frames < kFramesToRun) return running;
         g_result = Inspect();
         return false;
     }
 
 private:
+    bool SettingsApplied(const SettingsSeen& expect) {
+        const auto properties = QX::GetGameProperties();
+        return properties->GetInt("SoundVolume") == expect.sound && properties->GetInt("MusicVolume") == expect.music &&
+               properties->GetInt("CustomCursor") == expect.cursor &&
+               properties->GetInt("FullScreen") == expect.fullScreen &&
+               m_engine->System_GetStateBool(HGE_WINDOWED) == expect.windowed;
+    }
+
     int Inspect() {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
         if (!m_engine->Target_ReadPixels(0, pixels.data(), kWidth, kHeight)) return kNoPixels;
@@ -151,6 +175,152 @@ TEST_F(StartupTest, FirstStartCompilesSecondLoadsByteCodeBothShowTheWelcome) {
     EXPECT_EQ(std::filesystem::last_write_time(m_byteCode), saved);
     EXPECT_EQ(std::filesystem::file_size(m_byteCode), size);
     EXPECT_EQ(Log().find("ANGELSCRIPT"), std::string::npos) << Log();
+}
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The settings file: sound, music, cursor and full screen as big-endian
+// integers, then the players' data, which the game keeps as it found it.
+const Bytes kWindowedFile = {
+    0x00, 0x00, 0x00, 0x1E,                                                        // "SoundVolume" 30
+    0x00, 0x00, 0x00, 0x28,                                                        // "MusicVolume" 40
+    0x00, 0x00, 0x00, 0x01,                                                        // "CustomCursor" 1
+    0x00, 0x00, 0x00, 0x00,                                                        // windowed
+    0x00, 0x00, 0x00, 0x24, 0x04, 0x00, 0x41, 0x00, 0x6E, 0x00, 0x6E, 0x00, 0x61,  // profiles: 36, L"Anna"
+};
+
+Bytes FullScreenFile() {
+    Bytes file = kWindowedFile;
+    file[15] = 0x01;
+    return file;
+}
+
+// A first start has no saved data: the game's own volumes, the cursor off,
+// full screen.
+const Bytes kFirstStartFile = {
+    0x00, 0x00, 0x00, 0x64,  // "SoundVolume" 100
+    0x00, 0x00, 0x00, 0x3C,  // "MusicVolume" 60
+    0x00, 0x00, 0x00, 0x00,  // "CustomCursor" 0
+    0x00, 0x00, 0x00, 0x01,  // full screen
+};
+
+TEST_F(StartupTest, SettingsAreLoadedAppliedAndWrittenBack) {
+    struct Case {
+        const char* what;
+        Bytes before;  // empty: no file
+        SettingsSeen seen;
+        Bytes after;
+    };
+    const Case kCases[] = {
+        {"windowed", kWindowedFile, {30, 40, 1, 0, true}, kWindowedFile},
+        {"full screen", FullScreenFile(), {30, 40, 1, 1, false}, FullScreenFile()},
+        // Read as far as it is whole; the missing data counts as none saved.
+        {"cut inside the third value",
+         Bytes(kWindowedFile.begin(), kWindowedFile.begin() + 10),
+         {100, 60, 0, 1, false},
+         kFirstStartFile},
+        {"first start", {}, {100, 60, 0, 1, false}, kFirstStartFile},
+        // What a start wrote is what the next start leaves.
+        {"the file of a first start", kFirstStartFile, {100, 60, 0, 1, false}, kFirstStartFile},
+    };
+    const std::filesystem::path setting = m_home / "data" / "Quendolin" / "Setting";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(setting);
+        if (!c.before.empty()) WriteBytes(setting, c.before);
+        g_expectSettings = &c.seen;
+        const int result = Start();
+        g_expectSettings = nullptr;
+        EXPECT_EQ(result, kShown) << Log();
+        EXPECT_EQ(ReadBytes(setting), c.after);
+    }
+}
+
+// The program itself, copied to a folder of its own, so that its pack can be
+// taken away or spoiled.
+class MissingPackTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        m_folder = m_home / "program";
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::copy_file(QUENDOLIN_PROGRAM, m_folder / "quendolin");
+    }
+
+    // Runs the copy; its exit code, and what it wrote to standard error.
+    int Run(const char* videoDriver, std::string& errors) {
+        const std::filesystem::path errorFile = m_home / "stderr.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+            setenv("XDG_CACHE_HOME", (m_home / "cache").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", m_home.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", videoDriver, 1);
+            // The software GL driver's own leaks are not the program's.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            if (!freopen(errorFile.c_str(), "w", stderr)) std::_Exit(127);
+            const std::string program = (m_folder / "quendolin").string();
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::ifstream file(errorFile);
+        std::stringstream text;
+        text << file.rdbuf();
+        errors = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(MissingPackTest, ThePackAndTheReasonAreNamedAndTheStartFails) {
+    const Bytes pack = ReadBytes(QX::Platform::GetProgramDirectory() + "resource.dat");
+    ASSERT_GT(pack.size(), 1000u);
+    Bytes noise(pack.size());
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<unsigned char>((i * 7919u) >> 3);
+    struct Case {
+        const char* what;
+        Bytes bytes;  // empty: no pack
+        const char* problem;
+    };
+    const Case kCases[] = {
+        {"no pack", {}, "is not found"},
+        {"cut in half", Bytes(pack.begin(), pack.begin() + static_cast<std::ptrdiff_t>(pack.size() / 2)),
+         "is not a zip archive"},
+        {"random bytes", noise, "is not a zip archive"},
+    };
+    const std::string path = (m_folder / "resource.dat").string();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        if (!c.bytes.empty()) WriteBytes(path, c.bytes);
+        std::string errors;
+        EXPECT_EQ(Run("offscreen", errors), QX::HGENS::kStartupFailed);
+        const std::string box = "Quendolin: Resource pack " + path + " " + c.problem +
+                                ".\nThe resource description cannot be loaded: Animation\\effects.as is not found.\n";
+        EXPECT_NE(errors.find(box), std::string::npos) << errors;
+        EXPECT_NE(Log().find("Resource pack " + path + " " + c.problem), std::string::npos) << Log();
+    }
+}
+
+TEST_F(MissingPackTest, AnEngineThatCannotStartFailsTheStart) {
+    WriteBytes(m_folder / "resource.dat", ReadBytes(QX::Platform::GetProgramDirectory() + "resource.dat"));
+    std::string errors;
+    EXPECT_EQ(Run("no-such-driver", errors), QX::HGENS::kStartupFailed);
+    EXPECT_NE(errors.find("Quendolin: "), std::string::npos) << errors;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/common/SystemDialogs.h"
+#include "engine/gl/SystemDialogs.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/common/SoundRecorder.h"
+#include "engine/headless/SoundRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/common/Mixer.h"
+#include "engine/gl/Mixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "engine/common/KeyTable.h"
+#include "engine/gl/KeyTable.h"
 
 #include <SDL2/SDL_mouse.h>
 

@@ -1,4 +1,4 @@
-#include "engine/common/Mixer.h"
+#include "engine/gl/Mixer.h"
 
 #include <gtest/gtest.h>
 
