@@ -21,8 +21,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 4);
-    EXPECT_TRUE(Logged("Resource description: 4 modules, 9 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 5);
+    EXPECT_TRUE(Logged("Resource description: 5 modules, 9 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
@@ -56,7 +56,10 @@ TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
     struct {
         const char* style;
         const char* key;
-    } const styles[] = {{"interfaces.hello", "interfaces.hello"}, {"splash.title", "splash.title"}};
+    } const styles[] = {{"confirm.phrase", "confirm.phrase"},
+                        {"confirm.answer", "confirm.answer"},
+                        {"interfaces.hello", "interfaces.hello"},
+                        {"splash.title", "splash.title"}};
     // Styles are numbered across the modules in the order of their names.
     const auto find = [&registry](const char* name) {
         for (int n = 0;; ++n) {

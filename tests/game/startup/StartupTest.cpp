@@ -160,7 +160,7 @@ protected:
 };
 
 TEST_F(StartupTest, FirstStartCompilesSecondLoadsByteCodeBothShowTheWelcome) {
-    const char* found = "Resource description: 4 modules, 9 textures, 1 fonts, 13 texts";
+    const char* found = "Resource description: 5 modules, 9 textures, 1 fonts, 19 texts";
     ASSERT_EQ(Start(), kShown) << Log();
     EXPECT_NE(Log().find(found), std::string::npos) << Log();
     EXPECT_NE(Log().find("Font\\0.fnt"), std::string::npos) << Log();

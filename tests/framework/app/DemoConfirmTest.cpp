@@ -1,0 +1,68 @@
+// The confirmation layout of the demo content pack, asked by the real
+// confirmation screen.
+#include <gtest/gtest.h>
+
+#include "framework/app/ButtonControl.h"
+#include "framework/app/ConfirmMenuScreen.h"
+#include "framework/app/GameManager.h"
+#include "framework/app/Keyset.h"
+#include "framework/core/Drawable.h"
+#include "framework/core/GameProperties.h"
+#include "framework/core/ObjectAnimation.h"
+#include "tests/framework/media/MediaFixture.h"
+
+namespace QX::Testing {
+namespace {
+
+class DemoConfirmTest : public CMediaTest {
+protected:
+    void SetUp() override {
+        CMediaTest::SetUp();
+        ASSERT_TRUE(hge->Resource_AttachPack(QUENDOLIN_TEST_PACK));
+        LoadDescription();
+        GetGameProperties()->m_width = 800;
+        GetGameProperties()->m_height = 600;
+        manager = HGENS::GetGameManager();
+        manager->RegisterScreen(HGENS::CConfirmMenuScreen::kTypeName, &HGENS::CConfirmMenuScreen::Create);
+    }
+    void TearDown() override {
+        manager->Shutdown();
+        manager.Reset();
+        CMediaTest::TearDown();
+    }
+
+    THolder<HGENS::CGameManager> manager;
+};
+
+TEST_F(DemoConfirmTest, TheQuitQuestionShowsTwoLinesAndAnswersYesOnEnter) {
+    manager->OpenScreen("confirm_screen", "main_menu.confirm_screen", nullptr, "confirm_quit");
+    const THolder<IScreen> popup = manager->GetTopScreen();
+    const AnimationHolder layout = popup->GetAnimation();
+    ASSERT_TRUE(layout);
+    for (const char* part : {"_show", "_idle", "_hide"}) {
+        EXPECT_TRUE(layout->GetAnimationData()->FindNamedPart(part)) << part;
+    }
+    const auto shown = [&](const char* line) {
+        const TSmartIPtr<IDrawable, IID_IDrawable> drawable(layout->FindObject(line));
+        return drawable && drawable->IsVisible();
+    };
+    EXPECT_TRUE(shown("_phrase_1"));
+    EXPECT_TRUE(shown("_phrase_2"));
+    EXPECT_FALSE(shown("_phrase_3"));
+    EXPECT_STREQ(layout->GetText("_phrase_2"), L"quitter Quendolin?");
+    for (const auto& [name, text] : {std::pair{"yes", L"Oui"}, std::pair{"no", L"Non"}}) {
+        auto* button = dynamic_cast<HGENS::CButtonControl*>(popup->FindControl(name).Get());
+        ASSERT_TRUE(button && button->GetAnimation()) << name;
+        EXPECT_STREQ(button->GetText(), text);
+    }
+
+    const float dt = 50.0f;
+    for (int i = 0; i < 10; ++i) manager->Frame(&dt);
+    GetKeyset()->KeyState(KEY_ENTER) = 1;
+    manager->Frame(&dt);
+    EXPECT_EQ(popup->GetResult(), "yes");
+    EXPECT_EQ(CountLogged("Can't"), 0);
+}
+
+}  // namespace
+}  // namespace QX::Testing
