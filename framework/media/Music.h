@@ -17,6 +17,8 @@ public:
     void Resume(const std::string&) {}
     void Pause(const std::string&) {}
     void Update(const float&) {}
+    // Takes "MusicVolume" from the properties store for the tracks playing.
+    void ApplyVolume() {}
 };
 
 inline THolder<CMusic> GetMusic() { return CMusic::GetInstance(); }

@@ -1,11 +1,9 @@
 #pragma once
 // The game's application object.
 
-#include <cstdint>
-#include <vector>
-
 #include "framework/app/Application.h"
 #include "framework/core/DataStream.h"
+#include "framework/core/Holder.h"
 
 // For now it opens one screen that plays the demo content's welcome
 // animation on the game's colour, and ends when the window is closed or
@@ -13,21 +11,22 @@
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);
+    ~CApplication() override;
 
     bool Init() override;
 
-protected:
-    // The game's handlers of the game manager's load, save and settings-reset events.
-    void SubscribeEvents();
-    void OnLoad(QX::THolder<QX::IDataInputStream> stream);
+    // The profile block behind the framework's values in the settings file.
     void OnSave(QX::THolder<QX::IDataOutputStream> stream);
+    void OnLoad(QX::THolder<QX::IDataInputStream> stream);
+    // No settings file, or one of another version: the game's volumes, no players.
     void OnNoSavedData();
 
 private:
-    // What follows the framework's four values in the settings file (the
-    // players' profiles). Until the game reads it, it is kept as it was
-    // read and written back unchanged, so that no quit loses it.
-    std::vector<std::uint8_t> m_savedData;
+    void KeepUnreadCopy();
+    void Subscribe();
+    void Unsubscribe();
+
+    bool m_subscribed = false;
 };
 
 // The start-up record's factory; the caller owns the result.

@@ -134,6 +134,10 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
     for (std::size_t id = 0; id < textures.size(); ++id) expected.insert("Texture\\" + std::to_string(id) + ".png");
     for (const CContentModule* module : ContentModules())
         for (const CPackFile& file : module->files) expected.insert(file.name);
+    // The game's tables and a file for every level and bonus level it can ask for.
+    for (const char* table : {"Binary\\objects.obj", "Binary\\recepts.bin"}) EXPECT_TRUE(names.count(table)) << table;
+    for (int level = 1; level <= 50; ++level) EXPECT_TRUE(names.count("Binary\\level_" + std::to_string(level) + ".bin"));
+    for (int bonus = 1; bonus <= 6; ++bonus) EXPECT_TRUE(names.count("Binary\\bonus_" + std::to_string(bonus) + ".bin"));
     EXPECT_EQ(names, expected);
 }
 

@@ -21,8 +21,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 5);
-    EXPECT_TRUE(Logged("Resource description: 5 modules, 9 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 6);
+    EXPECT_TRUE(Logged("Resource description: 6 modules, 10 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");

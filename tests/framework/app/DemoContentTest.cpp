@@ -1,11 +1,13 @@
-// The confirmation layout of the demo content pack, asked by the real
-// confirmation screen.
+// The demo content pack's confirmation layout, asked by the real
+// confirmation screen, and its custom cursor.
 #include <gtest/gtest.h>
 
 #include "framework/app/ButtonControl.h"
 #include "framework/app/ConfirmMenuScreen.h"
+#include "framework/app/CustomCursor.h"
 #include "framework/app/GameManager.h"
 #include "framework/app/Keyset.h"
+#include "framework/app/Mouse.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/ObjectAnimation.h"
@@ -14,7 +16,7 @@
 namespace QX::Testing {
 namespace {
 
-class DemoConfirmTest : public CMediaTest {
+class DemoContentTest : public CMediaTest {
 protected:
     void SetUp() override {
         CMediaTest::SetUp();
@@ -34,7 +36,7 @@ protected:
     THolder<HGENS::CGameManager> manager;
 };
 
-TEST_F(DemoConfirmTest, TheQuitQuestionShowsTwoLinesAndAnswersYesOnEnter) {
+TEST_F(DemoContentTest, TheQuitQuestionShowsTwoLinesAndAnswersYesOnEnter) {
     manager->OpenScreen("confirm_screen", "main_menu.confirm_screen", nullptr, "confirm_quit");
     const THolder<IScreen> popup = manager->GetTopScreen();
     const AnimationHolder layout = popup->GetAnimation();
@@ -62,6 +64,25 @@ TEST_F(DemoConfirmTest, TheQuitQuestionShowsTwoLinesAndAnswersYesOnEnter) {
     manager->Frame(&dt);
     EXPECT_EQ(popup->GetResult(), "yes");
     EXPECT_EQ(CountLogged("Can't"), 0);
+}
+
+TEST_F(DemoContentTest, TheGamesCustomCursorIsAnArrowAtTheMouse) {
+    const THolder<HGENS::CCustomCursor> cursor = HGENS::CCustomCursor::GetInstance();
+    cursor->SetCursor("cursor.custom");
+    EXPECT_TRUE(cursor->HasAnimation());
+    EXPECT_TRUE(hge->System_GetStateBool(HGE_HIDEMOUSE));
+    GetMouse()->m_fx = 120.0f;
+    GetMouse()->m_fy = 80.0f;
+    const float dt = 10.0f;
+    cursor->Update(&dt);
+    engine->ClearCalls();
+    cursor->Render();
+    const std::vector<hgeQuad> quads = engine->Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].v[0].x, 120.0f);
+    EXPECT_EQ(quads[0].v[2].x, 152.0f);
+    cursor->Reset();
+    EXPECT_FALSE(hge->System_GetStateBool(HGE_HIDEMOUSE));
 }
 
 }  // namespace
