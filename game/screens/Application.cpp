@@ -15,6 +15,7 @@
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
+#include "game/level/Tutorial.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ CApplication::~CApplication() { Unsubscribe(); }
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
     Subscribe();
+    // Whichever player becomes current brings the tutorials still due.
+    SetTutorialFlagsLoader(&CopyTutorialFlags);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();
