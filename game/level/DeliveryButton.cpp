@@ -1,7 +1,5 @@
 #include "game/level/DeliveryButton.h"
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
 #include "framework/media/Resource.h"
 
 DeliveryButtonHolder CDeliveryButton::Create(const QX::AnimationHolder& animation) {
@@ -10,42 +8,22 @@ DeliveryButtonHolder CDeliveryButton::Create(const QX::AnimationHolder& animatio
     return button;
 }
 
+CDeliveryButton::~CDeliveryButton() = default;
+
 void CDeliveryButton::SetAnimation(const QX::AnimationHolder& animation) {
     m_animation = animation;
-    const char* name = animation ? animation->GetName() : nullptr;
-    m_name = name ? name : "";
+    const char* name = m_animation ? m_animation->GetName() : nullptr;
+    QX::HGENS::CBaseControl::Attach(name ? name : "", nullptr);
+    const wchar_t* text = QX::HGENS::CResource::GetInstance()->GetText("item_" + GetName());
+    SetText(text ? text : L"");
+    UpdateLook();
     if (!m_animation) return;
-    if (const wchar_t* text = QX::HGENS::CResource::GetInstance()->GetText("item_" + m_name)) {
-        m_animation->SetText("_text", text);
-    }
-    UpdateLook();
     m_animation->UpdateTransform();
-    m_rect = m_animation->GetBoundingRect();
+    SetClickRect(m_animation->GetBoundingRect());
 }
 
-void CDeliveryButton::SetEnabled(bool enabled) {
-    if (m_enabled == enabled) return;
-    m_enabled = enabled;
-    UpdateLook();
-}
-
-void CDeliveryButton::UpdateLook() {
-    if (m_animation) m_animation->SetObjectVisible("_disabled", !m_enabled);
-}
-
-bool CDeliveryButton::Update(const float&) {
-    if (!m_animation) return true;
-    m_rect = m_animation->GetBoundingRect();
-    if (!m_enabled || !m_animation->IsShown()) return true;
-    std::uint8_t& press = QX::GetKeyset()->KeyState(QX::KEY_LBUTTON);
-    if (press == 0) return true;
-    const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
-    const QX::TPoint<int> point{mouse->m_x, mouse->m_y};
-    if (point.x < m_rect.left || point.x > m_rect.right || point.y < m_rect.top || point.y > m_rect.bottom) {
-        return true;
-    }
-    press = 0;
-    const DeliveryButtonHolder self(this);
-    m_click.Fire(self, point, 0);
+bool CDeliveryButton::Update(const float& dt) {
+    if (m_animation) SetClickRect(m_animation->GetBoundingRect());
+    if (IsVisible()) return UpdateState(dt);
     return true;
 }

@@ -36,9 +36,9 @@ VeskObjectHolder CGameFieldBase::FindObject(const std::string&, bool) { return V
 
 void CGameFieldBase::OnClientLeave(QX::THolder<CRecept>) {}
 
-void CGameFieldBase::OnDeliveryButton(DeliveryButtonHolder button, const QX::TPoint<int>&, int) {
+void CGameFieldBase::OnDeliveryButton(QX::HGENS::ControlHolder control, const QX::TPoint<int>&, int) {
     OnDeliveryClick();
-    button.Reset();
+    control.Reset();
 }
 
 void CGameFieldBase::FinishLevel() { Finished = true; }

@@ -65,7 +65,7 @@ public:
     virtual void OnHoverEnd(const QX::TPoint<float>&) {}
 
     // An order card's delivery button was clicked.
-    void OnDeliveryButton(DeliveryButtonHolder button, const QX::TPoint<int>& point, int key);
+    void OnDeliveryButton(QX::HGENS::ControlHolder control, const QX::TPoint<int>& point, int buttons);
 
     void UpdateHover(const float& dt);
     QX::AnimationHolder GetLayout() const { return Layout; }

@@ -146,7 +146,7 @@ void CZacaz::BuildItemList() {
                 DeliveryButton = CDeliveryButton::Create(row);
                 DeliveryButton->SetEnabled(false);
                 if (Field) {
-                    DeliveryButton->GetClickEvent().push_back(
+                    DeliveryButton->ClickEvent.push_back(
                         QX::MakeDelegate(Field.Get(), &CGameFieldBase::OnDeliveryButton));
                 }
                 Settle(row);

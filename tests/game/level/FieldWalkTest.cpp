@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/ScreenAbstract.h"
 #include "framework/app/Mouse.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/Pers.h"
@@ -47,7 +48,7 @@ private:
     QX::Testing::CLive m_live;
 };
 
-class CFieldTestScreen : public QX::IScreen {
+class CFieldTestScreen : public QX::HGENS::CScreenAbstract {
 public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {
         m_scene = scene ? scene : QX::THolder<QX::HGENS::CScene>(new QX::HGENS::CScene());

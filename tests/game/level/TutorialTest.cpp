@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/ScreenAbstract.h"
 #include "framework/app/GameManager.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/Pers.h"
@@ -15,7 +16,7 @@ namespace {
 // The layouts the hint screen was opened with, in order.
 std::vector<std::string> g_hintLayouts;
 
-class CHintScreen : public QX::IScreen {
+class CHintScreen : public QX::HGENS::CScreenAbstract {
 public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>&, const char*) override {
         g_hintLayouts.push_back(layout);

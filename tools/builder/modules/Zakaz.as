@@ -337,28 +337,41 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 0, 300);
     r.AddZoom(100, 100, 0, 0);
 
-    // The delivery row's button, veiled while disabled.
+    // The delivery row's button, veiled while disabled; it pulses once
+    // everything has arrived.
     r.CreateAnimationData("item_delivery");
     r.AddNamedPart("_idle", 0, 100, 0);
     r.AddNamedPart("_show_button", 100, 500, 1);
     r.AddNamedPart("_show", 500, 800, 1);
+    r.AddNamedPart("_disabled", 800, 900, 0);
+    r.AddNamedPart("_up", 900, 1000, 0);
+    r.AddNamedPart("_over", 1000, 1100, 0);
+    r.AddNamedPart("_down", 1100, 1200, 0);
+    r.AddNamedPart("_leave", 1200, 1300, 0);
     r.CreateSpriteObjectData("face");
-    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_FACE, 800);
-    r.AddHotspot(5000, 5000, 0, 800);
-    r.AddLayer(1, 800);
+    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_FACE, 1300);
+    r.AddHotspot(5000, 5000, 0, 1300);
+    r.AddLayer(1, 1300);
     r.AddZoom(100, 100, 0, 100);
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
-    r.AddZoom(100, 100, 0, 300);
+    r.AddZoom(100, 100, 0, 500);
+    r.AddZoom(108, 108, 0, 100);
+    r.AddZoom(95, 95, 0, 100);
+    r.AddZoom(100, 100, 0, 100);
     r.AddZoom(100, 100, 0, 0);
-    r.CreateSpriteObjectData("_disabled");
-    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_OFF, 800);
-    r.AddHotspot(5000, 5000, 0, 800);
-    r.AddLayer(2, 800);
+    r.CreateSpriteObjectData("_veil");
+    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_OFF, 1300);
+    r.AddHotspot(5000, 5000, 0, 1300);
+    r.AddLayer(2, 1300);
+    r.AddOpaque(0, 0, 800);
+    r.AddOpaque(255, 0, 100);
+    r.AddOpaque(0, 0, 400);
+    r.AddOpaque(0, 0, 0);
     r.CreateTextSpriteObjectData("_text");
-    r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 800);
-    r.AddLayer(3, 800);
-    r.AddColor(255, 255, 255, 255, 0, 800);
+    r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 1300);
+    r.AddLayer(3, 1300);
+    r.AddColor(255, 255, 255, 255, 0, 1300);
 
     // The payment: money and tips.
     r.CreateAnimationData("zakaz_many");
