@@ -1,5 +1,6 @@
 #include "game/level/DeliveryButton.h"
 
+#include "framework/app/Screen.h"
 #include "framework/media/Resource.h"
 
 DeliveryButtonHolder CDeliveryButton::Create(const QX::AnimationHolder& animation) {
