@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/Mouse.h"
 #include "tests/game/level/ZacazFixture.h"
 
 namespace leveltest {
@@ -207,6 +208,39 @@ TEST_F(ZacazTest, GroupsColoursAndStrikesFollowTheRecipe) {
     EXPECT_TRUE(order->IsReadyToServe());
     order->StrikeGroup();
     EXPECT_EQ(order->StruckGroups, 2);
+}
+
+TEST_F(ZacazTest, TheDeliveryButtonServesOnceEverythingIsIn) {
+    AddTestRecept("pair", {{"tomato", 0}, {"lettuce", 0}});
+    const ZacazHolder order = Make("pair");
+    order->Expand();
+    order->GetCard()->SetPositionXY(730.0f, 50.0f);
+    scene->Update(400.0f);
+    const QX::AnimationHolder row = order->Rows.back();
+    const QX::TRect<int> r = row->GetBoundingRect();
+    const int x = (r.left + r.right) / 2;
+    const int y = (r.top + r.bottom) / 2;
+    auto frame = [&](bool left) {
+        QX::GetMouse()->m_x = x;
+        QX::GetMouse()->m_y = y;
+        engine->SetKeyState(HGEK_LBUTTON, left);
+        engine.Hge()->Input_PrepareFrame();
+        order->Update(10.0f);
+    };
+    auto click = [&] {
+        frame(false);
+        frame(true);
+        frame(false);
+        frame(false);
+    };
+    for (int i = 0; i < 2; ++i) order->TakeItem(i);
+    // Claimed but not arrived: the button is still disabled.
+    click();
+    EXPECT_EQ(field->deliveries, 0);
+    for (int i = 0; i < 2; ++i) order->PlaceItem(i);
+    EXPECT_TRUE(order->IsReadyToServe());
+    click();
+    EXPECT_EQ(field->deliveries, 1);
 }
 
 TEST_F(ZacazTest, ADeviceRightAfterADeviceTurnsGreenAtOnce) {
