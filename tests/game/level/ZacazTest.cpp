@@ -25,7 +25,7 @@ TEST_F(ZacazTest, TheCardTakesItsBarAndFrameFromTheKind) {
         int hearts;
     };
     const Case cases[] = {
-        {0, "progres", false, 7},      {3, "progres_silver", true, 7}, {4, "progres_gold", true, 7},
+        {0, "progres", false, 7},       {3, "progres_silver", true, 7}, {4, "progres_gold", true, 7},
         {100, "progres_gold", true, 7}, {200, "(none)", false, 0},
     };
     for (const Case& c : cases) {
@@ -255,8 +255,16 @@ TEST_F(ZacazTest, ADeviceRightAfterADeviceTurnsGreenAtOnce) {
 }
 
 TEST_F(ZacazTest, TwelveRowsShowTenAndScrollTheRestIn) {
-    AddTestRecept("long", {{"tomato", 0}, {"lettuce", 0}, {"bread", 0}, {"cheese", 0}, {"tomato", 0},
-                           {"lettuce", 0}, {"bread", 0}, {"cheese", 0}, {"tomato", 0}, {"lettuce", 0}});
+    AddTestRecept("long", {{"tomato", 0},
+                           {"lettuce", 0},
+                           {"bread", 0},
+                           {"cheese", 0},
+                           {"tomato", 0},
+                           {"lettuce", 0},
+                           {"bread", 0},
+                           {"cheese", 0},
+                           {"tomato", 0},
+                           {"lettuce", 0}});
     const ZacazHolder order = Make("long");
     order->Expand();
     ASSERT_EQ(order->Rows.size(), 12u);

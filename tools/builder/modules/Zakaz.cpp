@@ -41,7 +41,7 @@ void PaintParts(CCanvas& c) {
     // Coin.
     c.Disc(168, 72, 7.5f, Argb(255, 255, 225, 90), Argb(255, 200, 150, 30));
     // Ingredient and device icons.
-    const std::uint32_t colors[] = {Argb(255, 230, 50, 40),  Argb(255, 90, 190, 60),  Argb(255, 220, 170, 90),
+    const std::uint32_t colors[] = {Argb(255, 230, 50, 40),  Argb(255, 90, 190, 60),   Argb(255, 220, 170, 90),
                                     Argb(255, 250, 210, 60), Argb(255, 120, 120, 130), Argb(255, 170, 90, 60)};
     for (int i = 0; i < 6; ++i) {
         const float cx = 16.0f + 32.0f * static_cast<float>(i);
