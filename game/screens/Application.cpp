@@ -14,6 +14,7 @@
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
+#include "game/screens/trophy/TrofyCatalogue.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ CApplication::~CApplication() { Unsubscribe(); }
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
     Subscribe();
+    SetTrofyPriceSource(&GetTrofyPrices);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();
