@@ -8,6 +8,7 @@
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
+#include "framework/media/GameSound.h"
 #include "framework/media/Music.h"
 #include "framework/media/Scene.h"
 #include "game/data/FieldReader.h"
@@ -27,12 +28,17 @@ constexpr const char* kWelcomePart = "_idle";
 // whose profiles could not be read whole.
 constexpr const wchar_t* kSettingFile = L"Setting";
 constexpr const wchar_t* kUnreadSettingFile = L"Setting.unread";
+constexpr const char* kSparklesLayout = "effects.sparkles";
+constexpr float kSparklesBelow = 190.0f;  // pixels below the middle, under the panel
+constexpr const char* kWelcomeEffect = "click_menu";
+constexpr const char* kWelcomeMusic = "music_game_menu";
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
 
 // The first screen until the game's own screens exist: the welcome
 // animation of the resource description, played for ever in a scene of its
-// own at the middle of the screen.
+// own at the middle of the screen, sparkles rising from below it, a click
+// as it appears and the menu music fading in.
 class CWelcomeScreen : public QX::IScreen {
 public:
     CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
@@ -49,6 +55,11 @@ public:
         if (!m_scene->CreateAnimationAt(path, x, y, kWelcomePart, -1, 0.0f)) {
             m_engine->System_Log("Can't find animation \"%s\"", path.c_str());
         }
+        if (!m_scene->CreateAnimationAt(kSparklesLayout, x, y + kSparklesBelow, kWelcomePart, -1, 0.0f)) {
+            m_engine->System_Log("Can't find animation \"%s\"", kSparklesLayout);
+        }
+        QX::HGENS::CGameSound::GetInstance()->Play(kWelcomeEffect);
+        QX::HGENS::GetMusic()->Play(kWelcomeMusic, true);
     }
     void Render() override {
         m_engine->Gfx_Clear(kBackground);
