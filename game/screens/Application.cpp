@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/app/Screen.h"
+#include "framework/app/ScreenAbstract.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
@@ -39,7 +39,7 @@ constexpr int kFirstSoundVolume = 100;
 // animation of the resource description, played for ever in a scene of its
 // own at the middle of the screen, sparkles rising from below it, a click
 // as it appears and the menu music fading in.
-class CWelcomeScreen : public QX::IScreen {
+class CWelcomeScreen : public QX::HGENS::CScreenAbstract {
 public:
     CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
     ~CWelcomeScreen() override {
@@ -65,31 +65,21 @@ public:
         m_engine->Gfx_Clear(kBackground);
         if (m_scene) m_scene->Render();
     }
-    const std::string& GetResult() override { return m_result; }
-    const std::string& GetName() override { return m_name; }
-    void SetName(const std::string& name) override { m_name = name; }
     bool Update(const float& dt) override {
         if (m_scene) m_scene->Update(dt);
         if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
         m_result = "escape";
         return false;
     }
-    void Begin() override {}
-    void End() override {}
     // The scene and its animations refer to each other until cleared.
     void Destroy() override {
         if (!m_scene) return;
         m_scene->Clear();
         m_scene.Reset();
     }
-    bool IsPopup() override { return false; }
-    void SetPopup(bool) override {}
 
 private:
     HGE* m_engine;
-    QX::THolder<QX::HGENS::CScene> m_scene;
-    std::string m_name;
-    std::string m_result;
 };
 
 void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
