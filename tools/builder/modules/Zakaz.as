@@ -24,10 +24,10 @@ void Zakaz_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("interfaces.icon_ring", TEX_INTERFACES_ZAKAZ_PARTS, 248, 32, 32, 32);
     r.AddHGESpriteInfo("interfaces.icon_fill", TEX_INTERFACES_ZAKAZ_PARTS, 280, 32, 32, 32);
     r.AddHGESpriteInfo("interfaces.zakladka", TEX_INTERFACES_ZAKAZ_PARTS, 0, 64, 40, 14);
-    r.AddHGESpriteInfo("interfaces.stroke", TEX_INTERFACES_ZAKAZ_PARTS, 40, 64, 120, 3);
+    r.AddHGESpriteInfo("interfaces.stroke", TEX_INTERFACES_ZAKAZ_PARTS, 150, 84, 120, 3);
     r.AddHGESpriteInfo("interfaces.delivery_face", TEX_INTERFACES_ZAKAZ_PARTS, 0, 80, 72, 18);
     r.AddHGESpriteInfo("interfaces.delivery_off", TEX_INTERFACES_ZAKAZ_PARTS, 72, 80, 72, 18);
-    r.AddHGESpriteInfo("interfaces.gold_many", TEX_INTERFACES_ZAKAZ_PARTS, 160, 64, 16, 16);
+    r.AddHGESpriteInfo("interfaces.gold_many", TEX_INTERFACES_ZAKAZ_PARTS, 272, 80, 16, 16);
     r.AddHGESpriteInfo("interfaces.icon_tomato", TEX_INTERFACES_ZAKAZ_PARTS, 0, 112, 32, 32);
     r.AddHGESpriteInfo("interfaces.icon_lettuce", TEX_INTERFACES_ZAKAZ_PARTS, 32, 112, 32, 32);
     r.AddHGESpriteInfo("interfaces.icon_bread", TEX_INTERFACES_ZAKAZ_PARTS, 64, 112, 32, 32);
