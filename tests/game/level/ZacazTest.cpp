@@ -243,6 +243,24 @@ TEST_F(ZacazTest, TheDeliveryButtonServesOnceEverythingIsIn) {
     EXPECT_EQ(field->deliveries, 1);
 }
 
+TEST_F(ZacazTest, APlainRecipeIsOneGroupStruckWhenTheLastItemArrives) {
+    AddTestRecept("plain", {{"tomato", 0}, {"lettuce", 0}, {"bread", 0}});
+    const ZacazHolder order = Make("plain");
+    order->Expand();
+    ASSERT_EQ(order->Tabs.size(), 1u);
+    EXPECT_EQ(order->CurrentStep, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(RowColor(order, i), CZacaz::kBlueColor) << i;
+    for (int i = 0; i < 3; ++i) order->TakeItem(i);
+    // Claiming is enough when the recipe ends in a plain item.
+    EXPECT_TRUE(order->IsReadyToServe());
+    order->PlaceItem(0);
+    order->PlaceItem(1);
+    EXPECT_EQ(order->StruckGroups, 0);
+    order->PlaceItem(2);
+    EXPECT_EQ(order->StruckGroups, 1);
+    EXPECT_EQ(order->Tabs[0]->GetStartTime(), kStrokeStart);
+}
+
 TEST_F(ZacazTest, ADeviceRightAfterADeviceTurnsGreenAtOnce) {
     AddTestRecept("twice", {{"tomato", 0}, {"stove", 1000}, {"oven", 1000}});
     const ZacazHolder order = Make("twice");
