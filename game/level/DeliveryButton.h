@@ -1,6 +1,9 @@
 #pragma once
-// A button whose click area follows its animation: the delivery row of an
-// order card slides with the card, and the button keeps its area on it.
+// A button that belongs to no screen: it is bound to an animation of its
+// own (an order card's delivery row, a page button of the help screen) and
+// named after that animation's data. Its owner drives it with Update, which
+// takes the click rectangle from the animation every frame, so that the
+// button follows an animation that moves.
 
 #include "framework/app/ButtonControl.h"
 #include "framework/core/AnimationObject.h"
@@ -11,15 +14,14 @@ using DeliveryButtonHolder = QX::THolder<CDeliveryButton>;
 
 class CDeliveryButton : public QX::HGENS::CButtonControl {
 public:
-    static DeliveryButtonHolder Create(const QX::AnimationHolder& animation);
     ~CDeliveryButton() override;
 
-    // Binds the button by the animation data's name; its text is the
-    // display text "item_" and that name.
-    void SetAnimation(const QX::AnimationHolder& animation);
+    static DeliveryButtonHolder Create(QX::AnimationHolder animation);
 
-    // The click area follows the animation; the mouse states run while the
-    // button is visible. Always true.
+    // Rebinds: the name, the text "item_" + name, the look and the click
+    // rectangle come from the new animation.
+    void SetAnimation(QX::AnimationHolder animation);
+
     bool Update(const float& dt) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/app/BaseControl.h"
 #include "framework/app/Screen.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Holder.h"
@@ -19,7 +20,6 @@
 #include "game/data/LevelDescript.h"
 #include "game/data/Recept.h"
 #include "game/level/ActionWorker.h"
-#include "game/level/DeliveryButton.h"
 #include "game/level/FlyObjectWorker.h"
 #include "game/level/Particle.h"
 #include "game/level/TimeOfDay.h"
@@ -64,10 +64,9 @@ public:
     virtual void OnHoverBegin(const QX::TPoint<float>&) {}
     virtual void OnHoverEnd(const QX::TPoint<float>&) {}
 
-    // An order card's delivery button was clicked.
-    void OnDeliveryButton(QX::HGENS::ControlHolder control, const QX::TPoint<int>& point, int buttons);
-
     void UpdateHover(const float& dt);
+    // The click handler an order card binds to its delivery button.
+    void OnDeliveryButton(QX::HGENS::ControlHolder control, const QX::TPoint<int>& mouse, int button);
     QX::AnimationHolder GetLayout() const { return Layout; }
     QX::AnimationHolder GetPlate() const { return Plate; }
 
@@ -98,6 +97,8 @@ public:
 protected:
     TextSpriteHolder m_moneyText;
     float m_deliveryBarLength = 0.0f;
+    // The level screen's "hint" button, disabled when the level begins.
+    QX::HGENS::ControlHolder m_hintButton;
     QX::AnimationHolder m_deliveryProgress;
     QX::AnimationHolder m_rankDisplay;
     QX::AnimationHolder m_clockPanel;
