@@ -258,6 +258,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_TITLE, 1000);
     r.AddLayer(1, 1000);
+    r.AddZoom(75, 75, 0, 1000);
     r.AddColor(255, 90, 50, 20, 0, 1000);
 
     // Out of patience: blinks until the customer leaves.
@@ -304,17 +305,19 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddNamedPart("_show", 400, 700, 1);
     r.CreateSpriteObjectData("tab");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKLADKA, 700);
-    r.AddHotspot(0, 5000, 0, 700);
+    r.AddHotspot(0, 0, 0, 700);
     r.AddLayer(1, 700);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_CENTRE, 700);
     r.AddLayer(2, 700);
+    r.AddZoom(60, 60, 0, 700);
     r.AddOffset(20, 0, 0, 700);
     r.AddColor(255, 90, 50, 20, 0, 700);
     r.CreateSpriteObjectData("stroke");
     r.AddSpriteIDResource(SPR_INTERFACES_STROKE, 700);
     r.AddHotspot(0, 5000, 0, 700);
     r.AddLayer(3, 700);
+    r.AddOffset(0, 7, 0, 700);
     r.AddZoom(0, 30, 0, 100);
     r.AddZoom(0, 30, 1, 300);
     r.AddZoom(30, 30, 0, 300);
@@ -328,10 +331,12 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_name");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_ITEM, 700);
     r.AddLayer(1, 700);
+    r.AddZoom(60, 60, 0, 700);
     r.CreateSpriteObjectData("stroke");
     r.AddSpriteIDResource(SPR_INTERFACES_STROKE, 700);
     r.AddHotspot(0, 5000, 0, 700);
     r.AddLayer(2, 700);
+    r.AddOffset(0, 7, 0, 700);
     r.AddZoom(0, 100, 0, 100);
     r.AddZoom(0, 100, 1, 300);
     r.AddZoom(100, 100, 0, 300);
@@ -371,6 +376,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 1300);
     r.AddLayer(3, 1300);
+    r.AddZoom(60, 60, 0, 1300);
     r.AddColor(255, 255, 255, 255, 0, 1300);
 
     // The payment: money and tips.
@@ -379,6 +385,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_many");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_CENTRE, 400);
     r.AddLayer(1, 400);
+    r.AddZoom(70, 70, 0, 400);
     r.AddOffset(0, -6, 0, 400);
     r.AddColor(255, 30, 120, 30, 0, 400);
     r.AddOpaque(0, 1, 400);
@@ -386,6 +393,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_tips");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_CENTRE, 400);
     r.AddLayer(1, 400);
+    r.AddZoom(70, 70, 0, 400);
     r.AddOffset(0, 8, 0, 400);
     r.AddColor(255, 200, 90, 30, 0, 400);
     r.AddOpaque(0, 1, 400);
