@@ -6,12 +6,9 @@
 #include <string>
 
 #include "framework/core/Holder.h"
+#include "framework/media/Scene.h"
 
 namespace QX {
-
-namespace HGENS {
-class CScene;
-}  // namespace HGENS
 
 struct IScreen : public CRefCount {
     // The layout ("module.animation") in the given scene; an empty holder

@@ -10,6 +10,7 @@
 // the visit, and released holders are dropped only once the list is
 // consistent again, so a destructor that runs then may use the list.
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -70,6 +71,53 @@ public:
             if (m_items[i] && matches(m_items[i])) return TakeAt(i);
         }
         return H();
+    }
+
+    // Visits every entry like ForEach; an entry for which `visit` answers
+    // true is taken out of the list (unless the visit removed it already).
+    template <class F>
+    void ForEachTakeIf(F&& visit) {
+        Walk walk(*this);
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (!m_items[i]) continue;
+            H item = m_items[i];
+            // Entries are only appended or blanked during a walk, so index i
+            // still holds the visited entry unless it was removed.
+            if (visit(item) && m_items[i]) {
+                m_items[i] = H();
+                m_blanked = true;
+            }
+        }
+    }
+
+    // Takes out every entry that matches; `matches` only looks. The entries
+    // are released once the list is consistent again.
+    template <class P>
+    void TakeAllIf(P&& matches) {
+        std::vector<H> taken;
+        {
+            Walk walk(*this);
+            for (H& item : m_items) {
+                if (!item || !matches(item)) continue;
+                taken.push_back(std::move(item));
+                m_blanked = true;
+            }
+        }
+    }
+
+    // Sorts ascending by a key, equal keys keeping their order: the result
+    // of an insertion sort that moves each entry towards the front while its
+    // key is strictly lower than its predecessor's. A list already in order
+    // costs one pass and no allocation. Not done while a walk is on the
+    // list; false then.
+    template <class K>
+    bool StableSortBy(K&& key) {
+        if (m_walks != 0) return false;
+        const auto less = [&key](const H& a, const H& b) { return key(a) < key(b); };
+        if (!std::is_sorted(m_items.begin(), m_items.end(), less)) {
+            std::stable_sort(m_items.begin(), m_items.end(), less);
+        }
+        return true;
     }
 
     // Takes every entry out of the list and hands them over, in list order.

@@ -93,7 +93,11 @@ public:
 
     TSmartIPtr() = default;
     TSmartIPtr(std::nullptr_t) {}
-    TSmartIPtr(const TSmartIPtr& other) { QueryFrom(other.Base()); }
+    // A copy of the same interface needs no question: the object answered N
+    // already, and would answer it with the same pointer.
+    TSmartIPtr(const TSmartIPtr& other) : m_ptr(other.m_ptr) {
+        if (m_ptr) ToBase(m_ptr)->AddRef();
+    }
     TSmartIPtr(TSmartIPtr&& other) noexcept : m_ptr(std::exchange(other.m_ptr, nullptr)) {}
 
     // ConstructAs: asks the source for N; stays null when the source is null

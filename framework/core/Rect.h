@@ -26,6 +26,16 @@ struct TRect {
     }
 };
 
+// A float truncated toward zero, as a C cast does, but saturated at the
+// int range and 0 for NaN, so that coordinates from far off screen stay
+// defined.
+inline std::int32_t TruncateToInt(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483648.0f) return INT32_MAX;
+    if (value <= -2147483648.0f) return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
+
 // Copies a non-empty source into out and returns true; otherwise writes the
 // empty result and returns false.
 template <class T>

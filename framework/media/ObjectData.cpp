@@ -11,7 +11,13 @@ namespace {
 constexpr std::size_t kKindCount = static_cast<std::size_t>(EElementKind::Sound) + 1;
 
 std::array<ElementCreator, kKindCount>& Creators() {
-    static std::array<ElementCreator, kKindCount> creators{};
+    static std::array<ElementCreator, kKindCount> creators = [] {
+        std::array<ElementCreator, kKindCount> table{};
+        for (const CElementCreatorEntry& entry : BuiltInElementCreators()) {
+            table[static_cast<std::size_t>(entry.kind)] = entry.creator;
+        }
+        return table;
+    }();
     return creators;
 }
 

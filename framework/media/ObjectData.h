@@ -20,6 +20,14 @@ enum class EElementKind { Sprite, TextSprite, Clipping, Particle, Sound };
 
 using ElementCreator = ElementHolder (*)();
 
+struct CElementCreatorEntry {
+    EElementKind kind;
+    ElementCreator creator;
+};
+
+// The creators of the media layer's own elements, which every kind starts with.
+const std::vector<CElementCreatorEntry>& BuiltInElementCreators();
+
 // Sets the creator of a kind and returns the one it replaces.
 ElementCreator SetElementCreator(EElementKind kind, ElementCreator creator);
 

@@ -3,69 +3,70 @@
 #include "framework/app/Screen.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
-#include "framework/media/Font.h"
-#include "framework/media/Resource.h"
+#include "framework/media/Scene.h"
 
 namespace {
 
 constexpr std::uint32_t kBackground = 0xFF3A2418;
 constexpr const char* kIconResource = "107";
-constexpr const char* kFirstScreen = "BlankScreen";
-constexpr const char* kGreetingFont = "main";
-constexpr const char* kGreetingKey = "interfaces.hello";
+constexpr const char* kFirstScreen = "WelcomeScreen";
+constexpr const char* kWelcomeLayout = "welcome.screen";
+constexpr const char* kWelcomePart = "_idle";
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
 
-// The first screen until the game's own screens exist.
-class CBlankScreen : public QX::IScreen {
+// The first screen until the game's own screens exist: the welcome
+// animation of the resource description, played for ever in a scene of its
+// own at the middle of the screen.
+class CWelcomeScreen : public QX::IScreen {
 public:
-    CBlankScreen() : m_engine(hgeCreate(HGE_VERSION)) {
-        QX::THolder<QX::IResource> registry = QX::HGENS::GetResource();
-        m_font = registry->GetFontByName(kGreetingFont);
-        m_greeting = registry->GetText(kGreetingKey);
-        // Mode 0: alpha blending in opaque white.
-        if (m_font) m_font->SetBlendMode(0);
+    CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
+    ~CWelcomeScreen() override {
+        Destroy();
+        m_engine->Release();
     }
-    ~CBlankScreen() override { m_engine->Release(); }
 
-    void Load(const std::string&, const QX::THolder<QX::HGENS::CScene>&, const char*) override {}
-    void Render() override {
-        m_engine->Gfx_Clear(kBackground);
-        if (!m_font) return;
+    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {
+        m_scene = scene ? scene : QX::THolder<QX::HGENS::CScene>(new QX::HGENS::CScene());
         const float x = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENWIDTH)) * 0.5f;
         const float y = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENHEIGHT)) * 0.5f;
-        m_font->RenderAt(x, y - m_font->GetHeight(), m_greeting.c_str(), QX::kAlignCenter);
+        const std::string path = layout.empty() ? std::string(kWelcomeLayout) : layout;
+        if (!m_scene->CreateAnimationAt(path, x, y, kWelcomePart, -1, 0.0f)) {
+            m_engine->System_Log("Can't find animation \"%s\"", path.c_str());
+        }
+    }
+    void Render() override {
+        m_engine->Gfx_Clear(kBackground);
+        if (m_scene) m_scene->Render();
     }
     const std::string& GetResult() override { return m_result; }
     const std::string& GetName() override { return m_name; }
     void SetName(const std::string& name) override { m_name = name; }
-    bool Update(const float&) override {
+    bool Update(const float& dt) override {
+        if (m_scene) m_scene->Update(dt);
         if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
         m_result = "escape";
         return false;
     }
     void Begin() override {}
     void End() override {}
-    void Destroy() override {}
+    // The scene and its animations refer to each other until cleared.
+    void Destroy() override {
+        if (!m_scene) return;
+        m_scene->Clear();
+        m_scene.Reset();
+    }
     bool IsPopup() override { return false; }
     void SetPopup(bool) override {}
 
 private:
     HGE* m_engine;
-    QX::THolder<QX::IFont> m_font;
-    std::wstring m_greeting;
+    QX::THolder<QX::HGENS::CScene> m_scene;
     std::string m_name;
     std::string m_result;
 };
 
-// No scene of its own: the screen draws straight to the frame. Kept for the
-// whole run and never destroyed, so the scene type need not be complete here.
-const QX::THolder<QX::HGENS::CScene>& NoScene() {
-    static const auto* const empty = new QX::THolder<QX::HGENS::CScene>();
-    return *empty;
-}
-
-void CreateBlankScreen(QX::THolder<QX::IScreen>& screen) { screen = new CBlankScreen(); }
+void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
 
 // A finished screen stays on top until its handler takes it away; with the
 // last one gone the program ends.
@@ -81,8 +82,8 @@ bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
     SubscribeEvents();
     m_gameManager->LoadSettings();
-    m_gameManager->RegisterScreen(kFirstScreen, &CreateBlankScreen);
-    m_gameManager->CreateScreen(kFirstScreen, "", NoScene(), nullptr);
+    m_gameManager->RegisterScreen(kFirstScreen, &CreateWelcomeScreen);
+    m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
     return true;
 }
 

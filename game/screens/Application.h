@@ -7,9 +7,9 @@
 #include "framework/app/Application.h"
 #include "framework/core/DataStream.h"
 
-// For now it opens one screen that fills the window with the game's colour,
-// shows the demo greeting, and ends when the window is closed or Escape is
-// pressed. It loads the settings at start and saves them at quit.
+// For now it opens one screen that plays the demo content's welcome
+// animation on the game's colour, and ends when the window is closed or
+// Escape is pressed. It loads the settings at start and saves them at quit.
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);

@@ -62,12 +62,6 @@ CManagerListener::CManagerListener(QX::HGENS::CGameManager& manager) {
 void CreateTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("test"); }
 void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen) { screen = new CTestScreen("other"); }
 
-const QX::THolder<QX::HGENS::CScene>& NoScene() {
-    // Never destroyed: the scene type is not known here.
-    static const auto* empty = new QX::THolder<QX::HGENS::CScene>();
-    return *empty;
-}
-
 std::vector<std::string> CallNames(const Headless::CHeadlessEngine& engine) {
     std::vector<std::string> names;
     for (const Headless::SCall& call : engine.Calls()) {

@@ -69,9 +69,6 @@ struct CManagerListener {
 void CreateTestScreen(QX::THolder<QX::IScreen>& screen);
 void CreateOtherTestScreen(QX::THolder<QX::IScreen>& screen);
 
-// An empty scene holder; the screens make their own.
-const QX::THolder<QX::HGENS::CScene>& NoScene();
-
 // The engine's drawing calls as text: "BeginScene 0", "EndScene",
 // "SetTransform 0 0 0 0 0 1 1", "TextureClamp 1".
 std::vector<std::string> CallNames(const Headless::CHeadlessEngine& engine);

@@ -75,7 +75,7 @@ TEST_F(ApplicationTest, FrameTimeIsClampedToFiftyMilliseconds) {
     };
     QX::HGENS::CApplication application(engine.Hge());
     manager->RegisterScreen("A", &QX::Testing::CreateTestScreen);
-    manager->CreateScreen("A", "", QX::Testing::NoScene(), nullptr);
+    manager->CreateScreen("A", "", nullptr, nullptr);
     for (const Case& c : cases) {
         engine->ClearLog();
         Journal().clear();

@@ -17,7 +17,6 @@ namespace {
 using QX::THolder;
 using QX::Testing::CTestScreen;
 using QX::Testing::Journal;
-using QX::Testing::NoScene;
 using Lines = std::vector<std::string>;
 
 CTestScreen* AsTest(const THolder<QX::IScreen>& screen) { return static_cast<CTestScreen*>(screen.Get()); }
@@ -54,14 +53,14 @@ TEST_F(GameManagerTest, CreateNamesAnnouncesLoadsAndStacksWithoutBeginning) {
         void OnCreated(THolder<QX::IScreen> screen) { Journal().push_back("created event " + screen->GetName()); }
     } created;
     manager->GetScreenCreatedEvent().push_back(QX::MakeDelegate(&created, &Created::OnCreated));
-    manager->CreateScreen("A", "main_menu.main_menu", NoScene(), "extra");
+    manager->CreateScreen("A", "main_menu.main_menu", nullptr, "extra");
     EXPECT_EQ(Journal(), (Lines{"test#1 SetName A", "created event A", "A#1 Load main_menu.main_menu extra"}));
     EXPECT_EQ(engine->LogLines(), (Lines{"Create screen \"A\""}));
     EXPECT_EQ(manager->GetTopScreen()->GetName(), "A");
     EXPECT_FALSE(manager->GetTopScreen()->IsPopup());
 
     Journal().clear();
-    manager->OpenScreen("B", "main_menu.options_screen", NoScene(), nullptr);
+    manager->OpenScreen("B", "main_menu.options_screen", nullptr, nullptr);
     EXPECT_EQ(Journal(), (Lines{"test#2 SetName B", "created event B", "B#2 Load main_menu.options_screen",
                                 "B#2 SetPopup 1", "B#2 Begin"}));
     EXPECT_EQ(manager->GetTopScreen()->GetName(), "B");
@@ -69,34 +68,34 @@ TEST_F(GameManagerTest, CreateNamesAnnouncesLoadsAndStacksWithoutBeginning) {
 
 TEST_F(GameManagerTest, RegisteringANameTwiceKeepsTheSecondFactory) {
     manager->RegisterScreen("A", &QX::Testing::CreateOtherTestScreen);
-    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("A", "x.y", nullptr, nullptr);
     EXPECT_EQ(Journal().front(), "other#1 SetName A");
 }
 
 TEST_F(GameManagerTest, UnknownTypeIsLoggedAndChangesNothing) {
-    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("A", "x.y", nullptr, nullptr);
     Journal().clear();
     engine->ClearLog();
-    manager->OpenScreen("Missing", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("Missing", "x.y", nullptr, nullptr);
     EXPECT_EQ(engine->LogLines(), (Lines{"Can't find screen \"Missing\""}));
     EXPECT_TRUE(Journal().empty());  // no begin on the old top
     EXPECT_EQ(AsTest(manager->GetTopScreen())->Id(), "A#1");
 }
 
 TEST_F(GameManagerTest, FrameUpdatesAndDrawsOnlyTheTopScreen) {
-    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
-    manager->OpenScreen("B", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("A", "x.y", nullptr, nullptr);
+    manager->OpenScreen("B", "x.y", nullptr, nullptr);
     EXPECT_TRUE(RunFrame(20.0f));
     EXPECT_EQ(Journal(), (Lines{"B#2 Update 20", "B#2 Render"}));
     EXPECT_EQ(QX::Testing::CallNames(*engine), (Lines{"BeginScene 0", "SetTransform 0 0 0 0 0 1 1", "EndScene"}));
 }
 
 TEST_F(GameManagerTest, NextScreenIsBegunUpdatedAndDrawnInTheFrameTheTopFinishes) {
-    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("A", "x.y", nullptr, nullptr);
     AsTest(manager->GetTopScreen())->updates = {false};
     OnFinished([&](const THolder<QX::IScreen>& screen) {
         manager->DestroyScreen(screen);
-        manager->OpenScreen("B", "b.layout", NoScene(), nullptr);
+        manager->OpenScreen("B", "b.layout", nullptr, nullptr);
     });
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(Journal(), (Lines{"A#1 Update 16 finished", "finished event A#1", "A#1 Destroy", "test#2 SetName B",
@@ -107,7 +106,7 @@ TEST_F(GameManagerTest, NextScreenIsBegunUpdatedAndDrawnInTheFrameTheTopFinishes
 }
 
 TEST_F(GameManagerTest, ProgramEndsWhenTheLastScreenFinishesAndIsDestroyed) {
-    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("A", "x.y", nullptr, nullptr);
     AsTest(manager->GetTopScreen())->updates = {false, false};
     bool destroy = false;
     OnFinished([&](const THolder<QX::IScreen>& screen) {
@@ -128,8 +127,8 @@ TEST_F(GameManagerTest, ProgramEndsWhenTheLastScreenFinishesAndIsDestroyed) {
 }
 
 TEST_F(GameManagerTest, TwoScreensOfOneTypeFindAndDestroyByNameTakeTheLowerOne) {
-    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
-    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("A", "x.y", nullptr, nullptr);
+    manager->OpenScreen("A", "x.y", nullptr, nullptr);
     EXPECT_EQ(AsTest(manager->FindScreen("A"))->Id(), "A#1");
     Journal().clear();
     manager->DestroyScreen("A");
@@ -143,8 +142,8 @@ TEST_F(GameManagerTest, TwoScreensOfOneTypeFindAndDestroyByNameTakeTheLowerOne) 
 // A finished screen is destroyed by identity: of two open screens of one
 // type, the one below survives and takes over in the same frame.
 TEST_F(GameManagerTest, FinishedScreenIsDestroyedByIdentity) {
-    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
-    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("A", "x.y", nullptr, nullptr);
+    manager->OpenScreen("A", "x.y", nullptr, nullptr);
     AsTest(manager->GetTopScreen())->updates = {false};
     OnFinished([&](const THolder<QX::IScreen>& screen) { manager->DestroyScreen(screen); });
     EXPECT_TRUE(RunFrame());
@@ -154,8 +153,8 @@ TEST_F(GameManagerTest, FinishedScreenIsDestroyedByIdentity) {
 }
 
 TEST_F(GameManagerTest, DestroyAllGoesFromTheTopDownAndShutdownEndsTheService) {
-    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
-    manager->CreateScreen("B", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("A", "x.y", nullptr, nullptr);
+    manager->CreateScreen("B", "x.y", nullptr, nullptr);
     Journal().clear();
     engine->ClearLog();
     manager->DestroyAllScreens();
@@ -164,7 +163,7 @@ TEST_F(GameManagerTest, DestroyAllGoesFromTheTopDownAndShutdownEndsTheService) {
     EXPECT_FALSE(manager->GetTopScreen());
     EXPECT_FALSE(RunFrame());
 
-    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("A", "x.y", nullptr, nullptr);
     Journal().clear();
     QX::HGENS::CGameManager* const old = manager.Get();
     manager->Shutdown();
@@ -191,7 +190,7 @@ struct TestEffect : QX::HGENS::IGfxEffect {
 };
 
 TEST_F(GameManagerTest, EffectBeginsAndOverlaysTheFrameUntilItHasFinished) {
-    manager->OpenScreen("A", "x.y", NoScene(), nullptr);
+    manager->OpenScreen("A", "x.y", nullptr, nullptr);
     manager->SetEffect(THolder<QX::HGENS::IGfxEffect>(new TestEffect(2)));
     EXPECT_TRUE(RunFrame());
     EXPECT_EQ(Journal(),
@@ -212,7 +211,7 @@ TEST_F(GameManagerTest, EventsAndFlag) {
     manager->Pause();
     manager->FireChar(L'\x00E9');
     manager->Resume();
-    manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("A", "x.y", nullptr, nullptr);
     manager->FireScreenResult(manager->GetTopScreen());
     EXPECT_EQ(listener.heard, (Lines{"pause", "char 233", "resume", "result A"}));
 
@@ -233,7 +232,7 @@ TEST_F(GameManagerTest, ReleasingTheServicesEndsTheScreensWhileTheRegistryAndCac
         }
     };
     manager->RegisterScreen("W", [](THolder<QX::IScreen>& screen) { screen = new CWitness(); });
-    manager->CreateScreen("W", "x.y", NoScene(), nullptr);
+    manager->CreateScreen("W", "x.y", nullptr, nullptr);
     manager.Reset();
     Journal().clear();
     QX::ReleaseAllServices();

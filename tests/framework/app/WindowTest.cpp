@@ -20,7 +20,6 @@ namespace {
 
 using QX::THolder;
 using QX::Testing::Journal;
-using QX::Testing::NoScene;
 using Lines = std::vector<std::string>;
 
 class CTestApplication : public QX::HGENS::CApplication {
@@ -272,7 +271,7 @@ TEST_F(WindowTest, DesktopDepthChangeAsksToRestart) {
         QX::HGENS::GetProgramState().desktopDepth = 32;
         QX::HGENS::GetProgramState().programPath = c.programPath;
         const std::size_t launches = engine->Launches().size();
-        manager->CreateScreen("A", "x.y", NoScene(), nullptr);
+        manager->CreateScreen("A", "x.y", nullptr, nullptr);
 
         StandardErrorOf([] { QX::HGENS::FocusGainFunc(); });
         const auto& boxes = Headless::MessageBoxes();

@@ -119,6 +119,7 @@ TEST_F(ElementTest, LookupsOutsideTheListsAnswerNull) {
 }
 
 TEST_F(ElementTest, AKindWithoutAnElementClassMakesNoElement) {
+    const HGENS::ElementCreator clipping = HGENS::SetElementCreator(HGENS::EElementKind::Clipping, nullptr);
     THolder<CAnimationData> data = Data("mixed");
     AddSprite(*data, "s");
     THolder<HGENS::CClippingObjectData> clip(new HGENS::CClippingObjectData());
@@ -127,6 +128,7 @@ TEST_F(ElementTest, AKindWithoutAnElementClassMakesNoElement) {
     EXPECT_EQ(animation->GetDrawableCount(), 1);
     EXPECT_EQ(engine->LogLines(), std::vector<std::string>{"No clipping element can be made for \"\""});
     animation->Clear();
+    HGENS::SetElementCreator(HGENS::EElementKind::Clipping, clipping);
 }
 
 TEST(DescriptionRecordTest, TextStyleSplitsItsAlignmentAndTakesItsTextByNumber) {

@@ -1,6 +1,7 @@
 // The demo content pack read by the real registry: the description, the
 // pictures it names, the font and the text table fit together.
 #include "framework/media/ObjectData.h"
+#include "framework/media/Scene.h"
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/Font.h"
 #include "framework/media/Image.h"
@@ -20,8 +21,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 2);
-    EXPECT_TRUE(Logged("Resource description: 2 modules, 3 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 3);
+    EXPECT_TRUE(Logged("Resource description: 3 modules, 4 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
@@ -31,7 +32,7 @@ TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
 
     // Each module's sprites name textures that load from the pack.
     auto cache = HGENS::CResourceCache::GetInstance();
-    for (const char* module : {"interfaces", "splash"}) {
+    for (const std::string& module : registry->GetModuleNames()) {
         for (const std::string& name : registry->GetAnimationNames(module)) {
             auto data = registry->GetAnimationData(module, name);
             for (int i = 0; i < data->GetObjectDataCount(); ++i) {
@@ -83,6 +84,26 @@ TEST_F(DemoPackTest, FontHasAsciiLatin1AndTheBackslash) {
     ClearQuads();
     font->RenderAt(0, 0, L"Q\\", kAlignLeft);
     EXPECT_EQ(Quads().size(), 2u);
+}
+
+TEST_F(DemoPackTest, TheWelcomeScreenDrawsItsPanelGreetingAndClippedDishes) {
+    LoadDescription();
+    THolder<HGENS::CScene> scene(new HGENS::CScene());
+    AnimationHolder welcome = scene->CreateAnimationAt("welcome.screen", 400.0f, 300.0f, "_idle", -1, 0.0f);
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(scene->GetDrawableCount(), 4);
+    scene->Update(16.0f);
+    ClearQuads();
+    scene->Render();
+    // Panel, the greeting's glyphs and the dishes. (Which text the greeting
+    // shows depends on what the process's text table held before.)
+    EXPECT_GE(Quads().size(), 3u);
+    std::vector<std::vector<int>> clips;
+    for (const auto& call : engine->CallsOf(Headless::ECall::Clipping)) clips.emplace_back(call.clip, call.clip + 4);
+    EXPECT_EQ(clips, (std::vector<std::vector<int>>{{200, 330, 400, 80}, {0, 0, 0, 0}}));
+    ASSERT_TRUE(welcome->GetText("greeting"));
+    EXPECT_NE(welcome->GetText("greeting")[0], L'\0');
+    scene->Clear();
 }
 
 }  // namespace

@@ -3,26 +3,12 @@
 
 #include "framework/media/Font.h"
 #include "tests/framework/media/MediaFixture.h"
+#include "tests/framework/media/TestFont.h"
 #include "tools/writers/FontFile.h"
 #include "tools/writers/PngFile.h"
 
 namespace QX::Testing {
 namespace {
-
-// Height 20, ascent 16. 'A' advances 10 and is drawn 1 pixel right of the
-// pen, 'B' advances 12; both stand 15 pixels above the pen's line.
-Content::FontFile TestFont() {
-    Content::FontFile font;
-    font.value1 = 0;
-    font.value2 = 4;
-    font.value3 = 20;
-    font.pageCount = 1;
-    font.glyphs = {
-        {u'A', 0, -1, 9, 15, 0, 0, 8, 16},
-        {u'B', 0, 0, 12, 15, 8, 0, 10, 16},
-    };
-    return font;
-}
 
 class FontTest : public CMediaTest {
 protected:

@@ -1,6 +1,8 @@
 // The real program on the demo pack under the offscreen video driver: the
 // first start compiles the description and saves its byte code, the second
-// loads it; both log what they found and draw the greeting in the demo font.
+// loads it; both log what they found and show the welcome animation: the
+// greeting in the demo font on a panel, and a row of dishes that slides by
+// inside a clipped window.
 // Each start runs in a child process, as a fresh program would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -28,7 +30,22 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
 // Exit codes of a start.
-enum : int { kShown = 0, kNoFrames = 10, kNoPixels = 11, kNoText = 12, kWrongBackground = 13, kWrongSettings = 14 };
+enum : int {
+    kShown = 0,
+    kNoFrames = 10,
+    kNoPixels = 11,
+    kNoText = 12,
+    kWrongBackground = 13,
+    kNoDishes = 14,
+    kNotClipped = 15,
+    kWrongSettings = 16,
+};
+
+// The dishes' window: 400 by 80 about (400, 370).
+constexpr int kWindowLeft = 200;
+constexpr int kWindowRight = 600;
+constexpr int kWindowTop = 330;
+constexpr int kWindowBottom = 410;
 
 int g_result = kNoFrames;
 
@@ -69,14 +86,27 @@ private:
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
         if (!m_engine->Target_ReadPixels(0, pixels.data(), kWidth, kHeight)) return kNoPixels;
         if (pixels.front() != kBackground || pixels.back() != kBackground) return kWrongBackground;
-        // The greeting is light on the dark background, around the centre.
-        int light = 0;
-        for (int y = kHeight / 2 - 80; y < kHeight / 2 + 40; ++y)
-            for (int x = 100; x < kWidth - 100; ++x) {
-                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * kWidth + x];
-                if (((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) > 0xC0 && (p & 0xFF) > 0xC0) ++light;
-            }
-        return light > 200 ? kShown : kNoText;
+        const auto count = [&pixels](int left, int top, int right, int bottom, auto matches) {
+            int found = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) found += matches(pixels[static_cast<std::size_t>(y) * kWidth + x]);
+            return found;
+        };
+        const auto light = [](std::uint32_t p) {
+            return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) > 0xC0 && (p & 0xFF) > 0xC0;
+        };
+        const auto green = [](std::uint32_t p) {
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            return g > 120 && g > r + 40 && g > b + 40;
+        };
+        // The greeting is light on the panel, above the window.
+        if (count(100, kHeight / 2 - 110, kWidth - 100, kWindowTop, light) <= 200) return kNoText;
+        // The dishes fill the window and stop at its sides, where the panel shows.
+        if (count(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, green) <= 2000) return kNoDishes;
+        if (count(kWindowLeft - 80, kWindowTop, kWindowLeft, kWindowBottom, green) != 0 ||
+            count(kWindowRight, kWindowTop, kWindowRight + 80, kWindowBottom, green) != 0)
+            return kNotClipped;
+        return kShown;
     }
 
     int m_frames = 0;
@@ -129,8 +159,8 @@ protected:
     std::filesystem::path m_byteCode;
 };
 
-TEST_F(StartupTest, FirstStartCompilesSecondLoadsByteCodeBothShowTheGreeting) {
-    const char* found = "Resource description: 2 modules, 3 textures, 1 fonts, 3 texts";
+TEST_F(StartupTest, FirstStartCompilesSecondLoadsByteCodeBothShowTheWelcome) {
+    const char* found = "Resource description: 3 modules, 4 textures, 1 fonts, 3 texts";
     ASSERT_EQ(Start(), kShown) << Log();
     EXPECT_NE(Log().find(found), std::string::npos) << Log();
     EXPECT_NE(Log().find("Font\\0.fnt"), std::string::npos) << Log();

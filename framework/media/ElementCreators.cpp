@@ -1,0 +1,18 @@
+// The element each kind of object data makes: one line per kind.
+#include "framework/media/Clipping.h"
+#include "framework/media/ObjectData.h"
+#include "framework/media/SpriteObject.h"
+#include "framework/media/TextSpriteObject.h"
+
+namespace QX::HGENS {
+
+const std::vector<CElementCreatorEntry>& BuiltInElementCreators() {
+    static const std::vector<CElementCreatorEntry> creators = {
+        {EElementKind::Sprite, &CSpriteObject::Create},
+        {EElementKind::TextSprite, &CTextSpriteObject::Create},
+        {EElementKind::Clipping, &CClipping::Create},
+    };
+    return creators;
+}
+
+}  // namespace QX::HGENS
