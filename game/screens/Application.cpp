@@ -1,6 +1,6 @@
 #include "game/screens/Application.h"
 
-#include "framework/app/Screen.h"
+#include "framework/app/ScreenAbstract.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/Scene.h"
@@ -18,7 +18,7 @@ constexpr int kFirstSoundVolume = 100;
 // The first screen until the game's own screens exist: the welcome
 // animation of the resource description, played for ever in a scene of its
 // own at the middle of the screen.
-class CWelcomeScreen : public QX::IScreen {
+class CWelcomeScreen : public QX::HGENS::CScreenAbstract {
 public:
     CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
     ~CWelcomeScreen() override {
@@ -39,31 +39,21 @@ public:
         m_engine->Gfx_Clear(kBackground);
         if (m_scene) m_scene->Render();
     }
-    const std::string& GetResult() override { return m_result; }
-    const std::string& GetName() override { return m_name; }
-    void SetName(const std::string& name) override { m_name = name; }
     bool Update(const float& dt) override {
         if (m_scene) m_scene->Update(dt);
         if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
         m_result = "escape";
         return false;
     }
-    void Begin() override {}
-    void End() override {}
     // The scene and its animations refer to each other until cleared.
     void Destroy() override {
         if (!m_scene) return;
         m_scene->Clear();
         m_scene.Reset();
     }
-    bool IsPopup() override { return false; }
-    void SetPopup(bool) override {}
 
 private:
     HGE* m_engine;
-    QX::THolder<QX::HGENS::CScene> m_scene;
-    std::string m_name;
-    std::string m_result;
 };
 
 void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
