@@ -5,23 +5,23 @@
 #include <unordered_map>
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/RefCount.h"
+#include "framework/core/Service.h"
 
 namespace QX::HGENS {
 
 namespace {
 
-struct TextTable {
+struct TextTable : CRefCount {
     // A deque keeps the texts in place as it grows, so handed-out
     // pointers stay valid.
     std::deque<std::wstring> texts;
     std::unordered_map<std::string, int> numbers;
 };
 
-// Lives until program exit, like the table it stands for.
-TextTable& Table() {
-    static TextTable table;
-    return table;
-}
+// A service, so a second start in one process (or the next test) begins
+// with an empty table instead of doubling it.
+TextTable& Table() { return *TService<TextTable>::Get(); }
 
 constexpr const char* kTextTableName = "Binary\\textdata.txt";
 constexpr std::size_t kPrefixUnits = 8;
@@ -99,8 +99,6 @@ const wchar_t* GetTextByNumber(int number) {
 int GetTextCount() { return static_cast<int>(Table().texts.size()); }
 
 void LoadTextTable() {
-    Table().texts.clear();
-    Table().numbers.clear();
     CEngineRef hge;
     std::uint32_t size = 0;
     auto* data = static_cast<std::uint8_t*>(hge->Resource_Load(kTextTableName, &size));

@@ -20,10 +20,9 @@ const wchar_t* GetTextByNumber(int number);
 // How many texts the table holds.
 int GetTextCount();
 
-// Reads "Binary\textdata.txt" from the pack in place of the texts held
-// before (a second start in one process must not double them): UTF-16
+// Reads "Binary\textdata.txt" from the pack and appends its pairs: UTF-16
 // little-endian after U+FEFF, a key line, then a text line whose first 8
-// units are not part of the text. A missing or malformed file leaves it empty.
+// units are not part of the text. A missing or malformed file adds nothing.
 void LoadTextTable();
 
 }  // namespace QX::HGENS

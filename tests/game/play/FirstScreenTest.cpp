@@ -21,8 +21,8 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
     EXPECT_LE(result.frames, kEscapeAt / 20 + 5) << result.Report();
 
     EXPECT_TRUE(result.HasLogLine("Resource description: ")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Create screen \"BlankScreen\"")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Destroy screen \"BlankScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Create screen \"WelcomeScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Destroy screen \"WelcomeScreen\"")) << result.Report();
     // The settings are saved at the end: four values at least.
     EXPECT_GE(result.settingFile.size(), 16u) << result.Report();
 
@@ -53,7 +53,7 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         # Start, wait for the first screen, look at it, leave.
         frame 20
         limit 5000
-        waitlog 3000 Create screen "BlankScreen"
+        waitlog 3000 Create screen "WelcomeScreen"
         at 200 capture first
         move 400 300
         press escape
