@@ -1,66 +1,24 @@
 #include "game/screens/Application.h"
 
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/GameManager.h"
+#include "framework/app/PublisherScreen.h"
+#include "framework/app/SmoothShow.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/Scene.h"
+#include "game/screens/DemoScreens.h"
 
 namespace {
 
-constexpr std::uint32_t kBackground = 0xFF3A2418;
+using QX::THolder;
+using QX::HGENS::CGameManager;
+
 constexpr const char* kIconResource = "107";
-constexpr const char* kFirstScreen = "WelcomeScreen";
-constexpr const char* kWelcomeLayout = "welcome.screen";
-constexpr const char* kWelcomePart = "_idle";
+// The logos' hold times in milliseconds, by picture number.
+constexpr const char* kLogoHoldTimes = "1500,1500";
+constexpr float kCrossFadeMs = 1000.0f;
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
-
-// The first screen until the game's own screens exist: the welcome
-// animation of the resource description, played for ever in a scene of its
-// own at the middle of the screen.
-class CWelcomeScreen : public QX::HGENS::CScreenAbstract {
-public:
-    CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
-    ~CWelcomeScreen() override {
-        Destroy();
-        m_engine->Release();
-    }
-
-    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {
-        m_scene = scene ? scene : QX::THolder<QX::HGENS::CScene>(new QX::HGENS::CScene());
-        const float x = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENWIDTH)) * 0.5f;
-        const float y = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENHEIGHT)) * 0.5f;
-        const std::string path = layout.empty() ? std::string(kWelcomeLayout) : layout;
-        if (!m_scene->CreateAnimationAt(path, x, y, kWelcomePart, -1, 0.0f)) {
-            m_engine->System_Log("Can't find animation \"%s\"", path.c_str());
-        }
-    }
-    void Render() override {
-        m_engine->Gfx_Clear(kBackground);
-        if (m_scene) m_scene->Render();
-    }
-    bool Update(const float& dt) override {
-        if (m_scene) m_scene->Update(dt);
-        if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
-        m_result = "escape";
-        return false;
-    }
-    // The scene and its animations refer to each other until cleared.
-    void Destroy() override {
-        if (!m_scene) return;
-        m_scene->Clear();
-        m_scene.Reset();
-    }
-
-private:
-    HGE* m_engine;
-};
-
-void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
-
-// A finished screen stays on top until its handler takes it away; with the
-// last one gone the program ends.
-void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
 
 }  // namespace
 
@@ -72,13 +30,49 @@ bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
     SubscribeEvents();
     m_gameManager->LoadSettings();
-    m_gameManager->RegisterScreen(kFirstScreen, &CreateWelcomeScreen);
-    m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
+    m_gameManager->RegisterScreen(CDemoMenuScreen::kTypeName, &CDemoMenuScreen::Create);
+    m_gameManager->RegisterScreen(CDemoChangePlayerScreen::kTypeName, &CDemoChangePlayerScreen::Create);
+    m_gameManager->CreateScreen(QX::HGENS::CPublisherScreen::kTypeName, "", nullptr, kLogoHoldTimes);
     return true;
 }
 
+void CApplication::ShowScreen(const std::string& name, const std::string& layout, const THolder<QX::IScreen>& old) {
+    // The old screen's last picture fades out over the new one.
+    THolder<QX::HGENS::CSmoothShow> fade;
+    if (old && old->GetScene()) {
+        fade = new QX::HGENS::CSmoothShow();
+        fade->Start(old->GetScene(), kCrossFadeMs);
+    }
+    m_gameManager->DestroyAllScreens();
+    m_gameManager->CreateScreen(name, layout, nullptr, nullptr);
+    if (fade) m_gameManager->SetEffect(THolder<QX::HGENS::IGfxEffect>(fade.Get()));
+}
+
+void CApplication::OnScreenEvent(THolder<QX::IScreen> screen) {
+    if (!screen) return;
+    const std::string type = screen->GetName();
+    const std::string result = screen->GetResult();
+    if (type == QX::HGENS::CPublisherScreen::kTypeName) {
+        ShowScreen(CDemoMenuScreen::kTypeName, CDemoMenuScreen::kLayout, screen);
+    } else if (type == CDemoMenuScreen::kTypeName && result == "players") {
+        ShowScreen(CDemoChangePlayerScreen::kTypeName, CDemoChangePlayerScreen::kLayout, screen);
+    } else if (type == CDemoMenuScreen::kTypeName && result == "quit") {
+        // With no screen left the frame loop ends.
+        m_gameManager->DestroyAllScreens();
+    } else if (result == "back") {
+        if (type == CDemoChangePlayerScreen::kTypeName) {
+            ShowScreen(CDemoMenuScreen::kTypeName, CDemoMenuScreen::kLayout, screen);
+        } else if (const THolder<QX::IScreen> top = m_gameManager->GetTopScreen()) {
+            // A popup that has finished: the screen under it becomes the top.
+            m_gameManager->DestroyScreen(top->GetName());
+        }
+    }
+    // Other results keep their screen: it acts on them itself when it ends
+    // ("new" and "remove" of the player list, an answer of a yes/no popup).
+}
+
 void CApplication::SubscribeEvents() {
-    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));

@@ -2,14 +2,16 @@
 // The game's application object.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/app/Application.h"
+#include "framework/app/Screen.h"
 #include "framework/core/DataStream.h"
 
-// For now it opens one screen that plays the demo content's welcome
-// animation on the game's colour, and ends when the window is closed or
-// Escape is pressed. It loads the settings at start and saves them at quit.
+// It starts on the logo slideshow and goes on to the demo menu, from which
+// the players are chosen, until the game's own screens replace it. It loads
+// the settings at start and saves them at quit.
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);
@@ -22,6 +24,11 @@ protected:
     void OnLoad(QX::THolder<QX::IDataInputStream> stream);
     void OnSave(QX::THolder<QX::IDataOutputStream> stream);
     void OnNoSavedData();
+    // The screen-finished handler: which screen follows which.
+    void OnScreenEvent(QX::THolder<QX::IScreen> screen);
+    // Destroys the open screens and creates the next, behind a fade of the
+    // old one's picture when there is one.
+    void ShowScreen(const std::string& name, const std::string& layout, const QX::THolder<QX::IScreen>& old);
 
 private:
     // What follows the framework's four values in the settings file (the

@@ -1,10 +1,12 @@
 // The demo content pack read by the real registry: the description, the
 // pictures it names, the font and the text table fit together.
-#include "framework/media/ObjectData.h"
-#include "framework/media/Scene.h"
+#include <string>
+
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/Font.h"
 #include "framework/media/Image.h"
+#include "framework/media/ObjectData.h"
+#include "framework/media/Scene.h"
 #include "framework/media/TextTable.h"
 #include "tests/framework/media/MediaFixture.h"
 
@@ -21,9 +23,13 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 3);
-    EXPECT_TRUE(Logged("Resource description: 3 modules, 4 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 6);
+    EXPECT_TRUE(Logged("Resource description: 6 modules, 8 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
+    // The framework's screens find their layouts.
+    for (const char* layout : {"main_menu.confirm_screen", "main_menu.newplayer_screen",
+                               "main_menu.changeplayer_screen", "demo_menu.screen"})
+        EXPECT_TRUE(registry->GetAnimationDataByPath(layout)) << layout;
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
     ASSERT_TRUE(panel);
@@ -56,11 +62,20 @@ TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
     struct {
         const char* style;
         const char* key;
-    } const styles[] = {{"interfaces.hello", "interfaces.hello"}, {"splash.title", "splash.title"}};
-    for (int n = 0; auto& s : styles) {
-        auto style = registry->GetTextDescription(n++);
-        ASSERT_TRUE(style);
-        EXPECT_STREQ(style->GetName(), s.style);
+    } const styles[] = {{"interfaces.hello", "interfaces.hello"},
+                        {"splash.title", "splash.title"},
+                        {"demo_menu.title", "title_demo_menu"},
+                        {"main_menu.newplayer_title", "title_new_player_menu"}};
+    // Styles are numbered in the order the modules add them.
+    const auto styleNamed = [&registry](const char* name) {
+        for (int n = 0;; ++n) {
+            auto style = registry->GetTextDescription(n);
+            if (!style || std::string(style->GetName()) == name) return style;
+        }
+    };
+    for (auto& s : styles) {
+        auto style = styleNamed(s.style);
+        ASSERT_TRUE(style) << s.style;
         EXPECT_STREQ(style->GetText(), registry->GetText(s.key)) << s.key;
         EXPECT_STRNE(style->GetText(), L"") << s.key;
     }

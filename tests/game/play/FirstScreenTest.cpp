@@ -1,6 +1,7 @@
 // The real program on the demo pack, played by a script on the engine this
-// test program is linked with: it starts, draws its first screen, and ends
-// when Escape is pressed. The frames go to the build folder as PNG files.
+// test program is linked with: it starts on the logo slideshow, which keys
+// cannot skip, and ends when the window is closed. The frames go to the
+// build folder as PNG files.
 #include <gtest/gtest.h>
 
 #include "tests/support/ProgramRun.h"
@@ -11,18 +12,18 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-constexpr int kEscapeAt = 300;
+constexpr int kCloseAt = 300;
 
 void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& result) {
     ASSERT_TRUE(result.ended) << result.Report();
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_EQ(result.exitCode, 0);
-    // Escape ends the program within a few frames, not at the time limit.
-    EXPECT_LE(result.frames, kEscapeAt / 20 + 5) << result.Report();
+    // The close box ends the program within a few frames, not at the time limit.
+    EXPECT_LE(result.frames, kCloseAt / 20 + 5) << result.Report();
 
     EXPECT_TRUE(result.HasLogLine("Resource description: ")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Create screen \"WelcomeScreen\"")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Destroy screen \"WelcomeScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Create screen \"PublisherScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Destroy screen \"PublisherScreen\"")) << result.Report();
     // The settings are saved at the end: four values at least.
     EXPECT_GE(result.settingFile.size(), 16u) << result.Report();
 
@@ -34,14 +35,14 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
     EXPECT_TRUE(program.WriteFrames(result)) << program.FrameFolder();
 }
 
-TEST(ScriptedRun, FirstScreenIsDrawnAndEscapeEndsTheProgram) {
+TEST(ScriptedRun, FirstScreenIsDrawnAndTheCloseBoxEndsTheProgram) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).At(kEscapeAt).Capture("first").Press(HGEK_ESCAPE);
+    script.TimeLimit(5000).At(kCloseAt).Capture("first").Close();
     const SRunResult result = program.Run(script);
     ExpectFirstScreenThenEnd(program, result);
     if (const auto* first = result.Capture("first")) {
-        EXPECT_EQ(first->frame, kEscapeAt / 20 - 1);
+        EXPECT_EQ(first->frame, kCloseAt / 20 - 1);
     }
 }
 
@@ -53,10 +54,10 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         # Start, wait for the first screen, look at it, leave.
         frame 20
         limit 5000
-        waitlog 3000 Create screen "WelcomeScreen"
+        waitlog 3000 Create screen "PublisherScreen"
         at 200 capture first
         move 400 300
-        press escape
+        close
     )",
                              error))
         << error;
@@ -66,7 +67,7 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
 TEST(ScriptedRun, AWaitThatIsNeverMetStopsTheRunWithItsReason) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).WaitForLog("a line nobody logs", 200).Press(HGEK_ESCAPE);
+    script.TimeLimit(5000).WaitForLog("a line nobody logs", 200).Close();
     const SRunResult result = program.Run(script);
     EXPECT_FALSE(result.ended);
     ASSERT_EQ(result.errors.size(), 1u) << result.Report();

@@ -30,7 +30,8 @@ TEST(ScriptedRun, PointerKeysAndTextReachTheProgram) {
         .Press(HGEK_BACKSPACE)
         .Press(HGEK_ENTER)
         .Wait(100)
-        .Press(HGEK_ESCAPE);
+        .Press(HGEK_ESCAPE)
+        .Close();
     bool pointerSeen = false, shiftHeld = false, shiftReleased = false;
     program.SetFrameObserver([&](int frame) {
         if (frame == 0) QX::HGENS::GetGameManager()->GetCharEvent().push_back(QX::MakeDelegate(&OnChar));
