@@ -1,22 +1,36 @@
 #include "game/screens/Application.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "framework/app/GameManager.h"
 #include "framework/app/PublisherScreen.h"
+#include "framework/app/Screen.h"
 #include "framework/app/SmoothShow.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
+#include "framework/core/StreamEncoding.h"
+#include "framework/core/TextEncoding.h"
+#include "framework/media/Music.h"
 #include "framework/media/Scene.h"
+#include "game/data/FieldReader.h"
+#include "game/data/ObjectDescript.h"
+#include "game/data/PlayerProfiles.h"
+#include "game/data/Recept.h"
 #include "game/screens/DemoScreens.h"
 
 namespace {
 
 using QX::THolder;
-using QX::HGENS::CGameManager;
 
 constexpr const char* kIconResource = "107";
 // The logos' hold times in milliseconds, by picture number.
 constexpr const char* kLogoHoldTimes = "1500,1500";
 constexpr float kCrossFadeMs = 1000.0f;
+// The framework's settings file in the save folder, and the copy of one
+// whose profiles could not be read whole.
+constexpr const wchar_t* kSettingFile = L"Setting";
+constexpr const wchar_t* kUnreadSettingFile = L"Setting.unread";
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
 
@@ -26,10 +40,14 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
     m_engine->System_SetStateString(HGE_ICON, kIconResource);
 }
 
+CApplication::~CApplication() { Unsubscribe(); }
+
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
-    SubscribeEvents();
+    Subscribe();
     m_gameManager->LoadSettings();
+    LoadObjectDescripts();
+    LoadRecepts();
     m_gameManager->RegisterScreen(CDemoMenuScreen::kTypeName, &CDemoMenuScreen::Create);
     m_gameManager->RegisterScreen(CDemoChangePlayerScreen::kTypeName, &CDemoChangePlayerScreen::Create);
     m_gameManager->CreateScreen(QX::HGENS::CPublisherScreen::kTypeName, "", nullptr, kLogoHoldTimes);
@@ -71,29 +89,73 @@ void CApplication::OnScreenEvent(THolder<QX::IScreen> screen) {
     // ("new" and "remove" of the player list, an answer of a yes/no popup).
 }
 
-void CApplication::SubscribeEvents() {
+void CApplication::Subscribe() {
+    if (m_subscribed) return;
     m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
+    m_subscribed = true;
 }
 
-void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
-    m_savedData.assign(stream->Remaining(), 0);
-    m_savedData.resize(stream->Read(m_savedData.data(), static_cast<unsigned>(m_savedData.size())));
+// The game manager outlives the application, so its events must not keep
+// delegates to it.
+void CApplication::Unsubscribe() {
+    if (!m_subscribed || !m_gameManager) return;
+    m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
+    m_gameManager->GetLoadEvent().Remove(QX::MakeDelegate(this, &CApplication::OnLoad));
+    m_gameManager->GetSaveEvent().Remove(QX::MakeDelegate(this, &CApplication::OnSave));
+    m_gameManager->GetSettingsResetEvent().Remove(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
+    m_subscribed = false;
 }
 
 void CApplication::OnSave(QX::THolder<QX::IDataOutputStream> stream) {
-    if (!m_savedData.empty()) stream->Write(m_savedData.data(), static_cast<unsigned>(m_savedData.size()));
+    QX::WriteInt32BE(*stream, CPlayerProfiles::kVersion);
+    GetPlayerProfiles()->Save(*stream);
+}
+
+void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
+    CFieldReader reader(*stream);
+    int version = 0;
+    if (!reader.Int32BE(version)) {
+        // Nothing behind the framework's values: nothing to keep.
+        m_engine->System_Log("The settings file holds no saved profiles");
+        OnNoSavedData();
+        return;
+    }
+    if (version != CPlayerProfiles::kVersion) {
+        m_engine->System_Log("Saved profiles of version %d, not %d, are ignored", version, CPlayerProfiles::kVersion);
+        KeepUnreadCopy();
+        OnNoSavedData();
+        return;
+    }
+    if (!GetPlayerProfiles()->Load(*stream)) KeepUnreadCopy();
+}
+
+// The save at quit writes the file anew from what was read; a copy keeps
+// the profiles that could not be read.
+void CApplication::KeepUnreadCopy() {
+    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
+    const std::string from = QX::WideToUtf8(manager->GetSavePath(kSettingFile));
+    const std::string to = QX::WideToUtf8(manager->GetSavePath(kUnreadSettingFile));
+    if (from.empty() || to.empty()) return;
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        m_engine->System_Log("Can't keep a copy of the settings file as \"%s\": %s", to.c_str(),
+                             error.message().c_str());
+    } else {
+        m_engine->System_Log("The settings file was not read whole; a copy is kept as \"%s\"", to.c_str());
+    }
 }
 
 // The game's own volumes for a first start (the framework's defaults are
 // for any game).
 void CApplication::OnNoSavedData() {
-    m_savedData.clear();
     const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
     properties->SetInt("MusicVolume", kFirstMusicVolume);
     properties->SetInt("SoundVolume", kFirstSoundVolume);
+    QX::HGENS::GetMusic()->ApplyVolume();
 }
 
 QX::HGENS::CApplication* CreateApplication(HGE* engine) { return new CApplication(engine); }

@@ -1,13 +1,12 @@
 #pragma once
 // The game's application object.
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "framework/app/Application.h"
 #include "framework/app/Screen.h"
 #include "framework/core/DataStream.h"
+#include "framework/core/Holder.h"
 
 // It starts on the logo slideshow and goes on to the demo menu, from which
 // the players are chosen, until the game's own screens replace it. It loads
@@ -15,14 +14,14 @@
 class CApplication : public QX::HGENS::CApplication {
 public:
     explicit CApplication(HGE* engine);
+    ~CApplication() override;
 
     bool Init() override;
 
-protected:
-    // The game's handlers of the game manager's load, save and settings-reset events.
-    void SubscribeEvents();
-    void OnLoad(QX::THolder<QX::IDataInputStream> stream);
+    // The profile block behind the framework's values in the settings file.
     void OnSave(QX::THolder<QX::IDataOutputStream> stream);
+    void OnLoad(QX::THolder<QX::IDataInputStream> stream);
+    // No settings file, or one of another version: the game's volumes, no players.
     void OnNoSavedData();
     // The screen-finished handler: which screen follows which.
     void OnScreenEvent(QX::THolder<QX::IScreen> screen);
@@ -31,10 +30,11 @@ protected:
     void ShowScreen(const std::string& name, const std::string& layout, const QX::THolder<QX::IScreen>& old);
 
 private:
-    // What follows the framework's four values in the settings file (the
-    // players' profiles). Until the game reads it, it is kept as it was
-    // read and written back unchanged, so that no quit loses it.
-    std::vector<std::uint8_t> m_savedData;
+    void KeepUnreadCopy();
+    void Subscribe();
+    void Unsubscribe();
+
+    bool m_subscribed = false;
 };
 
 // The start-up record's factory; the caller owns the result.

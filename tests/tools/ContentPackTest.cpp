@@ -134,7 +134,21 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
     for (std::size_t id = 0; id < textures.size(); ++id) expected.insert("Texture\\" + std::to_string(id) + ".png");
     for (const CContentModule* module : ContentModules())
         for (const CPackFile& file : module->files) expected.insert(file.name);
+    // The game's tables and a file for every level and bonus level it can ask for.
+    for (const char* table : {"Binary\\objects.obj", "Binary\\recepts.bin"}) EXPECT_TRUE(names.count(table)) << table;
+    for (int level = 1; level <= 50; ++level) EXPECT_TRUE(names.count("Binary\\level_" + std::to_string(level) + ".bin"));
+    for (int bonus = 1; bonus <= 6; ++bonus) EXPECT_TRUE(names.count("Binary\\bonus_" + std::to_string(bonus) + ".bin"));
     EXPECT_EQ(names, expected);
+}
+
+TEST_F(DemoPack, EffectsAreAParticleDescriptionAndOggSounds) {
+    ASSERT_TRUE(s_built);
+    EXPECT_EQ(ByName().at("Particle\\0.psi")->size(), 128u);
+    for (const char* name : {"Sound\\click_menu.ogg", "Sound\\mouse_over.ogg", "Sound\\music_game_menu.ogg"}) {
+        const Bytes& ogg = *ByName().at(name);
+        ASSERT_GT(ogg.size(), 4u) << name;
+        EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS") << name;
+    }
 }
 
 TEST_F(DemoPack, EveryTexturePictureHasItsPaintingsSize) {

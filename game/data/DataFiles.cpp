@@ -1,0 +1,40 @@
+#include "game/data/DataFiles.h"
+
+#include "framework/core/GameProperties.h"
+#include "framework/core/TextEncoding.h"
+#include "framework/media/BlobReader.h"
+
+namespace {
+constexpr const char* kTestLevelProperty = "TestLevelFromLevelEditor";
+// The narrow path is built in a buffer of 512 bytes with its terminator.
+constexpr std::size_t kMaxPathBytes = 511;
+
+// A path cut at the limit without splitting a UTF-8 sequence.
+std::string CutPath(std::string path) {
+    if (path.size() <= kMaxPathBytes) return path;
+    std::size_t end = kMaxPathBytes;
+    while (end > 0 && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;
+    path.resize(end);
+    return path;
+}
+}  // namespace
+
+std::string TableFilePath(const char* fileName) {
+    const std::wstring testLevel = QX::GetGameProperties()->GetString(kTestLevelProperty);
+    if (testLevel.empty()) return std::string("Binary\\") + fileName;
+    // The level editor writes Windows paths; a path written here may use '/'.
+    const std::size_t slash = testLevel.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : testLevel.substr(0, slash + 1);
+    return CutPath(QX::WideToUtf8(folder + QX::Utf8ToWide(fileName)));
+}
+
+QX::THolder<QX::IDataInputStream> OpenTableFile(const char* fileName, std::string& path) {
+    path = TableFilePath(fileName);
+    QX::THolder<QX::IDataInputStream> blob = QX::HGENS::CreateBlobReader();
+    if (!blob->Open(path.c_str())) blob.Reset();
+    return blob;
+}
+
+std::string LevelFilePath(int levelNumber) { return "Binary\\level_" + std::to_string(levelNumber) + ".bin"; }
+
+std::string BonusFilePath(int bonusNumber) { return "Binary\\bonus_" + std::to_string(bonusNumber) + ".bin"; }

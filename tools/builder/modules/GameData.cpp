@@ -1,0 +1,161 @@
+// The game's data tables: a few kitchen objects and recipes, and a level file
+// for every normal level (1 to 50) and every bonus level (1 to 6).
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+
+#include "tools/builder/ContentModule.h"
+#include "tools/writers/GameTables.h"
+
+namespace QX::Content {
+namespace {
+
+constexpr std::array<int, 7> kLevelsPerStage = {5, 6, 7, 8, 8, 9, 7};
+constexpr int kBonusLevels = 6;
+constexpr int kLevelCount = 50;
+
+// The order kinds of a level file.
+enum : int { kOrdinary = 0, kGroupStart = 1, kGroupEnd = 2, kSilver = 3, kGold = 4, kSpecialGold = 100 };
+
+std::vector<std::uint8_t> SolidCells(int width, int height) {
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, 0);
+}
+
+ObjectSpec Ingredient(const std::string& name, const std::u16string& title) {
+    return {"Objects." + name, 0, title, "", 48, 48, -24, -24, SolidCells(48, 48)};
+}
+
+ObjectSpec Device(const std::string& name, int kind, const std::u16string& title, const std::string& sound) {
+    return {"Objects." + name, kind, title, sound, 96, 96, -48, -48, SolidCells(96, 96)};
+}
+
+const std::vector<ObjectSpec>& Objects() {
+    static const std::vector<ObjectSpec> objects = {
+        Ingredient("tomato", u"Tomato"),
+        Ingredient("lettuce", u"Lettuce"),
+        Ingredient("bread", u"Bread"),
+        Ingredient("cheese", u"Cheese"),
+        Device("stove", 1, u"Stove", "stove_work"),
+        Device("oven", 2, u"Oven", "oven_work"),
+    };
+    return objects;
+}
+
+ReceptItemSpec Plain(const std::string& name, const std::u16string& title) { return {"Objects." + name, "", title, 0}; }
+
+std::vector<ReceptSpec> Recepts() {
+    return {
+        {"salad", u"Salad", 40, {Plain("tomato", u"Tomato"), Plain("lettuce", u"Lettuce")}},
+        {"toast",
+         u"Cheese toast",
+         50,
+         {Plain("bread", u"Bread"), Plain("cheese", u"Cheese"), {"Objects.stove", "smoke", u"Stove", 2000}}},
+        {"pizza",
+         u"Pizza",
+         60,
+         {Plain("bread", u"Bread"),
+          Plain("tomato", u"Tomato"),
+          Plain("cheese", u"Cheese"),
+          {"Objects.oven", "smoke", u"Oven", 4000}}},
+    };
+}
+
+const char* const kReceptIds[] = {"salad", "toast", "pizza"};
+
+// Shelves along the back wall, the devices in front of them.
+std::vector<LevelObjectSpec> KitchenObjects() {
+    std::vector<LevelObjectSpec> placed;
+    float x = 160.0f;
+    for (const ObjectSpec& o : Objects()) {
+        const bool device = o.kind != 0;
+        placed.push_back({o.name, x, device ? 360.0f : 250.0f, 0.0f, 1.0f, 1.0f, device ? 4 : 3, 1.0f});
+        x += 96.0f;
+    }
+    return placed;
+}
+
+LevelSpec KitchenBase(const std::string& background, float levelTime) {
+    LevelSpec level;
+    level.background = background;
+    level.levelTime = levelTime;
+    const float quad[8] = {150, 330, 650, 330, 60, 590, 740, 590};
+    std::copy(std::begin(quad), std::end(quad), level.floorQuad);
+    // The back row of cells lies under the shelves.
+    for (int x = 0; x < 16; ++x) level.floorGrid[x * 16] = 1;
+    level.objects = KitchenObjects();
+    return level;
+}
+
+LevelZacazSpec Order(int level, int index, int kind) {
+    const char* recept = kReceptIds[static_cast<std::size_t>(level + index) % std::size(kReceptIds)];
+    return {recept, 30 + 2 * index, 45 + 2 * index, (level + index) % 20 + 1, kind};
+}
+
+LevelSpec NormalLevel(int number, int stage, int levelInStage, int stageLevels) {
+    LevelSpec level = KitchenBase("back_" + std::to_string(stage) + ".background",
+                                  90000.0f + 5000.0f * static_cast<float>(levelInStage));
+    const int base = 100 + 20 * number;
+    level.goals[0] = base;
+    level.goals[1] = base * 3 / 2;
+    level.goals[2] = base * 2;
+    int index = 0;
+    // The first three customers come in a random order.
+    level.zacazes.push_back({"", 0, 0, 0, kGroupStart});
+    for (; index < 3; ++index) level.zacazes.push_back(Order(number, index, kOrdinary));
+    level.zacazes.push_back({"", 0, 0, 0, kGroupEnd});
+    level.zacazes.push_back(Order(number, index++, kOrdinary));
+    if (number % 2 == 0) level.zacazes.push_back(Order(number, index++, kSilver));
+    if (number % 4 == 0) level.zacazes.push_back(Order(number, index++, kGold));
+    if (levelInStage == stageLevels) level.zacazes.push_back(Order(number, index++, kSpecialGold));
+    return level;
+}
+
+LevelSpec BonusLevel(int number) {
+    LevelSpec level = KitchenBase("bonus.background_" + std::to_string(number), 60000.0f);
+    level.goals[0] = 2;
+    level.goals[1] = 3;
+    level.goals[2] = 4;
+    return level;
+}
+
+Bytes MakeObjects() { return WriteObjectTable(Objects()); }
+Bytes MakeRecepts() { return WriteReceptTable(Recepts()); }
+
+// Level N (1 to 50), found within its stage.
+template <int N>
+Bytes MakeLevel() {
+    int inStage = N;
+    std::size_t stage = 0;
+    while (inStage > kLevelsPerStage[stage]) inStage -= kLevelsPerStage[stage++];
+    return WriteLevelFile(NormalLevel(N, static_cast<int>(stage) + 1, inStage, kLevelsPerStage[stage]));
+}
+
+template <int N>
+Bytes MakeBonus() {
+    return WriteLevelFile(BonusLevel(N));
+}
+
+template <std::size_t... I>
+void AddLevelFiles(std::vector<CPackFile>& files, std::index_sequence<I...>) {
+    (files.push_back({"Binary\\level_" + std::to_string(I + 1) + ".bin", &MakeLevel<static_cast<int>(I) + 1>}), ...);
+}
+
+template <std::size_t... I>
+void AddBonusFiles(std::vector<CPackFile>& files, std::index_sequence<I...>) {
+    (files.push_back({"Binary\\bonus_" + std::to_string(I + 1) + ".bin", &MakeBonus<static_cast<int>(I) + 1>}), ...);
+}
+
+std::vector<CPackFile> GameDataFiles() {
+    std::vector<CPackFile> files = {{"Binary\\objects.obj", &MakeObjects}, {"Binary\\recepts.bin", &MakeRecepts}};
+    AddLevelFiles(files, std::make_index_sequence<kLevelCount>());
+    AddBonusFiles(files, std::make_index_sequence<kBonusLevels>());
+    return files;
+}
+
+const CContentModule kGameDataModule{"game_data", {}, {}, GameDataFiles()};
+
+QX_CONTENT_MODULE(kGameDataModule);
+
+}  // namespace
+}  // namespace QX::Content
