@@ -105,8 +105,7 @@ int CBaseControl::GetMouseButtons() {
 
 void CBaseControl::FireEvent(TControlEvent& list, ControlHolder control) { list.Fire(std::move(control)); }
 
-void CBaseControl::FireEvent(TControlMouseEvent& list, ControlHolder control, const TPoint<int>& mouse,
-                             int buttons) {
+void CBaseControl::FireEvent(TControlMouseEvent& list, ControlHolder control, const TPoint<int>& mouse, int buttons) {
     list.Fire(std::move(control), mouse, buttons);
 }
 

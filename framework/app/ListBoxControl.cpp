@@ -8,8 +8,7 @@
 
 namespace QX::HGENS {
 
-CListBoxControl::CListBoxControl()
-    : m_sliderDelegate(MakeDelegate(this, &CListBoxControl::OnSliderValueChanged)) {}
+CListBoxControl::CListBoxControl() : m_sliderDelegate(MakeDelegate(this, &CListBoxControl::OnSliderValueChanged)) {}
 
 CListBoxControl::~CListBoxControl() {
     DropScrollSlider();
@@ -143,6 +142,8 @@ void CListBoxControl::SetScrollSlider(bool on, const ScreenHolder& screen) {
     } else if (!on && m_scrollSlider) {
         const THolder<CSliderControl> slider = m_scrollSlider;
         DropScrollSlider();
+        // It stays in the screen's list: hidden, it no longer reacts to the mouse.
+        slider->SetVisible(false);
         slider->Detach();
         m_scrollSlider.Reset();
     }

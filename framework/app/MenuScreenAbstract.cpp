@@ -72,13 +72,11 @@ void CMenuScreenAbstract::OnMenuButtonClick(THolder<CBaseControl> control, const
     ApplyMenuItem(index);
     const MenuItem& item = m_items[static_cast<std::size_t>(index)];
     if (!item.askConfirmation) return;
-    const THolder<IScreen> popup = OpenConfirmation("confirm_" + item.partName);
-    if (!popup) {
+    if (!OpenConfirmation("confirm_" + item.partName, MakeDelegate(this, &CMenuScreenAbstract::OnConfirmAnswer))) {
         // Nobody can answer: that counts as "no", so the screen stays.
         m_closing = false;
         return;
     }
-    popup->GetDeactivatedEvent().push_back(MakeDelegate(this, &CMenuScreenAbstract::OnConfirmAnswer));
     m_confirmedItem = index;
 }
 
@@ -93,13 +91,17 @@ void CMenuScreenAbstract::HideHint(THolder<CBaseControl> control) {
 
 void CMenuScreenAbstract::OnConfirmAnswer(THolder<IScreen> confirmation) {
     const auto keepAlive = KeepAlive(this);
+    ForgetConfirmation();
     if (confirmation && confirmation->GetResult() == "yes") m_confirmed = true;
     // That very popup goes, not an older one of the same type.
     if (confirmation) GetGameManager()->DestroyScreen(confirmation);
 }
 
 bool CMenuScreenAbstract::PhaseActive(const float& dt) {
-    if (m_confirmed) ApplyMenuItem(m_confirmedItem);
+    // Once applied, the item is not posted again while the screen closes: the
+    // game manager ignores the update that begins it, so a screen finishing
+    // there runs this once more.
+    if (m_confirmed && !m_closing) ApplyMenuItem(m_confirmedItem);
     if (!m_closing) return CScreenAbstract::PhaseActive(dt);
     if (!m_playHide) return false;
     Hide();

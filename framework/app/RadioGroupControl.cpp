@@ -6,8 +6,7 @@
 
 namespace QX::HGENS {
 
-CRadioGroupControl::CRadioGroupControl()
-    : m_optionDelegate(MakeDelegate(this, &CRadioGroupControl::OnOptionClick)) {}
+CRadioGroupControl::CRadioGroupControl() : m_optionDelegate(MakeDelegate(this, &CRadioGroupControl::OnOptionClick)) {}
 
 CRadioGroupControl::~CRadioGroupControl() { DropOptions(); }
 

@@ -228,7 +228,7 @@ void CSliderControl::DropStepButtons() {
 }
 
 TSmartIPtr<IDrawable, IID_IDrawable> CSliderControl::FindDrawableDeep(const AnimationHolder& animation,
-                                                                       const std::string& name) {
+                                                                      const std::string& name) {
     TSmartIPtr<IDrawable, IID_IDrawable> found = animation->FindDrawable(name);
     if (found) return found;
     const AnimationHolder inner = FirstHosted(animation->GetDrawable(0));

@@ -4,6 +4,7 @@
 // disable the button or destroy its screen during the click.
 #include <gtest/gtest.h>
 
+#include "framework/app/GameManager.h"
 #include "framework/app/Mouse.h"
 #include "tests/framework/app/ControlFixture.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 const std::vector<std::string> kLooks = {"_up", "_over", "_leave", "_down", "_disabled"};
+
+struct CScreenDestroyer {
+    void Destroy(HGENS::ControlHolder, const TPoint<int>&, int) {
+        HGENS::GetGameManager()->DestroyScreen(std::string("controls"));
+    }
+};
 
 class ButtonControlTest : public ControlTest {
 protected:
@@ -26,6 +33,7 @@ protected:
 
     THolder<HGENS::CButtonControl> button;
     TPoint<int> inside;
+    CScreenDestroyer destroyer;
     static constexpr int kOutX = 5, kOutY = 5;
 };
 
@@ -54,6 +62,20 @@ TEST_F(ButtonControlTest, AClickFiresOverDownUpClickAndOneOverOnly) {
     EXPECT_EQ(Look(), "_leave");
 }
 
+TEST_F(ButtonControlTest, ALayoutHostingTheInterfaceInItsFirstElementWorksAsWell) {
+    const THolder<CControlScreen> wrapped(new CControlScreen());
+    wrapped->Load("t.wrapper", THolder<HGENS::CScene>(), nullptr);
+    const auto inner = wrapped->CreateButton("ok");
+    EXPECT_TRUE(inner->GetAnimation());
+    EXPECT_EQ(inner->GetClickRect(), button->GetClickRect());
+    // A name without a part leaves the button unbound, clickable at (0, 0) only.
+    const auto unbound = wrapped->CreateButton("nothing");
+    EXPECT_FALSE(unbound->GetAnimation());
+    EXPECT_EQ(unbound->GetText(), nullptr);
+    EXPECT_EQ(unbound->GetClickRect(), (TRect<int>{}));
+    wrapped->Destroy();
+}
+
 struct PathCase {
     const char* name;
     std::vector<std::pair<bool, bool>> frames;  // inside, left held
@@ -61,12 +83,14 @@ struct PathCase {
 };
 
 const PathCase kPaths[] = {
-    {"pressed inside, released outside", {{true, false}, {true, true}, {false, true}, {false, false}},
+    {"pressed inside, released outside",
+     {{true, false}, {true, true}, {false, true}, {false, false}},
      {"ok over", "ok down", "ok leave"}},
     {"held when the pointer enters, then pressed again",
      {{false, true}, {true, true}, {true, true}, {true, false}, {true, true}, {true, false}},
      {"ok over", "ok down", "ok up", "ok click"}},
-    {"out and back in while held", {{true, false}, {true, true}, {false, true}, {true, true}, {true, false}},
+    {"out and back in while held",
+     {{true, false}, {true, true}, {false, true}, {true, true}, {true, false}},
      {"ok over", "ok down", "ok leave", "ok over"}},
 };
 
@@ -181,6 +205,33 @@ TEST_F(ButtonControlTest, AClickHandlerThatDestroysTheScreen) {
         control->Update(10.0f);
     }
     EXPECT_EQ(journal.Take(), (Lines{"ok over", "ok down", "ok up", "ok click"}));
+}
+
+void MakeControlScreen(THolder<IScreen>& made) { made = new CControlScreen(); }
+
+TEST_F(ButtonControlTest, AClickHandlerThatDestroysItsScreenThroughTheGameManager) {
+    const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
+    manager->RegisterScreen("controls", &MakeControlScreen);
+    manager->CreateScreen("controls", "t.layout", THolder<HGENS::CScene>(), nullptr);
+    {
+        const THolder<HGENS::CButtonControl> ok = manager->GetTopScreen()->CreateButton("ok");
+        journal.Watch(*ok);
+        ok->ClickEvent.push_back(MakeDelegate(&destroyer, &CScreenDestroyer::Destroy));
+    }
+    THolder<CMouse> mouse = GetMouse();
+    mouse->m_x = inside.x;
+    mouse->m_y = inside.y;
+    const float dt = 10.0f;
+    bool running = true;
+    for (const bool left : {false, false, true, false}) {
+        engine->SetKeyState(HGEK_LBUTTON, left);
+        running = manager->UpdateScreens(&dt);
+    }
+    EXPECT_EQ(journal.Take(), (Lines{"ok over", "ok down", "ok up", "ok click"}));
+    // The frame of the click ends normally; the next finds no screen.
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(manager->GetTopScreen());
+    EXPECT_FALSE(manager->UpdateScreens(&dt));
 }
 
 }  // namespace

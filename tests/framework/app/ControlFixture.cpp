@@ -108,6 +108,8 @@ std::string ControlDescription() {
     s += Host("_item_players", "list", 50, -250);
     s += Host("_item_players_slider", "vslider", 170, -250);
     for (int k = 1; k <= 3; ++k) s += Host("_item_mode_radio_" + std::to_string(k), "check", 100, 100 + 30 * k);
+    // A layout that hosts the real one in its first element.
+    s += "r.CreateAnimationData(\"wrapper\");" + Sprite("inner", -1, 0, 0) + "r.AddSubstAnimation(\"t\", \"layout\");";
     return s;
 }
 
@@ -183,20 +185,25 @@ void ControlTest::SetUp() {
     THolder<CGameProperties> properties = GetGameProperties();
     properties->m_width = 800;
     properties->m_height = 600;
-    AddFile("Texture\\0.png", Content::WritePng(Content::CPicture(256, 256, 0xFFFFFFFF)));
-    AddFile(Content::FontFileName(0), Content::WriteFontFile(ControlFont()));
-    AddFile(Content::FontPageName(0, 0) + ".png", Content::WritePng(Content::CPicture(512, 32, 0xFFFFFFFF)));
-    LoadScript(ControlDescription());
+    const std::string layout = LoadContent();
     THolder<CMouse> mouse = GetMouse();
     mouse->m_x = mouse->m_y = 0;
     screen = new CControlScreen();
-    screen->Load("t.layout", THolder<HGENS::CScene>(), nullptr);
+    screen->Load(layout, THolder<HGENS::CScene>(), nullptr);
 }
 
 void ControlTest::Show() {
     // The first update finds the layout shown: the rectangles are taken and
     // the controls run from the next update on.
     Frame(5, 5, false);
+}
+
+std::string ControlTest::LoadContent() {
+    AddFile("Texture\\0.png", Content::WritePng(Content::CPicture(256, 256, 0xFFFFFFFF)));
+    AddFile(Content::FontFileName(0), Content::WriteFontFile(ControlFont()));
+    AddFile(Content::FontPageName(0, 0) + ".png", Content::WritePng(Content::CPicture(512, 32, 0xFFFFFFFF)));
+    LoadScript(ControlDescription());
+    return "t.layout";
 }
 
 void ControlTest::TearDown() {

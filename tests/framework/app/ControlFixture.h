@@ -55,6 +55,8 @@ class ControlTest : public CMediaTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Loads the description and answers the layout the screen shows.
+    virtual std::string LoadContent();
 
     // One frame: the mouse at (x, y) with the left button held or not, a key
     // pressed in this frame (0: none), then the screen's update.

@@ -55,7 +55,10 @@ const TypingCase kTyping[] = {
     {L"*", L"ab", L"AB"},
     {L"*", L"\b\t\x00E9", L""},
     {L"$", L"A1b.", L"AB"},
-    {L"$", L"\x00C9" L"A", L"A"},
+    {L"$",
+     L"\x00C9"
+     L"A",
+     L"A"},
     {L"#", L"A1B2", L"12"},
     {L"#$", L"A1", L"A"},
     {L"AB", L"ABCA", L"ABA"},

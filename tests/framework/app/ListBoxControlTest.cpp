@@ -118,6 +118,17 @@ TEST_F(ListBoxControlTest, DraggingTheSliderToTheMiddleScrolls) {
     EXPECT_EQ(list->GetScrollSlider()->GetStep(), 100 / 7);
 }
 
+TEST_F(ListBoxControlTest, ADroppedSliderIsHiddenAndNoLongerScrolls) {
+    Create(12);
+    const THolder<HGENS::CSliderControl> slider = list->GetScrollSlider();
+    list->SetScrollSlider(false, THolder<IScreen>(screen.Get()));
+    EXPECT_FALSE(list->GetScrollSlider());
+    EXPECT_FALSE(slider->IsVisible());
+    slider->SetValue(100, false);
+    EXPECT_EQ(list->GetTop(), 0);
+    EXPECT_TRUE(journal.Take().empty());
+}
+
 TEST_F(ListBoxControlTest, AListWithoutRowsSelectsByIndexOnly) {
     list = screen->CreateListBox("ok", false);
     Show();

@@ -1,4 +1,5 @@
-// The yes/no popup's answers. Its questions come with the screens that ask.
+// The yes/no question asked over another screen: its answers and the phrase
+// of the quit question. The questions of other screens come with them.
 #include "tools/builder/ContentModule.h"
 
 namespace QX::Content {
@@ -8,8 +9,10 @@ const CContentModule kConfirmScreenModule{
     "confirm_screen",
     {},
     {
-        {"item_yes", "Yes"},
-        {"item_no", "No"},
+        {"item_yes", "Oui"},
+        {"item_no", "Non"},
+        {"confirm_quit_01", "Voulez-vous vraiment"},
+        {"confirm_quit_02", "quitter Quendolin?"},
     },
 };
 

@@ -9,15 +9,14 @@ const CContentModule kDemoMenuModule{
     {},
     {
         {"title_demo_menu", "Quendolin"},
-        {"demo_menu.player", "Cook: "},
-        {"demo_menu.no_player", "No cook chosen"},
-        {"item_players", "Players"},
-        {"item_new_player", "New player"},
-        {"item_quit", "Quit"},
-        {"hint_players", "Choose, add or remove a player"},
-        {"hint_new_player", "Add a player and cook as them"},
-        {"hint_quit", "Leave the kitchen"},
-        {"confirm_quit_01", "Do you really want to quit?"},
+        {"demo_menu.player", "Cuisinier : "},
+        {"demo_menu.no_player", "Aucun cuisinier choisi"},
+        {"item_players", "Joueurs"},
+        {"item_new_player", "Nouveau joueur"},
+        {"item_quit", "Quitter"},
+        {"hint_players", "Choisir, ajouter ou supprimer un joueur"},
+        {"hint_new_player", "Ajouter un joueur et cuisiner"},
+        {"hint_quit", "Quitter la cuisine"},
     },
 };
 

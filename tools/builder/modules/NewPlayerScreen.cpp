@@ -8,8 +8,8 @@ const CContentModule kNewPlayerScreenModule{
     "newplayer_screen",
     {},
     {
-        {"title_new_player_menu", "Enter your name"},
-        {"item_cancel", "Cancel"},
+        {"title_new_player_menu", "Entrez votre nom"},
+        {"item_cancel", "Annuler"},
     },
 };
 
