@@ -8,6 +8,7 @@
 #include "framework/app/NewPlayerMenuScreen.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Service.h"
+#include "framework/media/Music.h"
 #include "framework/media/Resource.h"
 
 using namespace QX;
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kPlayerProperty = "PlayerName";
 constexpr const char* kNewPlayerLayout = "main_menu.newplayer_screen";
+constexpr const char* kMenuMusic = "music_game_menu";
 // "players" hides the menu on its way out; "new_player" keeps it, to be
 // begun again without "_show" when the popup has gone.
 constexpr int kLeaveFlags = SF_ACTIVE | SF_PLAY_HIDE;
@@ -38,6 +40,8 @@ void CDemoMenuScreen::OnLoaded() {
     AddMenuButton("new_player", "new_player", false, kStayFlags);
     AddMenuButton("quit", "quit", true, kLeaveFlags);
     AddHotkey(KEY_ESCAPE, "quit", true, kLeaveFlags);
+    // Fades in, or goes on when it already plays.
+    GetMusic()->Play(kMenuMusic, true);
     ShowPlayer();
 }
 

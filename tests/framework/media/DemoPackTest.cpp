@@ -26,8 +26,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 6);
-    EXPECT_TRUE(Logged("Resource description: 6 modules, 8 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 9);
+    EXPECT_TRUE(Logged("Resource description: 9 modules, 15 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
     // The framework's screens find their layouts.
     for (const char* layout : {"main_menu.confirm_screen", "main_menu.newplayer_screen",
