@@ -27,6 +27,9 @@ constexpr const char* kIconResource = "107";
 // The logos' hold times in milliseconds, by picture number.
 constexpr const char* kLogoHoldTimes = "1500,1500";
 constexpr float kCrossFadeMs = 1000.0f;
+constexpr const char* kConfirmScreen = "confirm_screen";
+constexpr const char* kConfirmLayout = "main_menu.confirm_screen";
+constexpr const char* kQuitPhrase = "confirm_quit";
 // The framework's settings file in the save folder, and the copy of one
 // whose profiles could not be read whole.
 constexpr const wchar_t* kSettingFile = L"Setting";
@@ -41,6 +44,11 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 }
 
 CApplication::~CApplication() { Unsubscribe(); }
+
+void CApplication::Shutdown() {
+    m_quitQuestion.Reset();
+    QX::HGENS::CApplication::Shutdown();
+}
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
@@ -66,11 +74,31 @@ void CApplication::ShowScreen(const std::string& name, const std::string& layout
     if (fade) m_gameManager->SetEffect(THolder<QX::HGENS::IGfxEffect>(fade.Get()));
 }
 
+bool CApplication::QueryExit() {
+    const THolder<QX::IScreen> top = m_gameManager ? m_gameManager->GetTopScreen() : nullptr;
+    if (!top) return true;
+    // One question at a time: another yes/no popup already waits for an answer.
+    if (m_quitQuestion || top->GetName() == kConfirmScreen) return false;
+    m_gameManager->OpenScreen(kConfirmScreen, kConfirmLayout, top->GetScene(), kQuitPhrase);
+    const THolder<QX::IScreen> question = m_gameManager->GetTopScreen();
+    // Nobody to ask: the window closes as it was told.
+    if (!question || question == top) return true;
+    m_quitQuestion = question;
+    return false;
+}
+
 void CApplication::OnScreenEvent(THolder<QX::IScreen> screen) {
     if (!screen) return;
     const std::string type = screen->GetName();
     const std::string result = screen->GetResult();
-    if (type == QX::HGENS::CPublisherScreen::kTypeName) {
+    if (screen == m_quitQuestion) {
+        m_quitQuestion.Reset();
+        if (result == "yes") {
+            m_gameManager->DestroyAllScreens();
+        } else {
+            m_gameManager->DestroyScreen(screen);
+        }
+    } else if (type == QX::HGENS::CPublisherScreen::kTypeName) {
         ShowScreen(CDemoMenuScreen::kTypeName, CDemoMenuScreen::kLayout, screen);
     } else if (type == CDemoMenuScreen::kTypeName && result == "players") {
         ShowScreen(CDemoChangePlayerScreen::kTypeName, CDemoChangePlayerScreen::kLayout, screen);

@@ -17,6 +17,10 @@ public:
     ~CApplication() override;
 
     bool Init() override;
+    // The close box asks first, as "Quitter" does: a yes/no popup over the
+    // top screen; only its "yes" ends the program.
+    bool QueryExit() override;
+    void Shutdown() override;
 
     // The profile block behind the framework's values in the settings file.
     void OnSave(QX::THolder<QX::IDataOutputStream> stream);
@@ -35,6 +39,8 @@ private:
     void Unsubscribe();
 
     bool m_subscribed = false;
+    // The close box's question while it is open.
+    QX::THolder<QX::IScreen> m_quitQuestion;
 };
 
 // The start-up record's factory; the caller owns the result.

@@ -1,7 +1,7 @@
 // The real program on the demo pack, played by a script on the engine this
 // test program is linked with: it starts on the logo slideshow, which keys
-// cannot skip, and ends when the window is closed. The frames go to the
-// build folder as PNG files.
+// cannot skip, and ends when the window is closed and the question it asks
+// is answered "yes". The frames go to the build folder as PNG files.
 #include <gtest/gtest.h>
 
 #include "tests/support/ProgramRun.h"
@@ -13,13 +13,19 @@ using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
 constexpr int kCloseAt = 300;
+// The close box's question has faded in; Enter answers "yes".
+constexpr int kAnswerAfter = 400;
+// The answered question fades out before the program ends.
+constexpr int kQuestionHides = 250;
 
 void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& result) {
     ASSERT_TRUE(result.ended) << result.Report();
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_EQ(result.exitCode, 0);
-    // The close box ends the program within a few frames, not at the time limit.
-    EXPECT_LE(result.frames, kCloseAt / 20 + 5) << result.Report();
+    // The close box asks first; "yes" ends the program within a few frames,
+    // not at the time limit.
+    EXPECT_TRUE(result.HasLogLine("Create screen \"confirm_screen\"")) << result.Report();
+    EXPECT_LE(result.frames, (kCloseAt + kAnswerAfter + kQuestionHides) / 20 + 10) << result.Report();
 
     EXPECT_TRUE(result.HasLogLine("Resource description: ")) << result.Report();
     EXPECT_TRUE(result.HasLogLine("Create screen \"PublisherScreen\"")) << result.Report();
@@ -38,7 +44,13 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
 TEST(ScriptedRun, FirstScreenIsDrawnAndTheCloseBoxEndsTheProgram) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).At(kCloseAt).Capture("first").Close();
+    script.TimeLimit(5000)
+        .At(kCloseAt)
+        .Capture("first")
+        .Close()
+        .WaitForLog("Create screen \"confirm_screen\"", 1000)
+        .At(kAnswerAfter)
+        .Press(HGEK_ENTER);
     const SRunResult result = program.Run(script);
     ExpectFirstScreenThenEnd(program, result);
     if (const auto* first = result.Capture("first")) {
@@ -58,6 +70,8 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         at 200 capture first
         move 400 300
         close
+        waitlog 1000 Create screen "confirm_screen"
+        at 400 press enter
     )",
                              error))
         << error;
