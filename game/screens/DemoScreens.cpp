@@ -1,15 +1,13 @@
 #include "game/screens/DemoScreens.h"
 
-#include <algorithm>
-
 #include "framework/app/GameManager.h"
 #include "framework/app/Keyset.h"
 #include "framework/app/ListBoxControl.h"
 #include "framework/app/NewPlayerMenuScreen.h"
 #include "framework/core/GameProperties.h"
-#include "framework/core/Service.h"
 #include "framework/media/Music.h"
 #include "framework/media/Resource.h"
+#include "game/data/PlayerProfiles.h"
 
 using namespace QX;
 using namespace QX::HGENS;
@@ -24,13 +22,15 @@ constexpr const char* kMenuMusic = "music_game_menu";
 constexpr int kLeaveFlags = SF_ACTIVE | SF_PLAY_HIDE;
 constexpr int kStayFlags = SF_ACTIVE;
 
-bool Listed(const std::vector<std::wstring>& names, const std::wstring& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+bool Listed(const std::wstring& name) { return GetPlayerProfiles()->GetPlayers().count(name) != 0; }
+
+// Makes the player current, for the game and for the property.
+void Choose(const std::wstring& name) {
+    GetPlayerProfiles()->SelectPlayer(name);
+    GetGameProperties()->At(kPlayerProperty) = name;
 }
 
 }  // namespace
-
-THolder<CDemoRoster> CDemoRoster::GetInstance() { return TService<CDemoRoster>::Get(); }
 
 void CDemoMenuScreen::Create(THolder<IScreen>& screen) { screen = new CDemoMenuScreen(); }
 
@@ -52,9 +52,8 @@ void CDemoMenuScreen::OnActivated() {
         const THolder<CGameProperties> properties = GetGameProperties();
         const std::wstring name = properties->GetString(CNewPlayerMenuScreen::kNameProperty);
         if (!name.empty()) {
-            std::vector<std::wstring>& names = CDemoRoster::GetInstance()->names;
-            if (!Listed(names, name)) names.push_back(name);
-            properties->At(kPlayerProperty) = name;
+            GetPlayerProfiles()->AddPlayer(name);
+            Choose(name);
         }
     }
     ShowPlayer();
@@ -71,13 +70,9 @@ void CDemoMenuScreen::OnDeactivated() {
 
 void CDemoMenuScreen::ShowPlayer() {
     if (!m_root) return;
-    const THolder<CGameProperties> properties = GetGameProperties();
-    std::wstring name = properties->GetString(kPlayerProperty);
     // A removed player no longer cooks.
-    if (!name.empty() && !Listed(CDemoRoster::GetInstance()->names, name)) {
-        properties->At(kPlayerProperty).clear();
-        name.clear();
-    }
+    std::wstring name = GetPlayerProfiles()->GetCurrentName();
+    if (!name.empty() && !Listed(name)) name.clear();
     const THolder<IResource> registry = GetResource();
     const wchar_t* label = registry->GetText(name.empty() ? "demo_menu.no_player" : "demo_menu.player");
     const std::wstring line = (label ? label : L"") + name;
@@ -89,23 +84,35 @@ void CDemoChangePlayerScreen::Create(THolder<IScreen>& screen) { screen = new CD
 void CDemoChangePlayerScreen::OnLoaded() {
     CChangePlayerMenuScreen::OnLoaded();
     if (!m_listBox) return;
-    const std::wstring current = GetGameProperties()->GetString(kPlayerProperty);
-    const std::vector<std::wstring>& names = CDemoRoster::GetInstance()->names;
-    for (const std::wstring& name : names) m_listBox->AddItem(name);
-    const auto found = std::find(names.begin(), names.end(), current);
-    if (found != names.end()) m_listBox->SetSelection(static_cast<int>(found - names.begin()));
+    const THolder<CPlayerProfiles> profiles = GetPlayerProfiles();
+    int index = 0;
+    for (const auto& [name, record] : profiles->GetPlayers()) {
+        m_listBox->AddItem(name);
+        if (name == profiles->GetCurrentName()) m_listBox->SetSelection(index);
+        ++index;
+    }
+}
+
+void CDemoChangePlayerScreen::OnDeactivated() {
+    const auto keepAlive = KeepAlive(this);
+    const bool chosen = GetResult() == "back" && ValidSelection() >= 0;
+    CChangePlayerMenuScreen::OnDeactivated();
+    if (chosen) Choose(GetGameProperties()->GetString(kPlayerProperty));
 }
 
 void CDemoChangePlayerScreen::OnNewPlayerName() {
+    const std::wstring name = GetGameProperties()->GetString(CNewPlayerMenuScreen::kNameProperty);
+    const bool taken = m_awaitingName && !name.empty();
     CChangePlayerMenuScreen::OnNewPlayerName();
-    KeepRoster();
+    if (taken) GetPlayerProfiles()->AddPlayer(name);
 }
 
 void CDemoChangePlayerScreen::RemoveSelected() {
+    const int selection = ValidSelection();
+    if (selection < 0) return;
+    const std::wstring name = m_listBox->m_entries[static_cast<std::size_t>(selection)];
     CChangePlayerMenuScreen::RemoveSelected();
-    KeepRoster();
-}
-
-void CDemoChangePlayerScreen::KeepRoster() {
-    if (m_listBox) CDemoRoster::GetInstance()->names.assign(m_listBox->m_entries.begin(), m_listBox->m_entries.end());
+    const THolder<CPlayerProfiles> profiles = GetPlayerProfiles();
+    profiles->RemovePlayer(name);
+    if (profiles->GetCurrentName() == name) profiles->ClearCurrentName();
 }

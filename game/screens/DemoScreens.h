@@ -1,21 +1,13 @@
 #pragma once
 // The demo's screens until the game's own replace them: a menu that opens
 // the player screens and quits after a question, and the player list on the
-// framework's player-selection screen. The players live for the run only.
+// framework's player-selection screen, kept in step with the game's player
+// profiles (saved with the settings).
 
 #include <string>
-#include <vector>
 
 #include "framework/app/ChangePlayerMenuScreen.h"
 #include "framework/app/MenuScreenAbstract.h"
-
-// The players added during the run, in the order they were added.
-class CDemoRoster : public QX::CRefCount {
-public:
-    static QX::THolder<CDemoRoster> GetInstance();
-
-    std::vector<std::wstring> names;
-};
 
 class CDemoMenuScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
@@ -44,13 +36,13 @@ public:
 
     static void Create(QX::THolder<QX::IScreen>& screen);
 
-    // Lists the run's players, the current one selected.
+    // Lists the players, the current one selected.
     void OnLoaded() override;
+    // The chosen player becomes the current one.
+    void OnDeactivated() override;
     void OnNewPlayerName() override;
     void RemoveSelected() override;
 
 private:
     CDemoChangePlayerScreen() = default;
-
-    void KeepRoster();
 };

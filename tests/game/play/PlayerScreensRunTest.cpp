@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "framework/core/Service.h"
-#include "game/screens/DemoScreens.h"
+#include "game/data/PlayerProfiles.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -87,14 +89,16 @@ TEST(ScriptedRun, SlideshowMenuAndAPlayerAddedPickedAndRemoved) {
         .At(500)
         .Click(kYesX, kYesY);
 
-    // The run's players, as the frames go by.
-    std::vector<std::wstring> rosterSeen;
-    std::size_t largestRoster = 0;
+    // The game's players, as the frames go by.
+    std::vector<std::wstring> playersSeen;
+    std::size_t mostPlayers = 0;
     program.SetFrameObserver([&](int) {
-        if (QX::TService<CDemoRoster>::Find() == nullptr) return;
-        rosterSeen = CDemoRoster::GetInstance()->names;
-        largestRoster = std::max(largestRoster, rosterSeen.size());
-        if (rosterSeen.size() == 1 && rosterSeen[0] != L"Ann") largestRoster = 99;
+        const CPlayerProfiles* profiles = QX::TService<CPlayerProfiles>::Find();
+        if (!profiles) return;
+        playersSeen.clear();
+        for (const auto& [name, record] : profiles->GetPlayers()) playersSeen.push_back(name);
+        mostPlayers = std::max(mostPlayers, playersSeen.size());
+        if (playersSeen.size() == 1 && playersSeen[0] != L"Ann") mostPlayers = 99;
     });
     const SRunResult result = program.Run(script);
     program.WriteFrames(result);
@@ -110,16 +114,20 @@ TEST(ScriptedRun, SlideshowMenuAndAPlayerAddedPickedAndRemoved) {
     EXPECT_EQ(result.LogLinesWith("Create screen \"confirm_screen\"").size(), 2u) << result.Report();
     EXPECT_FALSE(result.HasLogLine("Can't find")) << result.Report();
 
-    // "Ann" was added, and nobody is left after the removal.
-    EXPECT_EQ(largestRoster, 1u);
-    EXPECT_TRUE(rosterSeen.empty());
+    // "Ann" was added to the game's players, and nobody is left after the removal.
+    EXPECT_EQ(mostPlayers, 1u);
+    EXPECT_TRUE(playersSeen.empty());
 
     // The settings written at the end: the first start's volumes, the
-    // cursor off and the window.
-    ASSERT_GE(result.settingFile.size(), 16u) << result.Report();
+    // cursor off, then the players' block, in which "Ann" no longer stands.
+    ASSERT_GE(result.settingFile.size(), 20u) << result.Report();
     EXPECT_EQ(ReadInt32(result.settingFile, 0), 100);
     EXPECT_EQ(ReadInt32(result.settingFile, 4), 60);
     EXPECT_EQ(ReadInt32(result.settingFile, 8), 0);
+    EXPECT_EQ(ReadInt32(result.settingFile, 16), CPlayerProfiles::kVersion);
+    const std::vector<std::uint8_t> annUtf16 = {0x00, 0x41, 0x00, 0x6E, 0x00, 0x6E};
+    EXPECT_EQ(std::search(result.settingFile.begin(), result.settingFile.end(), annUtf16.begin(), annUtf16.end()),
+              result.settingFile.end());
 
     // The first logo at full colour: the plate's star in the middle of a
     // black frame.
