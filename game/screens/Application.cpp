@@ -17,6 +17,7 @@
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
+#include "game/level/Tutorial.h"
 #include "game/screens/DemoScreens.h"
 
 namespace {
@@ -53,6 +54,8 @@ void CApplication::Shutdown() {
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
     Subscribe();
+    // Whichever player becomes current brings the tutorials still due.
+    SetTutorialFlagsLoader(&CopyTutorialFlags);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();
