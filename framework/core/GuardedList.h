@@ -26,6 +26,9 @@ public:
 
     void Append(H item) { m_items.push_back(std::move(item)); }
 
+    // True when the list holds no entry at all, removed ones included.
+    bool Empty() const { return m_items.empty(); }
+
     // The number of entries that have not been removed.
     int Count() const {
         if (!m_blanked) return static_cast<int>(m_items.size());
@@ -46,6 +49,8 @@ public:
 
     template <class F>
     void ForEach(F&& visit) {
+        // Most elements host nothing: an empty list has nothing to guard.
+        if (m_items.empty()) return;
         Walk walk(*this);
         // The size is read afresh on every step, so appended entries are reached.
         for (std::size_t i = 0; i < m_items.size(); ++i) {

@@ -142,6 +142,13 @@ struct TParamPlayer {
     float time = 0.0f;   // of the last evaluation
     float total = 0.0f;  // length of the track
     THolder<Strategy> strategy;
+    bool holds = false;  // the strategy is the hold strategy
+    // The span [spanStart, spanEnd) of the current key as the last search
+    // found it; while the time stays inside, no search is needed. Only for
+    // keys of durations none of which is negative (spans then follow in order).
+    float spanStart = 0.0f;
+    float spanEnd = 0.0f;
+    bool ordered = false;
 
     const T& Value() const { return key.value; }
 
@@ -167,10 +174,12 @@ struct TParamPlayer {
     // The sum of the durations; for time-stamped keys, the last stamp.
     void UpdateDuration() {
         total = 0.0f;
+        spanStart = spanEnd = 0.0f;
         const auto& keys = track->Get();
         if constexpr (Traits::kTimeStamps) {
             if (!keys.empty()) total = keys.back().duration;
         } else {
+            ordered = std::all_of(keys.begin(), keys.end(), [](const Key& k) { return k.duration >= 0.0f; });
             for (const Key& k : keys) total += k.duration;
         }
     }
@@ -181,12 +190,29 @@ struct TParamPlayer {
         const auto& keys = track->Get();
         if (keys.empty()) return false;
         float start = 0.0f;
-        float localTime = 0.0f;
-        float end = 0.0f;
-        const int found = FindKey(t, start, localTime, end);
+        int found = index;
+        if (InSpan(t)) {
+            start = spanStart;
+        } else {
+            float localTime = 0.0f;
+            float end = 0.0f;
+            found = FindKey(t, start, localTime, end);
+            spanStart = start;
+            spanEnd = end;
+        }
         const int last = static_cast<int>(keys.size()) - 1;
         // The last key moves towards itself, so it holds.
         const int next = found < last ? found + 1 : found;
+        // A held key that stays current changes nothing but the time.
+        if (found == index && holds) {
+            time = t;
+            if constexpr (Traits::kChangeByIndex) {
+                changed = false;
+            } else {
+                changed = !Equal(key.value, key.value);  // a held NaN keeps reporting a change
+            }
+            return changed;
+        }
         const auto evaluate = [&] {
             changed = false;
             if (found != index) SetKey(found, start, next);
@@ -202,9 +228,21 @@ struct TParamPlayer {
         } else {
             const T oldValue = key.value;
             evaluate();
-            changed = !(key.value == oldValue);
+            changed = !Equal(key.value, oldValue);
         }
         return changed;
+    }
+
+    static bool Equal(const T& a, const T& b) { return a == b; }
+
+    // True when the search would find the current key again: inside its
+    // span the keys before it have all ended and it has not.
+    bool InSpan(float t) const {
+        if constexpr (Traits::kTimeStamps) {
+            return false;
+        } else {
+            return ordered && spanStart <= t && t < spanEnd;
+        }
     }
 
     void Reset()
@@ -213,6 +251,7 @@ struct TParamPlayer {
         index = -1;
         key = Key{DefaultValue(), kKeyHold, 0.0f};
         track = Track::Create();
+        spanStart = spanEnd = 0.0f;
     }
 
     // The key that holds the time. Spans are half-open, [start, end): at a
@@ -258,6 +297,7 @@ struct TParamPlayer {
     // Hold for kind 0, linear towards the next key for kind 1, no strategy
     // for any other kind (the value then holds as well).
     void ChooseStrategy(int next, int kind) {
+        holds = kind == kKeyHold;
         if (kind == kKeyHold) {
             strategy = THolder<Strategy>(new DoNothing<Key, float>());
         } else if (kind == kKeyLinear) {

@@ -5,6 +5,7 @@
 #include "framework/core/ParamPlayer.h"
 #include "framework/core/Point.h"
 #include "framework/core/RefCount.h"
+#include "framework/core/Transform.h"
 
 namespace QX {
 
@@ -36,5 +37,32 @@ public:
 protected:
     ~IPropertiesTransform() = default;
 };
+
+template <class Properties>
+CTransform& CTransform::FromProperties(const Properties& properties) {
+    changeMask = 0;
+    if (const auto* offset = properties.GetOffset()) {
+        position = offset->Value();
+        if (offset->changed) changeMask |= kChangePosition;
+    }
+    // An element is also a drawable, whose GetLayer is its draw layer.
+    if (const auto* layerPlayer = static_cast<const IPropertiesTransform&>(properties).GetLayer()) {
+        layer = layerPlayer->Value();
+        if (layerPlayer->changed) changeMask |= kChangeLayer;
+    }
+    if (const auto* opacityPlayer = properties.GetOpacity()) {
+        opacity = opacityPlayer->Value();
+        if (opacityPlayer->changed) changeMask |= kChangeOpacity;
+    }
+    if (const auto* rotation = properties.GetRotation()) {
+        SetAngle(rotation->Value());
+        if (rotation->changed) changeMask |= kChangeRotation;
+    }
+    if (const auto* zoom = properties.GetZoom()) {
+        scale = zoom->Value();
+        if (zoom->changed) changeMask |= kChangeScale;
+    }
+    return *this;
+}
 
 }  // namespace QX

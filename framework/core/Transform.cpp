@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "framework/core/PropertiesTransform.h"
-
 namespace QX {
 
 namespace {
@@ -15,6 +13,12 @@ float InheritedScale(float factor, float hostScale) { return factor * (hostScale
 
 void CTransform::SetAngle(float radians) {
     angle = radians;
+    // Most elements never turn: sin(+-0) is +-0 and cos(+-0) is 1, exactly.
+    if (radians == 0.0f) {
+        sine = radians;
+        cosine = 1.0f;
+        return;
+    }
     sine = std::sin(radians);
     cosine = std::cos(radians);
 }
@@ -90,31 +94,6 @@ CTransform& CTransform::MakeRelative(const CTransform& host) {
         position.y = dy;
     }
     changeMask |= host.changeMask;
-    return *this;
-}
-
-CTransform& CTransform::FromProperties(const IPropertiesTransform& properties) {
-    changeMask = 0;
-    if (const auto* offset = properties.GetOffset()) {
-        position = offset->Value();
-        if (offset->changed) changeMask |= kChangePosition;
-    }
-    if (const auto* layerPlayer = properties.GetLayer()) {
-        layer = layerPlayer->Value();
-        if (layerPlayer->changed) changeMask |= kChangeLayer;
-    }
-    if (const auto* opacityPlayer = properties.GetOpacity()) {
-        opacity = opacityPlayer->Value();
-        if (opacityPlayer->changed) changeMask |= kChangeOpacity;
-    }
-    if (const auto* rotation = properties.GetRotation()) {
-        SetAngle(rotation->Value());
-        if (rotation->changed) changeMask |= kChangeRotation;
-    }
-    if (const auto* zoom = properties.GetZoom()) {
-        scale = zoom->Value();
-        if (zoom->changed) changeMask |= kChangeScale;
-    }
     return *this;
 }
 

@@ -8,8 +8,6 @@
 
 namespace QX {
 
-class IPropertiesTransform;
-
 // A plain value, copied whole. Forward map of a point given in the local
 // frame: position + R(angle) * (scale.x * local.x, scale.y * local.y), where
 // R turns (u, v) into (cosine * u - sine * v, sine * u + cosine * v).
@@ -49,9 +47,12 @@ public:
     // does against a host opacity of 0.
     CTransform& MakeRelative(const CTransform& host);
 
-    // Rebuilds from an element's property players; the mask collects the
-    // bits of the players that changed. Absent players leave their fields.
-    CTransform& FromProperties(const IPropertiesTransform& properties);
+    // Rebuilds from an element's property players (an IPropertiesTransform,
+    // taken as its own class so that a final element class's getters need no
+    // virtual call); the mask collects the bits of the players that changed.
+    // Absent players leave their fields. Defined with IPropertiesTransform.
+    template <class Properties>
+    CTransform& FromProperties(const Properties& properties);
 
     // Maps a point into the local frame (the inverse of the forward map).
     TPoint<float> ToLocal(const TPoint<float>& point) const;

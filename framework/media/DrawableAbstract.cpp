@@ -28,9 +28,7 @@ SceneDrawableHolder CDrawableAbstract::SelfDrawable() {
 bool CDrawableAbstract::Update(const float& dt) {
     // An element is updated only by its owner; without one there is no clock.
     if (!m_owner) return true;
-    // Hosted animations may take this element out of its owner while it runs.
-    const auto keepAlive = QX::KeepAlive(this);
-    const OwnerHolder owner = m_owner;
+    IAnimation* const owner = m_owner.Get();
     const float time = owner->GetTime();
     const float start = owner->GetStartTime();
     const float end = owner->GetEndTime();
@@ -46,6 +44,16 @@ bool CDrawableAbstract::Update(const float& dt) {
     // The element sits at its offset from the owner; layers add up,
     // opacities multiply, and the owner's change bits reach the element.
     m_transform.Combine(owner->GetTransform());
+
+    // Command keys and hosted animations may take this element out of its
+    // owner while they run; only then are both held for the rest of the
+    // call. Nothing before them can let go of either.
+    THolder<CDrawableAbstract> keepAlive;
+    OwnerHolder ownerHold;
+    if (m_commandPlayer.changed || !m_hosted.Empty()) {
+        keepAlive = QX::KeepAlive(this);
+        ownerHold = m_owner;
+    }
 
     if (m_commandPlayer.changed) {
         // A command key fires only inside the part being played, both ends included.

@@ -48,17 +48,17 @@ public:
     bool RemoveSubstituted(const std::string& name) override;
 
     OffsetPlayer* GetOffset() override { return &m_offsetPlayer; }
-    const OffsetPlayer* GetOffset() const override { return &m_offsetPlayer; }
+    const OffsetPlayer* GetOffset() const final { return &m_offsetPlayer; }
     HotspotPlayer* GetHotspot() override { return &m_hotspotPlayer; }
     const HotspotPlayer* GetHotspot() const override { return &m_hotspotPlayer; }
     SkewPlayer* GetSkew() override { return nullptr; }
     const SkewPlayer* GetSkew() const override { return nullptr; }
     OpacityPlayer* GetOpacity() override { return &m_opacityPlayer; }
-    const OpacityPlayer* GetOpacity() const override { return &m_opacityPlayer; }
+    const OpacityPlayer* GetOpacity() const final { return &m_opacityPlayer; }
     RotationPlayer* GetRotation() override { return &m_rotationPlayer; }
-    const RotationPlayer* GetRotation() const override { return &m_rotationPlayer; }
+    const RotationPlayer* GetRotation() const final { return &m_rotationPlayer; }
     ZoomPlayer* GetZoom() override { return &m_zoomPlayer; }
-    const ZoomPlayer* GetZoom() const override { return &m_zoomPlayer; }
+    const ZoomPlayer* GetZoom() const final { return &m_zoomPlayer; }
 
 protected:
     // The element class's own step of the update, after the transform has
@@ -69,7 +69,7 @@ protected:
 
     int GetDrawLayer() override { return m_transform.layer; }
     LayerPlayer* GetLayerPlayer() override { return &m_layerPlayer; }
-    const LayerPlayer* GetLayerPlayer() const override { return &m_layerPlayer; }
+    const LayerPlayer* GetLayerPlayer() const final { return &m_layerPlayer; }
 
     TParamPlayer<int, PARAM_BLEND> m_blendPlayer;
     TParamPlayer<hgeColor, PARAM_COLOR> m_colorPlayer;

@@ -73,12 +73,29 @@ void hgeSprite::Corners(float rotation, float hscale, float vscale, float (&cx)[
 
 void hgeSprite::RenderEx(float x, float y, float rotation, float hscale, float vscale) {
     if (vscale == 0.0f) vscale = hscale;
-    float cx[4];
-    float cy[4];
-    Corners(rotation, hscale, vscale, cx, cy);
-    for (int i = 0; i < 4; ++i) {
-        m_quad.v[i].x = cx[i] + x;
-        m_quad.v[i].y = cy[i] + y;
+    if (rotation != 0.0f) {
+        float cx[4];
+        float cy[4];
+        Corners(rotation, hscale, vscale, cx, cy);
+        for (int i = 0; i < 4; ++i) {
+            m_quad.v[i].x = cx[i] + x;
+            m_quad.v[i].y = cy[i] + y;
+        }
+    } else {
+        // The unturned corners, written straight into the quad: most sprites
+        // never turn, and this runs for every sprite drawn.
+        const float left = -m_hotX * hscale + x;
+        const float top = -m_hotY * vscale + y;
+        const float right = (m_width - m_hotX) * hscale + x;
+        const float bottom = (m_height - m_hotY) * vscale + y;
+        m_quad.v[0].x = left;
+        m_quad.v[0].y = top;
+        m_quad.v[1].x = right;
+        m_quad.v[1].y = top;
+        m_quad.v[2].x = right;
+        m_quad.v[2].y = bottom;
+        m_quad.v[3].x = left;
+        m_quad.v[3].y = bottom;
     }
     s_hge->Gfx_RenderQuad(&m_quad);
 }
