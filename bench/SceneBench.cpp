@@ -1,6 +1,7 @@
 // One frame of a busy screen: update and drawing of a scene of 2,000 sprite
 // elements in 8 layers (250 animations of 8 moving sprites, one per layer),
 // on the headless engine, which only records the quads it is given.
+#include <string>
 #include <benchmark/benchmark.h>
 
 #include "engine/headless/HeadlessEngine.h"
@@ -34,7 +35,10 @@ void RegisterField() {
     THolder<HGENS::CAnimationData> data(new HGENS::CAnimationData("field"));
     data->AddNamedPart(THolder<INamedPart>(new HGENS::CNamedPart("all", 0.0f, 1000.0f, 0)));
     for (int layer = 0; layer < kLayers; ++layer) {
-        THolder<HGENS::CSpriteObjectData> sprite(new HGENS::CSpriteObjectData("s" + std::to_string(layer)));
+        // Appended, not "s" + to_string: GCC 12 warns falsely on that form in Release.
+        std::string name = "s";
+        name += std::to_string(layer);
+        THolder<HGENS::CSpriteObjectData> sprite(new HGENS::CSpriteObjectData(name));
         AddKey(sprite->GetResourceIdTrack(), 0, kKeyHold, 1000.0f);
         AddKey(sprite->GetLayerTrack(), kLayers - 1 - layer, kKeyHold, 1000.0f);
         AddKey(sprite->GetHotspotTrack(), TPoint<float>{5000.0f, 5000.0f}, kKeyHold, 1000.0f);
