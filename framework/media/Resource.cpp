@@ -68,14 +68,16 @@ THolder<IAnimationData> CResource::GetAnimationDataByPath(const std::string& pat
 THolder<IFont> CResource::GetFont(int number) {
     if (number < 0) return nullptr;
     const auto index = static_cast<std::size_t>(number);
-    if (m_fonts.size() <= index) m_fonts.resize(index + 1);
-    if (m_fonts[index]) return m_fonts[index];
+    if (index < m_fonts.size() && m_fonts[index]) return m_fonts[index];
     THolder<IFont> font(new CFont());
     if (!font->Load(number)) {
         CEngineRef hge;
         hge->System_Log("Can't find font %d", number);
         return nullptr;
     }
+    // The table grows only for fonts that exist, so a style naming a huge
+    // number costs a failed lookup, not a huge table.
+    if (m_fonts.size() <= index) m_fonts.resize(index + 1);
     m_fonts[index] = font;
     return font;
 }

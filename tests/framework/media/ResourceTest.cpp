@@ -1,6 +1,7 @@
 // The registry's lookups with their log lines, and the blob reader.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "framework/media/BlobReader.h"
 #include "framework/media/Font.h"
@@ -119,6 +120,11 @@ TEST_F(ResourceTest, FontsLoadOnceAndMissesAreLogged) {
     ClearLog();
     EXPECT_FALSE(registry->GetFont(2));
     EXPECT_TRUE(Logged("Can't find font 2"));
+
+    // A style may name any number: one that has no font costs a lookup, not a
+    // table as long as the number.
+    EXPECT_FALSE(registry->GetFont(std::numeric_limits<int>::max()));
+    EXPECT_EQ(registry->GetFont(3), font);
 }
 
 TEST_F(ResourceTest, EveryImageIsNewOverTheSharedTexture) {
