@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "framework/app/CommandLine.h"
+#include "framework/app/ConfirmMenuScreen.h"
 #include "framework/app/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
@@ -108,6 +109,7 @@ bool CApplication::Init() {
         return false;
     }
     m_gameManager = GetGameManager();
+    m_gameManager->RegisterScreen(CConfirmMenuScreen::kTypeName, &CConfirmMenuScreen::Create);
     if (m_engine->System_GetStateHwnd(HGE_HWND)) m_engine->System_SetMessageFunc(&WindowProc);
     return true;
 }
@@ -202,6 +204,7 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
     if (!hge->System_Initiate()) {
         Platform::ShowMessageBox(hge->System_GetErrorMessage(), settings.title, kStartupErrorFlags);
     } else {
+        Platform::WatchTerminationSignals();
         FocusGainFunc();
         BuildKeyTable();
         // Files beside the program may stand in for a pack that is missing:

@@ -21,7 +21,6 @@ class CGameSound;
 // Fills the holder with a new screen of one type.
 using TScreenFactory = void (*)(THolder<IScreen>& screen);
 
-using TScreenEvent = TEvent1<THolder<IScreen>>;
 using TSaveEvent = TEvent1<THolder<IDataOutputStream>>;
 using TLoadEvent = TEvent1<THolder<IDataInputStream>>;
 // One UTF-16 unit per character event.

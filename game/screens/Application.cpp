@@ -3,25 +3,28 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/app/Screen.h"
+#include "framework/app/ScreenAbstract.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
 #include "framework/media/Music.h"
+#include "framework/media/ResourceCache.h"
 #include "framework/media/Scene.h"
 #include "game/data/FieldReader.h"
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
+#include "game/screens/book/CookingBookScreen.h"
+#include "game/screens/standins/StandInScreens.h"
 
 namespace {
 
-constexpr std::uint32_t kBackground = 0xFF3A2418;
 constexpr const char* kIconResource = "107";
-constexpr const char* kFirstScreen = "WelcomeScreen";
-constexpr const char* kWelcomeLayout = "welcome.screen";
-constexpr const char* kWelcomePart = "_idle";
+constexpr const char* kFirstScreen = "splash_screen2";
+constexpr const char* kConfirmScreen = "confirm_screen";
+constexpr const char* kConfirmLayout = "main_menu.confirm_screen";
+constexpr const char* kQuitPhrase = "confirm_quit";
 // The framework's settings file in the save folder, and the copy of one
 // whose profiles could not be read whole.
 constexpr const wchar_t* kSettingFile = L"Setting";
@@ -29,62 +32,35 @@ constexpr const wchar_t* kUnreadSettingFile = L"Setting.unread";
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
 
-// The first screen until the game's own screens exist: the welcome
-// animation of the resource description, played for ever in a scene of its
-// own at the middle of the screen.
-class CWelcomeScreen : public QX::IScreen {
-public:
-    CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
-    ~CWelcomeScreen() override {
-        Destroy();
-        m_engine->Release();
-    }
-
-    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {
-        m_scene = scene ? scene : QX::THolder<QX::HGENS::CScene>(new QX::HGENS::CScene());
-        const float x = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENWIDTH)) * 0.5f;
-        const float y = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENHEIGHT)) * 0.5f;
-        const std::string path = layout.empty() ? std::string(kWelcomeLayout) : layout;
-        if (!m_scene->CreateAnimationAt(path, x, y, kWelcomePart, -1, 0.0f)) {
-            m_engine->System_Log("Can't find animation \"%s\"", path.c_str());
-        }
-    }
-    void Render() override {
-        m_engine->Gfx_Clear(kBackground);
-        if (m_scene) m_scene->Render();
-    }
-    const std::string& GetResult() override { return m_result; }
-    const std::string& GetName() override { return m_name; }
-    void SetName(const std::string& name) override { m_name = name; }
-    bool Update(const float& dt) override {
-        if (m_scene) m_scene->Update(dt);
-        if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
-        m_result = "escape";
-        return false;
-    }
-    void Begin() override {}
-    void End() override {}
-    // The scene and its animations refer to each other until cleared.
-    void Destroy() override {
-        if (!m_scene) return;
-        m_scene->Clear();
-        m_scene.Reset();
-    }
-    bool IsPopup() override { return false; }
-    void SetPopup(bool) override {}
-
-private:
-    HGE* m_engine;
-    QX::THolder<QX::HGENS::CScene> m_scene;
-    std::string m_name;
-    std::string m_result;
+struct ScreenType {
+    const char* name;
+    QX::HGENS::TScreenFactory factory;
 };
 
-void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
-
-// A finished screen stays on top until its handler takes it away; with the
-// last one gone the program ends.
-void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
+// Every game screen type; the framework registers its own beside them.
+const ScreenType kScreenTypes[] = {
+    {"NewReceptScreen", &CNewReceptScreen::Create},
+    {"HelpScreen", &CHelpScreen::Create},
+    {"HintScreen", &CHintScreen::Create},
+    {"NewArtefactScreen", &CNewArtefactScreen::Create},
+    {"FinalScreen", &CFinalScreen::Create},
+    {"LoseScreen", &CLoseScreen::Create},
+    {"TrofyScreen", &CTrofyScreen::Create},
+    {"MapScreen", &CMapScreen::Create},
+    {"GameScreen", &CGameScreen::Create},
+    {"CookingBookScreen", &CCookingBookScreen::Create},
+    {"StatisticScreen", &CStatisticScreen::Create},
+    {"InGameMenuScreen", &CInGameMenuScreen::Create},
+    {"MainMenuScreen", &CMainMenuScreen::Create},
+    {"SplashScreen", &CSplashScreen::Create},
+    {"DialogScreen", &CDialogScreen::Create},
+    {"HighScoreScreen", &CHighScoreScreen::Create},
+    {"VeskChangePlayerScreen", &CVeskChangePlayerScreen::Create},
+    {"CreditsScreen", &CCreditsScreen::Create},
+    {"NewIngridientScreen", &CNewIngridientScreen::Create},
+    {"BonusHelpScreen", &CBonusHelpScreen::Create},
+    {"splash_screen2", &CSplashScreen2::Create},
+};
 
 }  // namespace
 
@@ -94,20 +70,45 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 
 CApplication::~CApplication() { Unsubscribe(); }
 
+int PreloadTextures(std::initializer_list<const char*> modules) {
+    const QX::THolder<QX::HGENS::CResourceCache> cache = QX::HGENS::CResourceCache::GetInstance();
+    for (const char* module : modules) cache->QueueModule(module);
+    cache->BeginLoading();
+    // The cache reports 1 once its cursor has walked the whole set, so the
+    // loop also ends when nothing was queued or some were loaded already.
+    int loads = 0;
+    while (cache->GetLoadProgress() != 1.0f) {
+        cache->LoadNext();
+        ++loads;
+    }
+    return loads;
+}
+
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
-    Subscribe();
+    PreloadTextures({"interfaces", "splash"});
+    RegisterScreenHandlers();
+    // Before the settings load: its load and reset events reach the profiles.
+    SubscribeEvents();
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();
-    m_gameManager->RegisterScreen(kFirstScreen, &CreateWelcomeScreen);
+    RegisterScreens();
     m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
+    if (const QX::THolder<QX::IScreen> first = m_gameManager->FindScreen(kFirstScreen)) first->Begin();
     return true;
 }
 
-void CApplication::Subscribe() {
+bool CApplication::Frame(float milliseconds) { return QX::HGENS::CApplication::Frame(milliseconds); }
+
+void CApplication::RegisterScreens() {
+    for (const ScreenType& type : kScreenTypes) m_gameManager->RegisterScreen(type.name, type.factory);
+}
+
+void CApplication::SubscribeEvents() {
     if (m_subscribed) return;
-    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
+    m_gameManager->GetScreenCreatedEvent().push_back(QX::MakeDelegate(this, &CApplication::DispatchScreenHandler));
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
@@ -118,11 +119,40 @@ void CApplication::Subscribe() {
 // delegates to it.
 void CApplication::Unsubscribe() {
     if (!m_subscribed || !m_gameManager) return;
-    m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(&OnScreenFinished));
+    m_gameManager->GetScreenCreatedEvent().Remove(QX::MakeDelegate(this, &CApplication::DispatchScreenHandler));
+    m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().Remove(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().Remove(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().Remove(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
     m_subscribed = false;
+}
+
+// The top screen is left as it is while the player is asked: it is not
+// ended, so its close handler does not run and "no" finds it unchanged.
+bool CApplication::QueryExit() {
+    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
+    const QX::THolder<QX::IScreen> top = manager->GetTopScreen();
+    if (top && top->GetName() == kConfirmScreen) return false;
+    // With nothing to ask over, or no way to ask, the window may close: a
+    // player must always be able to leave.
+    if (!top) return true;
+    manager->OpenScreen(kConfirmScreen, kConfirmLayout, top->GetScene(), kQuitPhrase);
+    const QX::THolder<QX::IScreen> confirmation = manager->GetTopScreen();
+    if (!confirmation || confirmation == top || confirmation->GetName() != kConfirmScreen) {
+        m_engine->System_Log("The quit confirmation could not open; the game ends");
+        return true;
+    }
+    confirmation->GetDeactivatedEvent().push_back(QX::MakeDelegate(this, &CApplication::OnQuitAnswer));
+    return false;
+}
+
+void CApplication::OnQuitAnswer(QX::THolder<QX::IScreen> confirmation) {
+    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
+    if (confirmation && confirmation->GetResult() == "yes") {
+        manager->DestroyAllScreens();
+        return;
+    }
+    if (confirmation) manager->DestroyScreen(confirmation);
 }
 
 void CApplication::OnSave(QX::THolder<QX::IDataOutputStream> stream) {

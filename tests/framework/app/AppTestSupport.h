@@ -12,6 +12,7 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/app/Application.h"
 #include "framework/app/GameManager.h"
+#include "framework/app/ScreenAbstract.h"
 
 namespace QX::Testing {
 
@@ -20,7 +21,7 @@ std::vector<std::string>& Journal();
 
 // A screen that finishes when its queued update results say so (true when
 // the queue is empty).
-class CTestScreen : public QX::IScreen {
+class CTestScreen : public QX::HGENS::CScreenAbstract {
 public:
     explicit CTestScreen(std::string tag);
     ~CTestScreen() override;
@@ -28,13 +29,11 @@ public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
     void Render() override;
     const std::string& GetResult() override { return result; }
-    const std::string& GetName() override { return m_name; }
     void SetName(const std::string& name) override;
     bool Update(const float& dt) override;
     void Begin() override;
     void End() override;
     void Destroy() override;
-    bool IsPopup() override { return m_popup; }
     void SetPopup(bool popup) override;
 
     // "A#1": the type name and the creation number.
@@ -47,9 +46,7 @@ private:
     void Note(const std::string& what) const;
 
     std::string m_tag;
-    std::string m_name;
     int m_number;
-    bool m_popup = false;
 };
 
 // Notes the game manager's pause, resume, character and screen-result
