@@ -10,7 +10,7 @@ CBaseControl::~CBaseControl() { m_state.Reset(); }
 
 bool CBaseControl::UpdateState(const float& dt) {
     // A handler run by the state may drop the last outside holder.
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     if (THolder<ControlState> state = m_state) state->Update(dt);
     return true;
 }
@@ -65,7 +65,7 @@ void CBaseControl::SetVisible(bool visible) {
 
 void CBaseControl::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_enabled = enabled;
     OnEnabledChanged(Self());
     if (enabled) {
@@ -105,8 +105,7 @@ int CBaseControl::GetMouseButtons() {
 
 void CBaseControl::FireEvent(TControlEvent& list, ControlHolder control) { list.Fire(std::move(control)); }
 
-void CBaseControl::FireEvent(TControlMouseEvent& list, ControlHolder control, const TPoint<int>& mouse,
-                             int buttons) {
+void CBaseControl::FireEvent(TControlMouseEvent& list, ControlHolder control, const TPoint<int>& mouse, int buttons) {
     list.Fire(std::move(control), mouse, buttons);
 }
 
@@ -130,7 +129,7 @@ void EnterState(CBaseControl& control) {
 
 // Out and Init: the pointer coming inside goes to Over.
 bool StayUnlessInside(ControlState& state, CBaseControl* control) {
-    const THolder<ControlState> keepState(&state);
+    const auto keepState = KeepAlive(&state);
     const ControlHolder owner(control);
     TPoint<int> mouse;
     if (!owner->HitTest(mouse)) return true;
@@ -157,7 +156,7 @@ bool CBaseControlOverState::Enter(CBaseControl* owner) {
 }
 
 bool CBaseControlOverState::Update(const float&) {
-    const THolder<ControlState> keepState(this);
+    const auto keepState = KeepAlive(this);
     const ControlHolder owner(m_owner);
     const int buttons = CBaseControl::GetMouseButtons();
     const bool leftDown = (buttons & kMouseLeft) != 0;
@@ -176,7 +175,7 @@ bool CBaseControlOverState::Update(const float&) {
 }
 
 bool CBaseControlDownState::Update(const float&) {
-    const THolder<ControlState> keepState(this);
+    const auto keepState = KeepAlive(this);
     const ControlHolder owner(m_owner);
     TPoint<int> mouse;
     if (!owner->HitTest(mouse)) {

@@ -48,7 +48,7 @@ void CCheckBoxControl::OnCheckedChanged(ControlHolder self) { FireEvent(CheckedC
 
 void CCheckBoxControl::SetChecked(bool checked) {
     if (checked == m_checked) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_checked = checked;
     UpdateLook();
     OnCheckedChanged(Self());

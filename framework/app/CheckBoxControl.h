@@ -15,6 +15,8 @@ public:
     // release, instead of the button's "_up".
     void Reset(ControlHolder self, ScreenHolder screen) override;
     void OnUp(ControlHolder self, const TPoint<int>& mouse, int buttons) override;
+    // Over and leave show the look for the hover flag, down only fires its
+    // event; the button's over-event flag is not used.
     void OnOver(ControlHolder self) override;
     void OnLeave(ControlHolder self) override;
     void OnDown(ControlHolder self, const TPoint<int>& mouse, int buttons) override;

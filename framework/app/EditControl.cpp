@@ -4,6 +4,7 @@
 
 #include "framework/app/GameManager.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/Service.h"
 #include "framework/core/Sprite.h"
 
 namespace QX::HGENS {
@@ -21,17 +22,22 @@ CEditControl::CEditControl() : m_charDelegate(MakeDelegate(this, &CEditControl::
 CEditControl::~CEditControl() {
     // A field dropped without being detached must not stay subscribed: the
     // delegate holds a plain pointer to it.
-    if (m_subscribed) UnsubscribeDelegate(GetGameManager()->GetCharEvent(), m_charDelegate);
+    Unsubscribe();
     m_font.Reset();
     m_cursorAnimation.Reset();
 }
 
+void CEditControl::Unsubscribe() {
+    if (!m_subscribed) return;
+    m_subscribed = false;
+    // A game manager already gone took its event list with it.
+    if (CGameManager* manager = TService<CGameManager>::Find())
+        UnsubscribeDelegate(manager->GetCharEvent(), m_charDelegate);
+}
+
 void CEditControl::OnDetach(ControlHolder self) {
     if (m_cursorAnimation) m_cursorAnimation->Clear();
-    if (m_subscribed) {
-        UnsubscribeDelegate(GetGameManager()->GetCharEvent(), m_charDelegate);
-        m_subscribed = false;
-    }
+    Unsubscribe();
     CButtonControl::OnDetach(std::move(self));
 }
 
@@ -69,7 +75,7 @@ void CEditControl::Attach(const std::string& name, const ScreenHolder& screen) {
 
 bool CEditControl::Update(const float& dt) {
     if (!m_visible) return true;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     CheckFocusLoss();
     if (m_focused) HandleKeys();
     if (m_visible) UpdateState(dt);
@@ -112,7 +118,7 @@ void CEditControl::OnEnabledChanged(ControlHolder self) {
 void CEditControl::UpdateLook() { PlayPart(m_enabled ? "_enabled" : "_disabled"); }
 
 void CEditControl::SetText(const std::wstring& text) {
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     const std::wstring source = text;
     m_text.clear();
     AppendFiltered(source);
@@ -127,7 +133,7 @@ void CEditControl::OnTextChanged(ControlHolder self) { FireEvent(TextChangedEven
 
 void CEditControl::OnChar(wchar_t character) {
     if (!m_focused) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     wchar_t c = character;
     if (!m_font || WidthOf(std::wstring(1, c)) <= 0) c = ToUpper(c);
     if (!IsCharAllowed(c) || !FitsWidth(c)) return;
@@ -223,7 +229,7 @@ void CEditControl::MoveCursor(int key) {
 }
 
 void CEditControl::DeleteChar(int key) {
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     const int length = static_cast<int>(m_text.size());
     if (key == HGEK_BACKSPACE) {
         const int at = m_cursor - 1;

@@ -22,6 +22,8 @@ public:
     // field has the focus afterwards.
     void Attach(const std::string& name, const ScreenHolder& screen) override;
     bool Update(const float& dt) override;
+    // Over, leave and down fire their events only: the button's looks and
+    // its over-event flag are not used.
     void OnOver(ControlHolder self) override;
     void OnLeave(ControlHolder self) override;
     void OnDown(ControlHolder self, const TPoint<int>& mouse, int buttons) override;
@@ -65,6 +67,7 @@ private:
     void MoveCursor(int key);
     void DeleteChar(int key);
     void ShowCursor(bool shown);
+    void Unsubscribe();
     // A text's width in whole pixels; 0 without a font.
     int WidthOf(const std::wstring& text) const;
 

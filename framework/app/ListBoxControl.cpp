@@ -8,8 +8,7 @@
 
 namespace QX::HGENS {
 
-CListBoxControl::CListBoxControl()
-    : m_sliderDelegate(MakeDelegate(this, &CListBoxControl::OnSliderValueChanged)) {}
+CListBoxControl::CListBoxControl() : m_sliderDelegate(MakeDelegate(this, &CListBoxControl::OnSliderValueChanged)) {}
 
 CListBoxControl::~CListBoxControl() {
     DropScrollSlider();
@@ -86,7 +85,7 @@ void CListBoxControl::OnItemsChanged(ControlHolder self) {
 }
 
 void CListBoxControl::AddItem(const std::wstring& text) {
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_entries.push_back(text);
     if (Count() <= m_top + GetRowCount()) ShowRows(std::max(0, Overflow()));
     UpdateSliderVisibility();
@@ -100,7 +99,7 @@ void CListBoxControl::AddItemAndSelect(const std::wstring& text) {
 
 void CListBoxControl::RemoveItem(int index) {
     if (index < 0 || index >= Count()) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_entries.erase(m_entries.begin() + index);
     m_top = TopFromSlider();
     ShowRows(m_top);
@@ -110,7 +109,7 @@ void CListBoxControl::RemoveItem(int index) {
 }
 
 void CListBoxControl::Clear() {
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_entries.clear();
     m_top = 0;
     ShowRows(0);
@@ -121,7 +120,7 @@ void CListBoxControl::Clear() {
 
 void CListBoxControl::SetSelection(int index) {
     if (index == m_selection || index < 0 || index >= Count()) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     int page = m_top;
     if (!m_rows.empty()) {
         page = index - index % GetRowCount();
@@ -143,6 +142,8 @@ void CListBoxControl::SetScrollSlider(bool on, const ScreenHolder& screen) {
     } else if (!on && m_scrollSlider) {
         const THolder<CSliderControl> slider = m_scrollSlider;
         DropScrollSlider();
+        // It stays in the screen's list: hidden, it no longer reacts to the mouse.
+        slider->SetVisible(false);
         slider->Detach();
         m_scrollSlider.Reset();
     }

@@ -20,6 +20,8 @@ public:
     ~CListBoxControl() override;
 
     void Attach(const std::string& name, const ScreenHolder& screen) override;
+    // Over, leave and down fire their events only: the button's looks and
+    // its over-event flag are not used.
     void OnOver(ControlHolder self) override;
     void OnLeave(ControlHolder self) override;
     void OnDown(ControlHolder self, const TPoint<int>& mouse, int buttons) override;

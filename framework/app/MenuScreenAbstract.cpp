@@ -72,13 +72,11 @@ void CMenuScreenAbstract::OnMenuButtonClick(THolder<CBaseControl> control, const
     ApplyMenuItem(index);
     const MenuItem& item = m_items[static_cast<std::size_t>(index)];
     if (!item.askConfirmation) return;
-    const THolder<IScreen> popup = OpenConfirmation("confirm_" + item.partName);
-    if (!popup) {
+    if (!OpenConfirmation("confirm_" + item.partName, MakeDelegate(this, &CMenuScreenAbstract::OnConfirmAnswer))) {
         // Nobody can answer: that counts as "no", so the screen stays.
         m_closing = false;
         return;
     }
-    popup->GetDeactivatedEvent().push_back(MakeDelegate(this, &CMenuScreenAbstract::OnConfirmAnswer));
     m_confirmedItem = index;
 }
 
@@ -93,6 +91,7 @@ void CMenuScreenAbstract::HideHint(THolder<CBaseControl> control) {
 
 void CMenuScreenAbstract::OnConfirmAnswer(THolder<IScreen> confirmation) {
     const auto keepAlive = KeepAlive(this);
+    ForgetConfirmation();
     if (confirmation && confirmation->GetResult() == "yes") m_confirmed = true;
     // That very popup goes, not an older one of the same type.
     if (confirmation) GetGameManager()->DestroyScreen(confirmation);

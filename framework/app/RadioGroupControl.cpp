@@ -6,8 +6,7 @@
 
 namespace QX::HGENS {
 
-CRadioGroupControl::CRadioGroupControl()
-    : m_optionDelegate(MakeDelegate(this, &CRadioGroupControl::OnOptionClick)) {}
+CRadioGroupControl::CRadioGroupControl() : m_optionDelegate(MakeDelegate(this, &CRadioGroupControl::OnOptionClick)) {}
 
 CRadioGroupControl::~CRadioGroupControl() { DropOptions(); }
 
@@ -63,7 +62,7 @@ void CRadioGroupControl::OnOptionClick(ControlHolder option, const TPoint<int>&,
     if (!option) return;
     const int index = option->GetTag();
     if (!IsOption(index)) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     if (index == m_selection) {
         const THolder<CCheckBoxControl> selected = m_options[static_cast<std::size_t>(index)];
         if (!selected->IsChecked()) selected->SetChecked(true);
@@ -79,7 +78,7 @@ void CRadioGroupControl::OnOptionClick(ControlHolder option, const TPoint<int>&,
 
 void CRadioGroupControl::SetSelection(int index) {
     if (index == m_selection || index < -1 || index >= static_cast<int>(m_options.size())) return;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     if (IsOption(m_selection)) {
         const THolder<CCheckBoxControl> previous = m_options[static_cast<std::size_t>(m_selection)];
         if (previous->IsChecked()) previous->SetChecked(false);

@@ -1,13 +1,12 @@
 #include "framework/app/ScreenAbstract.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "framework/app/BaseControl.h"
 #include "framework/app/GameManager.h"
 #include "framework/app/Keyset.h"
 #include "framework/core/AnimationData.h"
 #include "framework/core/Drawable.h"
-#include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Sprite.h"
 #include "framework/media/Resource.h"
@@ -24,6 +23,7 @@ constexpr const char* kConfirmLayout = "main_menu.confirm_screen";
 CScreenAbstract::CScreenAbstract() = default;
 
 CScreenAbstract::~CScreenAbstract() {
+    ForgetConfirmation();
     // A screen dropped without Destroy still breaks the references between
     // its layout and its scene, so neither outlives it.
     ReleaseLayout();
@@ -120,6 +120,7 @@ void CScreenAbstract::Destroy() {
     OnDestroyed();
     const std::vector<THolder<CBaseControl>> controls = m_controls;
     for (const THolder<CBaseControl>& control : controls) control->Detach();
+    ForgetConfirmation();
     ReleaseLayout();
 }
 
@@ -187,8 +188,8 @@ bool CScreenAbstract::ProcessHotkeys(int phase) {
             return false;
         }
         if (binding.askConfirmation) {
-            if (const THolder<IScreen> popup = OpenConfirmation("confirm_" + binding.name)) {
-                popup->GetDeactivatedEvent().push_back(MakeDelegate(this, &CScreenAbstract::OnHotkeyConfirmAnswer));
+            if (OpenConfirmation("confirm_" + binding.name,
+                                 MakeDelegate(this, &CScreenAbstract::OnHotkeyConfirmAnswer))) {
                 m_pendingConfirmation = static_cast<int>(i);
             }
             return false;
@@ -206,16 +207,27 @@ bool CScreenAbstract::ProcessHotkeys(int phase) {
     return false;
 }
 
-THolder<IScreen> CScreenAbstract::OpenConfirmation(const std::string& phraseKey) {
+bool CScreenAbstract::OpenConfirmation(const std::string& phraseKey, const ConfirmationAnswer& answer) {
+    ForgetConfirmation();
     const THolder<CGameManager> manager = GetGameManager();
     manager->OpenScreen(kConfirmScreen, kConfirmLayout, m_scene, phraseKey.c_str());
-    THolder<IScreen> popup = manager->GetTopScreen();
-    if (!popup || popup.Get() == this || popup->GetName() != kConfirmScreen) return {};
-    return popup;
+    const THolder<IScreen> popup = manager->GetTopScreen();
+    if (!popup || popup.Get() == this || popup->GetName() != kConfirmScreen) return false;
+    popup->GetDeactivatedEvent().push_back(answer);
+    m_confirmation = popup;
+    m_confirmationAnswer = answer;
+    return true;
+}
+
+void CScreenAbstract::ForgetConfirmation() {
+    const THolder<IScreen> popup = std::move(m_confirmation);
+    const ConfirmationAnswer answer = std::move(m_confirmationAnswer);
+    if (popup && answer) UnsubscribeDelegate(popup->GetDeactivatedEvent(), answer);
 }
 
 void CScreenAbstract::OnHotkeyConfirmAnswer(THolder<IScreen> confirmation) {
     const auto keepAlive = KeepAlive(this);
+    ForgetConfirmation();
     const int pending = std::exchange(m_pendingConfirmation, -1);
     if (confirmation && confirmation->GetResult() == "yes" && pending >= 0 &&
         pending < static_cast<int>(m_hotkeys.size())) {

@@ -112,9 +112,14 @@ protected:
     // Appends it to the controls the screen updates and detaches.
     template <class T>
     THolder<T> KeepControl(const THolder<T>& control);
-    // Opens the yes/no popup with the phrase on this screen's scene; empty
-    // when no confirmation screen could be opened, which counts as "no".
-    THolder<IScreen> OpenConfirmation(const std::string& phraseKey);
+    using ConfirmationAnswer = THolder<IDelegate1<void, THolder<IScreen>>>;
+    // Opens the yes/no popup with the phrase on this screen's scene and has
+    // its end call `answer`. False when no confirmation screen could be
+    // opened, which counts as "no".
+    bool OpenConfirmation(const std::string& phraseKey, const ConfirmationAnswer& answer);
+    // Takes the answer off the popup: a screen that goes first leaves no
+    // call to itself behind.
+    void ForgetConfirmation();
     // Breaks the references between the layout and the scene and drops both:
     // a popup only takes its layout out of the shared scene.
     void ReleaseLayout();
@@ -150,6 +155,9 @@ protected:
     // Set when a confirmed hotkey posts its result, and never cleared: every
     // active phase of the screen then ends at its first update.
     bool m_closed = false;
+    // The popup asked, and the delegate on its deactivated event.
+    THolder<IScreen> m_confirmation;
+    ConfirmationAnswer m_confirmationAnswer;
 };
 
 }  // namespace QX::HGENS

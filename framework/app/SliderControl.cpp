@@ -37,7 +37,7 @@ void CSliderControl::Attach(const std::string& name, const ScreenHolder& screen)
 
 bool CSliderControl::Update(const float& dt) {
     if (!m_visible) return true;
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     Drag();
     if (!m_measured) Measure();
     return UpdateState(dt);
@@ -127,7 +127,7 @@ void CSliderControl::ShowFrame(const AnimationHolder& animation, float fraction)
 }
 
 void CSliderControl::SetValue(int value, bool byFrame) {
-    const auto keepAlive = THolder<CBaseControl>(this);
+    const auto keepAlive = KeepAlive(this);
     m_value = std::clamp(value, m_minimum, m_maximum);
     const float fraction = Fraction(m_value);
     if (m_measured && !byFrame) {
@@ -228,7 +228,7 @@ void CSliderControl::DropStepButtons() {
 }
 
 TSmartIPtr<IDrawable, IID_IDrawable> CSliderControl::FindDrawableDeep(const AnimationHolder& animation,
-                                                                       const std::string& name) {
+                                                                      const std::string& name) {
     TSmartIPtr<IDrawable, IID_IDrawable> found = animation->FindDrawable(name);
     if (found) return found;
     const AnimationHolder inner = FirstHosted(animation->GetDrawable(0));

@@ -19,6 +19,8 @@ public:
 
     void Attach(const std::string& name, const ScreenHolder& screen) override;
     bool Update(const float& dt) override;
+    // Over and leave fire their events only: the button's looks and its
+    // over-event flag are not used.
     void OnOver(ControlHolder self) override;
     void OnLeave(ControlHolder self) override;
     // A press on the knob starts a drag; one on the track moves the knob there.
@@ -61,8 +63,8 @@ private:
     void CreateStepButtons(const ScreenHolder& screen);
     void DropStepButtons();
     static TSmartIPtr<IDrawable, IID_IDrawable> FindDrawableDeep(const AnimationHolder& animation,
-                                                                  const std::string& name);
-    // The track's two ends as they lie on the slider's axis.
+                                                                 const std::string& name);
+    // A point's coordinate on the slider's axis: x when horizontal, else y.
     float Axis(const TPoint<float>& point) const { return m_horizontal ? point.x : point.y; }
     float ClampToTrack(float coordinate) const;
     void PlaceKnob(float coordinate);

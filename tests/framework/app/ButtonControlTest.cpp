@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         button = screen->CreateButton("ok");
-        screen->UpdateRects();
+        Show();
         journal.Watch(*button);
         inside = Centre(*button);
     }
@@ -54,6 +54,20 @@ TEST_F(ButtonControlTest, AClickFiresOverDownUpClickAndOneOverOnly) {
     EXPECT_EQ(Look(), "_leave");
 }
 
+TEST_F(ButtonControlTest, ALayoutHostingTheInterfaceInItsFirstElementWorksAsWell) {
+    const THolder<CControlScreen> wrapped(new CControlScreen());
+    wrapped->Load("t.wrapper", THolder<HGENS::CScene>(), nullptr);
+    const auto inner = wrapped->CreateButton("ok");
+    EXPECT_TRUE(inner->GetAnimation());
+    EXPECT_EQ(inner->GetClickRect(), button->GetClickRect());
+    // A name without a part leaves the button unbound, clickable at (0, 0) only.
+    const auto unbound = wrapped->CreateButton("nothing");
+    EXPECT_FALSE(unbound->GetAnimation());
+    EXPECT_EQ(unbound->GetText(), nullptr);
+    EXPECT_EQ(unbound->GetClickRect(), (TRect<int>{}));
+    wrapped->Destroy();
+}
+
 struct PathCase {
     const char* name;
     std::vector<std::pair<bool, bool>> frames;  // inside, left held
@@ -61,12 +75,14 @@ struct PathCase {
 };
 
 const PathCase kPaths[] = {
-    {"pressed inside, released outside", {{true, false}, {true, true}, {false, true}, {false, false}},
+    {"pressed inside, released outside",
+     {{true, false}, {true, true}, {false, true}, {false, false}},
      {"ok over", "ok down", "ok leave"}},
     {"held when the pointer enters, then pressed again",
      {{false, true}, {true, true}, {true, true}, {true, false}, {true, true}, {true, false}},
      {"ok over", "ok down", "ok up", "ok click"}},
-    {"out and back in while held", {{true, false}, {true, true}, {false, true}, {true, true}, {true, false}},
+    {"out and back in while held",
+     {{true, false}, {true, true}, {false, true}, {true, true}, {true, false}},
      {"ok over", "ok down", "ok leave", "ok over"}},
 };
 

@@ -8,14 +8,14 @@ namespace QX::Testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-const std::vector<std::string> kLooks = {"_checked",          "_unchecked",         "_over_checked", "_over_unchecked",
-                                         "_disabled_checked", "_disabled_unchecked", "_up"};
+const std::vector<std::string> kLooks = {
+    "_checked", "_unchecked", "_over_checked", "_over_unchecked", "_disabled_checked", "_disabled_unchecked", "_up"};
 
 class CheckBoxControlTest : public ControlTest {
 protected:
     void Create(bool checked) {
         box = screen->CreateCheckBox("check", checked);
-        screen->UpdateRects();
+        Show();
         journal.Watch(*box);
         inside = Centre(*box);
     }
@@ -46,8 +46,8 @@ TEST_F(CheckBoxControlTest, AClickTogglesThenAnnouncesThenClicks) {
     EXPECT_EQ(Look(), "_over_unchecked");
     Frame(inside.x, inside.y, false);
     // The return to Over fires the over event again.
-    EXPECT_EQ(journal.Take(), (Lines{"check over", "check down", "check up", "check checked 0", "check click",
-                                     "check over"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"check over", "check down", "check up", "check checked 0", "check click", "check over"}));
     Frame(5, 5, false);
     EXPECT_EQ(Look(), "_unchecked");
     box->SetEnabled(false);

@@ -3,6 +3,7 @@
 #include "framework/app/GameManager.h"
 #include "framework/app/Mouse.h"
 #include "framework/core/AnimationData.h"
+#include "framework/core/GameProperties.h"
 #include "framework/media/TextTable.h"
 #include "tools/writers/FontFile.h"
 #include "tools/writers/PngFile.h"
@@ -93,6 +94,7 @@ std::string ControlDescription() {
     s += Parts("progress", {"all"}) + Sprite("bar", 2, 0, 0);
     s += Track("slider", Sprite("_button_rect", 4, -10, -6), 200, 0);
     s += Track("vslider", Sprite("_button_rect", 5, -6, -10), 0, 80);
+    s += Track("flat", Sprite("_button_rect", 4, -10, -6), 0, 0);
 
     s += "r.CreateModule(\"t\"); r.CreateAnimationData(\"layout\");";
     s += Host("_item_ok", "button", -300, -200);
@@ -102,9 +104,12 @@ std::string ControlDescription() {
     s += Host("_item_volume", "slider", -300, 50);
     s += Host("_item_volume_up", "button", -350, 50);
     s += Host("_item_volume_down", "button", -50, 50);
+    s += Host("_item_flat", "flat", -300, 150);
     s += Host("_item_players", "list", 50, -250);
     s += Host("_item_players_slider", "vslider", 170, -250);
     for (int k = 1; k <= 3; ++k) s += Host("_item_mode_radio_" + std::to_string(k), "check", 100, 100 + 30 * k);
+    // A layout that hosts the real one in its first element.
+    s += "r.CreateAnimationData(\"wrapper\");" + Sprite("inner", -1, 0, 0) + "r.AddSubstAnimation(\"t\", \"layout\");";
     return s;
 }
 
@@ -177,14 +182,28 @@ void CControlJournal::Value(HGENS::ControlHolder c) {
 
 void ControlTest::SetUp() {
     CMediaTest::SetUp();
+    THolder<CGameProperties> properties = GetGameProperties();
+    properties->m_width = 800;
+    properties->m_height = 600;
+    const std::string layout = LoadContent();
+    THolder<CMouse> mouse = GetMouse();
+    mouse->m_x = mouse->m_y = 0;
+    screen = new CControlScreen();
+    screen->Load(layout, THolder<HGENS::CScene>(), nullptr);
+}
+
+void ControlTest::Show() {
+    // The first update finds the layout shown: the rectangles are taken and
+    // the controls run from the next update on.
+    Frame(5, 5, false);
+}
+
+std::string ControlTest::LoadContent() {
     AddFile("Texture\\0.png", Content::WritePng(Content::CPicture(256, 256, 0xFFFFFFFF)));
     AddFile(Content::FontFileName(0), Content::WriteFontFile(ControlFont()));
     AddFile(Content::FontPageName(0, 0) + ".png", Content::WritePng(Content::CPicture(512, 32, 0xFFFFFFFF)));
     LoadScript(ControlDescription());
-    THolder<CMouse> mouse = GetMouse();
-    mouse->m_x = mouse->m_y = 0;
-    screen = new CControlScreen();
-    screen->Load("t.layout", THolder<HGENS::CScene>(), nullptr);
+    return "t.layout";
 }
 
 void ControlTest::TearDown() {

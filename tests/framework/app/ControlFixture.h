@@ -43,6 +43,7 @@ private:
     void Checked(HGENS::ControlHolder c);
     void Text(HGENS::ControlHolder c);
     void Selection(HGENS::ControlHolder c);
+    // Named after the sender: the scroll slider.
     void Scroll(HGENS::ControlHolder c) { Note(c, "scroll"); }
     void Items(HGENS::ControlHolder c) { Note(c, "items"); }
     void Value(HGENS::ControlHolder c);
@@ -54,10 +55,14 @@ class ControlTest : public CMediaTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Loads the description and answers the layout the screen shows.
+    virtual std::string LoadContent();
 
     // One frame: the mouse at (x, y) with the left button held or not, a key
     // pressed in this frame (0: none), then the screen's update.
     void Frame(int x, int y, bool left, int key = 0);
+    // Ends the screen's appearing phase with the pointer away from everything.
+    void Show();
     // The frames of a click at (x, y): over, press, release.
     void ClickAt(int x, int y);
     // The look being played: the part of `names` whose start is the

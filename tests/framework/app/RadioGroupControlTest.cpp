@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         group = screen->CreateRadioGroup("mode", 0);
-        screen->UpdateRects();
+        Show();
         journal.Watch(*group);
         for (const auto& option : group->GetOptions()) journal.Watch(*option);
     }

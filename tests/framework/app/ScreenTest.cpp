@@ -211,6 +211,18 @@ TEST_F(HotkeyConfirmationTest, AConfirmedHotkeyEndsEveryLaterActivePhaseAtOnce) 
     EXPECT_EQ(Lines(journal.begin(), journal.begin() + 3), (Lines{"screen Show", "screen Shown", "screen Hide"}));
 }
 
+TEST_F(HotkeyConfirmationTest, AScreenDestroyedBeforeTheAnswerLeavesNoCallToItself) {
+    EXPECT_EQ(popup->GetDeactivatedEvent().size(), 1u);
+    manager->DestroyScreen(screen);
+    screen.Reset();
+    EXPECT_TRUE(popup->GetDeactivatedEvent().empty());
+    Press(KEY_ENTER);
+    Frame();
+    EXPECT_EQ(popup->GetResult(), "yes");
+    // The popup hides and ends without calling the screen that asked.
+    RunFrames(kFramesToActive);
+}
+
 TEST_F(HotkeyConfirmationTest, NoRemovesThePopupPostsNothingAndReplaysShow) {
     Press(KEY_ESCAPE);
     FramesUntilGone(popup);

@@ -1,10 +1,10 @@
 // The demo content pack read by the real registry: the description, the
 // pictures it names, the font and the text table fit together.
-#include "framework/media/ObjectData.h"
-#include "framework/media/Scene.h"
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/Font.h"
 #include "framework/media/Image.h"
+#include "framework/media/ObjectData.h"
+#include "framework/media/Scene.h"
 #include "framework/media/TextTable.h"
 #include "tests/framework/media/MediaFixture.h"
 
@@ -21,8 +21,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 3);
-    EXPECT_TRUE(Logged("Resource description: 3 modules, 4 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 6);
+    EXPECT_TRUE(Logged("Resource description: 6 modules, 10 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
@@ -56,11 +56,20 @@ TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
     struct {
         const char* style;
         const char* key;
-    } const styles[] = {{"interfaces.hello", "interfaces.hello"}, {"splash.title", "splash.title"}};
-    for (int n = 0; auto& s : styles) {
-        auto style = registry->GetTextDescription(n++);
-        ASSERT_TRUE(style);
-        EXPECT_STREQ(style->GetName(), s.style);
+    } const styles[] = {{"confirm.phrase", "confirm.phrase"},
+                        {"confirm.answer", "confirm.answer"},
+                        {"interfaces.hello", "interfaces.hello"},
+                        {"splash.title", "splash.title"}};
+    // Styles are numbered across the modules in the order of their names.
+    const auto find = [&registry](const char* name) {
+        for (int n = 0;; ++n) {
+            auto style = registry->GetTextDescription(n);
+            if (!style || std::string(style->GetName()) == name) return style;
+        }
+    };
+    for (auto& s : styles) {
+        auto style = find(s.style);
+        ASSERT_TRUE(style) << s.style;
         EXPECT_STREQ(style->GetText(), registry->GetText(s.key)) << s.key;
         EXPECT_STRNE(style->GetText(), L"") << s.key;
     }

@@ -168,7 +168,11 @@ TEST_F(SavedProfilesTest, EveryFieldButTheChosenLevelSurvivesASaveAndALoad) {
     }
     EXPECT_EQ(store->GetHighScores().front().Name, L"B\u00f6b \u4e2d");
     EXPECT_EQ(Saved(*store), saved);
-    EXPECT_TRUE(engine->LogLines().empty());
+    // Applying the custom cursor looks its animation up in a registry that is
+    // empty here; nothing else is logged.
+    std::vector<std::string> lines = engine->LogLines();
+    std::erase(lines, std::string("Module \"cursor\" not found"));
+    EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
 }
 
 TEST_F(SavedProfilesTest, ACurrentNameNotAmongThePlayersMakesTheFirstCurrentWithItsSettingsLive) {
