@@ -1,6 +1,7 @@
 // The real program on the demo pack, played by a script on the engine this
 // test program is linked with: it starts, draws its first screen, and ends
-// when Escape is pressed. The frames go to the build folder as PNG files.
+// when its window is closed and the question answered with Enter. The frames
+// go to the build folder as PNG files.
 #include <gtest/gtest.h>
 
 #include "tests/support/ProgramRun.h"
@@ -17,12 +18,12 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
     ASSERT_TRUE(result.ended) << result.Report();
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_EQ(result.exitCode, 0);
-    // Escape ends the program within a few frames, not at the time limit.
-    EXPECT_LE(result.frames, kEscapeAt / 20 + 5) << result.Report();
+    // The answer ends the program within a few frames, not at the time limit.
+    EXPECT_LE(result.frames, kEscapeAt / 20 + 30) << result.Report();
 
     EXPECT_TRUE(result.HasLogLine("Resource description: ")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Create screen \"WelcomeScreen\"")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Destroy screen \"WelcomeScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Create screen \"splash_screen2\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Create screen \"confirm_screen\"")) << result.Report();
     // The settings are saved at the end: four values at least.
     EXPECT_GE(result.settingFile.size(), 16u) << result.Report();
 
@@ -34,10 +35,10 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
     EXPECT_TRUE(program.WriteFrames(result)) << program.FrameFolder();
 }
 
-TEST(ScriptedRun, FirstScreenIsDrawnAndEscapeEndsTheProgram) {
+TEST(ScriptedRun, FirstScreenIsDrawnAndClosingTheWindowEndsTheProgram) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).At(kEscapeAt).Capture("first").Press(HGEK_ESCAPE);
+    script.TimeLimit(5000).At(kEscapeAt).Capture("first").Close().Wait(200).Press(HGEK_ENTER);
     const SRunResult result = program.Run(script);
     ExpectFirstScreenThenEnd(program, result);
     if (const auto* first = result.Capture("first")) {
@@ -53,10 +54,12 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         # Start, wait for the first screen, look at it, leave.
         frame 20
         limit 5000
-        waitlog 3000 Create screen "WelcomeScreen"
+        waitlog 3000 Create screen "splash_screen2"
         at 200 capture first
         move 400 300
-        press escape
+        close
+        wait 200
+        press enter
     )",
                              error))
         << error;
