@@ -7,6 +7,8 @@ find_package(ZLIB REQUIRED)
 find_package(GIF 5 REQUIRED)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(OPENJPEG REQUIRED IMPORTED_TARGET libopenjp2)
+# Encodes the Ogg Vorbis sounds of the demo pack and of the sound tests.
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 
 # Debian's AngelScript ships neither pkg-config nor a CMake file.
 find_path(ANGELSCRIPT_INCLUDE_DIR angelscript.h REQUIRED)

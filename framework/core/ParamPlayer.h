@@ -89,6 +89,23 @@ struct TParamTraits<PARAM_ZOOM> : TParamTraitsBase<TPoint<float>> {
     static auto GetTrack(const auto& data) { return data->GetZoomTrack(); }
 };
 
+// Every new key of an action track acts, also one that repeats the code
+// before it.
+template <>
+struct TParamTraits<PARAM_ACTION_SOUND> : TParamTraitsBase<int> {
+    static constexpr int kDefault = 0;
+    static constexpr bool kChangeByIndex = true;
+    static auto GetTrack(const auto& data) { return data->GetActionSoundTrack(); }
+};
+
+// A particle system that has seen no command key is stopped; a repeated
+// command does not act again.
+template <>
+struct TParamTraits<PARAM_PARTICLE_COMMAND> : TParamTraitsBase<int> {
+    static constexpr int kDefault = 2;
+    static auto GetTrack(const auto& data) { return data->GetCommandTrack(); }
+};
+
 // Command keys are built by the element from its data's records; a key
 // applies from its time stamp on, and every newly current key counts as a
 // change, even one equal to the key before.
@@ -136,6 +153,13 @@ struct TParamPlayer {
     {
         if (!data) return;
         THolder<Track> source = Traits::GetTrack(data);
+        track = source ? source : Track::Create();
+        UpdateDuration();
+    }
+
+    // Plays a track that is not the property's usual one, such as a
+    // second resource-id track.
+    void PlayTrack(const THolder<Track>& source) {
         track = source ? source : Track::Create();
         UpdateDuration();
     }

@@ -1,6 +1,8 @@
 // The element each kind of object data makes: one line per kind.
 #include "framework/media/Clipping.h"
 #include "framework/media/ObjectData.h"
+#include "framework/media/Particle.h"
+#include "framework/media/SoundObject.h"
 #include "framework/media/SpriteObject.h"
 #include "framework/media/TextSpriteObject.h"
 
@@ -11,6 +13,8 @@ const std::vector<CElementCreatorEntry>& BuiltInElementCreators() {
         {EElementKind::Sprite, &CSpriteObject::Create},
         {EElementKind::TextSprite, &CTextSpriteObject::Create},
         {EElementKind::Clipping, &CClipping::Create},
+        {EElementKind::Particle, &CParticle::Create},
+        {EElementKind::Sound, &CSoundObject::Create},
     };
     return creators;
 }

@@ -1,15 +1,15 @@
 #pragma once
 // Sound files written by the tests: a 16-bit PCM WAV by hand and an Ogg
-// Vorbis file through libvorbis's encoder. Both hold a quiet sine tone.
-
-#include <ogg/ogg.h>
-#include <vorbis/vorbisenc.h>
+// Vorbis file through the content writers' encoder. Both hold a quiet sine
+// tone.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/writers/OggFile.h"
 
 namespace QX::Testing {
 
@@ -48,64 +48,8 @@ inline Bytes MakeWav(int milliseconds, int rate = 22050) {
 
 // Mono Ogg Vorbis.
 inline Bytes MakeOgg(int milliseconds, int rate = 44100) {
-    const std::vector<float> tone = Tone(rate, milliseconds);
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, rate, 0.1f) != 0) throw std::runtime_error("vorbis init failed");
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-
-    Bytes out;
-    ogg_page page;
-    auto putPage = [&] {
-        out.insert(out.end(), page.header, page.header + page.header_len);
-        out.insert(out.end(), page.body, page.body + page.body_len);
-    };
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    while (ogg_stream_flush(&stream, &page) != 0) putPage();
-
-    constexpr int kBlock = 1024;
-    std::size_t done = 0;
-    bool ended = false;
-    while (!ended) {
-        const int n = static_cast<int>(std::min<std::size_t>(kBlock, tone.size() - done));
-        if (n > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, n);
-            for (int i = 0; i < n; ++i) buffer[0][i] = tone[done + i];
-            done += static_cast<std::size_t>(n);
-        }
-        vorbis_analysis_wrote(&dsp, n);  // 0 marks the end
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0) {
-                    putPage();
-                    if (ogg_page_eos(&page)) ended = true;
-                }
-            }
-        }
-        if (n == 0) ended = true;
-    }
-    while (ogg_stream_flush(&stream, &page) != 0) putPage();
-
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
+    Bytes out = Content::WriteOggVorbis(Tone(rate, milliseconds), rate);
+    if (out.empty()) throw std::runtime_error("vorbis init failed");
     return out;
 }
 

@@ -141,6 +141,16 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
     EXPECT_EQ(names, expected);
 }
 
+TEST_F(DemoPack, EffectsAreAParticleDescriptionAndOggSounds) {
+    ASSERT_TRUE(s_built);
+    EXPECT_EQ(ByName().at("Particle\\0.psi")->size(), 128u);
+    for (const char* name : {"Sound\\click_menu.ogg", "Sound\\mouse_over.ogg", "Sound\\music_game_menu.ogg"}) {
+        const Bytes& ogg = *ByName().at(name);
+        ASSERT_GT(ogg.size(), 4u) << name;
+        EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS") << name;
+    }
+}
+
 TEST_F(DemoPack, EveryTexturePictureHasItsPaintingsSize) {
     ASSERT_TRUE(s_built);
     std::map<std::string, const CPainting*> paintings;

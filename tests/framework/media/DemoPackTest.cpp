@@ -2,8 +2,11 @@
 // pictures it names, the font and the text table fit together.
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/Font.h"
+#include "framework/media/GameSound.h"
 #include "framework/media/Image.h"
+#include "framework/media/Music.h"
 #include "framework/media/ObjectData.h"
+#include "framework/media/Particle.h"
 #include "framework/media/Scene.h"
 #include "framework/media/TextTable.h"
 #include "tests/framework/media/MediaFixture.h"
@@ -21,8 +24,8 @@ protected:
 
 TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     auto registry = LoadDescription();
-    EXPECT_EQ(registry->GetModuleCount(), 6);
-    EXPECT_TRUE(Logged("Resource description: 6 modules, 10 textures, 1 fonts, " +
+    EXPECT_EQ(registry->GetModuleCount(), 7);
+    EXPECT_TRUE(Logged("Resource description: 7 modules, 11 textures, 1 fonts, " +
                        std::to_string(HGENS::GetTextCount()) + " texts"));
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
@@ -47,6 +50,29 @@ TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
         }
     }
     EXPECT_EQ(CountLogged("Can't load"), 0);
+}
+
+TEST_F(DemoPackTest, SparklesEffectsAndMusicPlayFromThePack) {
+    auto registry = LoadDescription();
+    THolder<IAnimation> sparkles = registry->GetAnimationDataByPath("effects.sparkles")->CreateAnimation();
+    TSmartIPtr<IDrawable, IID_IDrawable> drawable = sparkles->GetDrawable(0);
+    auto* particle = dynamic_cast<HGENS::CParticle*>(drawable.Get());
+    ASSERT_NE(particle, nullptr);
+    engine->SetFrameDelta(0.02f);
+    sparkles->PlayPart("_idle", 0, false);
+    for (int i = 0; i < 10; ++i) sparkles->Update(20.0f);
+    ASSERT_NE(particle->GetSystem(), nullptr);
+    EXPECT_GT(particle->GetSystem()->GetParticlesAlive(), 0);
+    drawable.Reset();
+    sparkles->Clear();
+
+    THolder<HGENS::CGameSound> sounds(new HGENS::CGameSound());
+    for (const char* name : {"click_menu", "mouse_over"}) sounds->Play(name);
+    sounds->Update(10.0f);
+    THolder<HGENS::CMusic> music(new HGENS::CMusic());
+    music->Play("music_game_menu", true);
+    EXPECT_EQ(engine->Sounds().ActiveChannels().size(), 3u);
+    EXPECT_FALSE(engine->HasLogLine("NOT FOUND"));
 }
 
 TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {

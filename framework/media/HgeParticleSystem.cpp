@@ -1,0 +1,226 @@
+#include "framework/media/HgeParticleSystem.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+HGE* hgeParticleSystem::s_hge = nullptr;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+class CLittleEndian {
+public:
+    explicit CLittleEndian(const std::uint8_t* data) : m_data(data) {}
+
+    std::uint32_t Word(std::size_t offset) const {
+        const std::uint8_t* p = m_data + offset;
+        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    }
+    float Float(std::size_t offset) const { return std::bit_cast<float>(Word(offset)); }
+    hgeColor Color(std::size_t offset) const {
+        return hgeColor(Float(offset), Float(offset + 4), Float(offset + 8), Float(offset + 12));
+    }
+    std::uint8_t Byte(std::size_t offset) const { return m_data[offset]; }
+
+private:
+    const std::uint8_t* m_data;
+};
+
+// The emission of one step rounded to the nearest whole particle. The value
+// is bounded first so that rounding never leaves the range of a long.
+long RoundParticles(float needed) {
+    constexpr float kBound = 1.0e9f;
+    if (!(needed > -kBound)) return 0;
+    if (needed > kBound) needed = kBound;
+    return std::lrintf(needed);
+}
+
+}  // namespace
+
+bool ReadParticleSystemInfo(const void* data, std::size_t size, hgeParticleSystemInfo& info) {
+    if (!data || size < hgeParticleSystemInfo::kFileSize) return false;
+    const CLittleEndian in(static_cast<const std::uint8_t*>(data));
+    hgeParticleSystemInfo read;
+    read.sprite = info.sprite;
+    read.emission = static_cast<std::int32_t>(in.Word(4));
+    read.lifetime = in.Float(8);
+    read.particleLifeMin = in.Float(12);
+    read.particleLifeMax = in.Float(16);
+    read.direction = in.Float(20);
+    read.spread = in.Float(24);
+    read.relative = in.Byte(28) != 0;
+    read.speedMin = in.Float(32);
+    read.speedMax = in.Float(36);
+    read.gravityMin = in.Float(40);
+    read.gravityMax = in.Float(44);
+    read.radialAccelMin = in.Float(48);
+    read.radialAccelMax = in.Float(52);
+    read.tangentialAccelMin = in.Float(56);
+    read.tangentialAccelMax = in.Float(60);
+    read.sizeStart = in.Float(64);
+    read.sizeEnd = in.Float(68);
+    read.sizeVar = in.Float(72);
+    read.spinStart = in.Float(76);
+    read.spinEnd = in.Float(80);
+    read.spinVar = in.Float(84);
+    read.colorStart = in.Color(88);
+    read.colorEnd = in.Color(104);
+    read.colorVar = in.Float(120);
+    read.alphaVar = in.Float(124);
+    info = read;
+    return true;
+}
+
+hgeParticleSystem::hgeParticleSystem(const char* filename, hgeSprite* sprite, float rate) {
+    s_hge = hgeCreate(HGE_VERSION);
+    std::uint32_t size = 0;
+    void* data = filename ? s_hge->Resource_Load(filename, &size) : nullptr;
+    if (data) {
+        // A short file leaves the description empty: such a system never emits.
+        ReadParticleSystemInfo(data, size, info);
+        s_hge->Resource_Free(data);
+    }
+    info.sprite = sprite;
+    m_updateInterval = rate != 0.0f ? 1.0f / rate : 0.0f;
+    m_box.Clear();
+}
+
+hgeParticleSystem::~hgeParticleSystem() { s_hge->Release(); }
+
+void hgeParticleSystem::Fire() {
+    m_age = info.lifetime == kEndless ? kEndless : 0.0f;
+    m_timeResidue = 0.0f;
+}
+
+void hgeParticleSystem::Stop(bool kill) {
+    m_age = kStopped;
+    if (kill) {
+        m_particlesAlive = 0;
+        m_box.Clear();
+    }
+}
+
+void hgeParticleSystem::MoveTo(float x, float y, bool moveParticles) {
+    if (moveParticles) {
+        const float dx = x - m_location.x;
+        const float dy = y - m_location.y;
+        for (int i = 0; i < m_particlesAlive; ++i) {
+            m_particles[i].location.x += dx;
+            m_particles[i].location.y += dy;
+        }
+        m_prevLocation.x += dx;
+        m_prevLocation.y += dy;
+    } else {
+        // A stopped emitter jumps; a running one spreads its next particles
+        // along the path it moved.
+        m_prevLocation = m_age == kStopped ? hgeVector(x, y) : m_location;
+    }
+    m_location = hgeVector(x, y);
+}
+
+void hgeParticleSystem::Update(float dt) {
+    // A time that is no number would stop the clock for good.
+    if (!std::isfinite(dt)) return;
+    if (m_updateInterval <= 0.0f) {
+        Step(dt);
+        return;
+    }
+    m_timeResidue += dt;
+    if (m_timeResidue < m_updateInterval) return;
+    Step(m_updateInterval);
+    // The same as taking whole intervals off one by one, without a loop
+    // that a long stall would make long.
+    m_timeResidue = std::fmod(m_timeResidue, m_updateInterval);
+}
+
+void hgeParticleSystem::Step(float t) {
+    if (m_age >= 0.0f) {
+        m_age += t;
+        if (m_age >= info.lifetime) m_age = kStopped;
+    }
+    if (m_trackBox) m_box.Clear();
+    MoveParticles(t);
+    if (m_age != kStopped) Emit(t);
+    m_prevLocation = m_location;
+}
+
+void hgeParticleSystem::MoveParticles(float t) {
+    for (int i = 0; i < m_particlesAlive;) {
+        hgeParticle& p = m_particles[i];
+        p.age += t;
+        if (p.age >= p.life) {
+            // The last live particle takes this slot, which is handled again.
+            --m_particlesAlive;
+            p = m_particles[m_particlesAlive];
+            continue;
+        }
+        hgeVector radial = p.location - m_location;
+        radial.Normalize();
+        const hgeVector tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+        radial *= p.radialAccel;
+        p.velocity += (radial + tangential) * t;
+        p.velocity.y += p.gravity * t;
+        p.location += p.velocity;
+        p.spin += p.spinDelta * t;
+        p.size += p.sizeDelta * t;
+        p.color += p.colorDelta * t;
+        if (m_trackBox) m_box.Encapsulate(p.location.x, p.location.y);
+        ++i;
+    }
+}
+
+void hgeParticleSystem::Emit(float t) {
+    const float needed = static_cast<float>(info.emission) * t + m_emissionResidue;
+    const long count = RoundParticles(needed);
+    m_emissionResidue = needed - static_cast<float>(count);
+    const auto random = [](float low, float high) { return s_hge->Random_Float(low, high); };
+    for (long n = 0; n < count && m_particlesAlive < kMaxParticles; ++n) {
+        hgeParticle& p = m_particles[m_particlesAlive];
+        p.age = 0.0f;
+        p.life = random(info.particleLifeMin, info.particleLifeMax);
+
+        p.location = m_prevLocation + (m_location - m_prevLocation) * random(0.0f, 1.0f);
+        p.location.x += random(-2.0f, 2.0f);
+        p.location.y += random(-2.0f, 2.0f);
+
+        float angle = info.direction - kPi / 2.0f + random(0.0f, info.spread) - info.spread / 2.0f;
+        if (info.relative) angle += (m_prevLocation - m_location).Angle() + kPi / 2.0f;
+        p.velocity = hgeVector(std::cos(angle), std::sin(angle)) * random(info.speedMin, info.speedMax);
+
+        p.gravity = random(info.gravityMin, info.gravityMax);
+        p.radialAccel = random(info.radialAccelMin, info.radialAccelMax);
+        p.tangentialAccel = random(info.tangentialAccelMin, info.tangentialAccelMax);
+
+        p.size = random(info.sizeStart, info.sizeStart + (info.sizeEnd - info.sizeStart) * info.sizeVar);
+        p.sizeDelta = (info.sizeEnd - p.size) / p.life;
+        p.spin = random(info.spinStart, info.spinStart + (info.spinEnd - info.spinStart) * info.spinVar);
+        p.spinDelta = (info.spinEnd - p.spin) / p.life;
+
+        const hgeColor& from = info.colorStart;
+        const hgeColor& to = info.colorEnd;
+        p.color.r = random(from.r, from.r + (to.r - from.r) * info.colorVar);
+        p.color.g = random(from.g, from.g + (to.g - from.g) * info.colorVar);
+        p.color.b = random(from.b, from.b + (to.b - from.b) * info.colorVar);
+        p.color.a = random(from.a, from.a + (to.a - from.a) * info.alphaVar);
+        p.colorDelta = hgeColor((to.r - p.color.r) / p.life, (to.g - p.color.g) / p.life, (to.b - p.color.b) / p.life,
+                                (to.a - p.color.a) / p.life);
+
+        if (m_trackBox) m_box.Encapsulate(p.location.x, p.location.y);
+        ++m_particlesAlive;
+    }
+}
+
+void hgeParticleSystem::Render() {
+    hgeSprite* sprite = info.sprite;
+    if (!sprite) return;
+    const std::uint32_t kept = sprite->GetColor(0);
+    for (int i = 0; i < m_particlesAlive; ++i) {
+        const hgeParticle& p = m_particles[i];
+        sprite->SetColor(p.color.GetARGB());
+        sprite->RenderEx(p.location.x, p.location.y, p.spin * p.age, p.size);
+    }
+    sprite->SetColor(kept);
+}
