@@ -13,13 +13,17 @@ using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
 constexpr int kEscapeAt = 300;
+// The question shows for this long before it is answered.
+constexpr int kAnswerAfter = 600;
+// and goes in this long after the answer.
+constexpr int kQuestionHides = 300;
 
 void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& result) {
     ASSERT_TRUE(result.ended) << result.Report();
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_EQ(result.exitCode, 0);
     // The answer ends the program within a few frames, not at the time limit.
-    EXPECT_LE(result.frames, kEscapeAt / 20 + 30) << result.Report();
+    EXPECT_LE(result.frames, (kEscapeAt + kAnswerAfter + kQuestionHides) / 20 + 5) << result.Report();
 
     EXPECT_TRUE(result.HasLogLine("Resource description: ")) << result.Report();
     EXPECT_TRUE(result.HasLogLine("Create screen \"splash_screen2\"")) << result.Report();
@@ -38,7 +42,7 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
 TEST(ScriptedRun, FirstScreenIsDrawnAndClosingTheWindowEndsTheProgram) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).At(kEscapeAt).Capture("first").Close().Wait(200).Press(HGEK_ENTER);
+    script.TimeLimit(5000).At(kEscapeAt).Capture("first").Close().Wait(kAnswerAfter).Press(HGEK_ENTER);
     const SRunResult result = program.Run(script);
     ExpectFirstScreenThenEnd(program, result);
     if (const auto* first = result.Capture("first")) {
@@ -58,7 +62,7 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         at 200 capture first
         move 400 300
         close
-        wait 200
+        wait 600
         press enter
     )",
                              error))

@@ -36,7 +36,7 @@ std::vector<std::uint8_t> SettingWithAnn() {
 
 // The window's close box, answered "yes" with Enter.
 CInputScript& CloseAndConfirm(CInputScript& script) {
-    return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(200).Press(HGEK_ENTER);
+    return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 }
 
 CInputScript& Leave(CInputScript& script, const char* next) {

@@ -34,7 +34,7 @@ TEST(ScriptedRun, PointerKeysAndTextReachTheProgram) {
         .Wait(200)
         .Close()
         .WaitForLog("Create screen \"confirm_screen\"", 2000)
-        .Wait(200)
+        .Wait(600)
         .Press(HGEK_ENTER);
     bool pointerSeen = false, shiftHeld = false, shiftReleased = false;
     program.SetFrameObserver([&](int frame) {
