@@ -76,12 +76,12 @@ int PreloadTextures(std::initializer_list<const char*> modules) {
     cache->BeginLoading();
     // The cache reports 1 once its cursor has walked the whole set, so the
     // loop also ends when nothing was queued or some were loaded already.
-    int loads = 0;
+    int steps = 0;
     while (cache->GetLoadProgress() != 1.0f) {
         cache->LoadNext();
-        ++loads;
+        ++steps;
     }
-    return loads;
+    return steps;
 }
 
 bool CApplication::Init() {

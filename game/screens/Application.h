@@ -81,7 +81,7 @@ private:
 
 // Queues the textures of the modules and loads them one at a time on this
 // thread, until the cache's progress reaches exactly 1: all but the last of
-// them, or all when some were loaded before. Returns the loads made.
+// them, or all when some were loaded before. Returns the steps taken.
 int PreloadTextures(std::initializer_list<const char*> modules);
 
 // The start-up record's factory; the caller owns the result.
