@@ -2,13 +2,19 @@
 // 10,000 sprites of 4 textures in mixed and in sorted texture order, and
 // SDL2's own OpenGL renderer drawing the same sprites with SDL_RenderGeometry.
 // Each frame ends by reading one pixel back, so the GPU work is counted.
+// At the end the engine's rate is given against SDL's for each order, from
+// the best repetition of each (--benchmark_repetitions=N), and the engine's
+// draw calls per frame beside it.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/gl/GlEngine.h"
@@ -183,13 +189,55 @@ BENCHMARK_CAPTURE(EngineQuads, sorted, true)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK_CAPTURE(SdlRendererQuads, mixed, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SdlRendererQuads, sorted, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Prints as usual and keeps each benchmark's best rate and its draw calls.
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    CRatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // With --benchmark_report_aggregates_only only the medians come.
+            const bool counted = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+            if (!counted || run.error_occurred) continue;
+            const auto rate = run.counters.find("items_per_second");
+            if (rate == run.counters.end()) continue;
+            SBest& best = m_best[run.run_name.function_name];
+            if (rate->second.value <= best.rate) continue;
+            best.rate = rate->second.value;
+            const auto calls = run.counters.find("draw_calls");
+            best.drawCalls = calls == run.counters.end() ? 0 : calls->second.value;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* order : {"mixed", "sorted"}) {
+            const SBest engine = m_best["EngineQuads/" + std::string(order)];
+            const SBest sdl = m_best["SdlRendererQuads/" + std::string(order)];
+            if (engine.rate <= 0 || sdl.rate <= 0) continue;
+            std::printf(
+                "%-6s engine %.0f quads/s, SDL_RenderGeometry %.0f quads/s: ratio %.2f, %.0f draw calls a frame\n",
+                order, engine.rate, sdl.rate, engine.rate / sdl.rate, engine.drawCalls);
+        }
+    }
+
+private:
+    struct SBest {
+        double rate = 0;
+        double drawCalls = 0;
+    };
+    std::map<std::string, SBest> m_best;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -25,9 +25,11 @@ endfunction()
 # on. The support source sets the drivers that let the tests run with no
 # display and no sound card. FILES takes only those files of the folder,
 # EXCLUDE leaves some out, and PREFIX goes before every test's name, for one
-# source built into two programs.
+# source built into two programs. LOCK names a resource that the program's
+# tests share with others of the same LOCK, so ctest never runs them at once
+# (programs that write the byte code beside the game's binary).
 function(quendolin_folder_tests name folder)
-  cmake_parse_arguments(T "GL" "PREFIX" "LIBS;FILES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "GL" "PREFIX;LOCK" "LIBS;FILES;EXCLUDE" ${ARGN})
   if(T_FILES)
     list(TRANSFORM T_FILES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE sources)
   else()
@@ -48,8 +50,13 @@ function(quendolin_folder_tests name folder)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set(lock)
+  if(T_LOCK)
+    set(lock PROPERTIES RESOURCE_LOCK ${T_LOCK})
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${T_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    ${lock})
 endfunction()

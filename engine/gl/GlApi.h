@@ -18,11 +18,17 @@ namespace Engine {
     X(BindBuffer) X(BufferData) X(BufferSubData) X(CreateShader) X(ShaderSource) X(CompileShader)      \
     X(GetShaderiv) X(GetShaderInfoLog) X(DeleteShader) X(CreateProgram) X(AttachShader)                \
     X(BindAttribLocation) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(DeleteProgram)         \
-    X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(EnableVertexAttribArray)           \
+    X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform4f) X(EnableVertexAttribArray)           \
     X(VertexAttribPointer) X(GenVertexArrays) X(BindVertexArray) X(DeleteVertexArrays)                 \
     X(GenFramebuffers) X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D)                \
     X(CheckFramebufferStatus) X(BlitFramebuffer) X(GenSamplers) X(DeleteSamplers) X(BindSampler)       \
-    X(SamplerParameteri) X(MapBufferRange) X(UnmapBuffer) X(DrawElementsBaseVertex)
+    X(SamplerParameteri) X(MapBufferRange) X(UnmapBuffer) X(DrawElementsBaseVertex)                   \
+    X(VertexAttribIPointer) X(DetachShader)
+
+// Drawing owns the texture units below this one; uploads and read-backs
+// bind here so that they never disturb what drawing has bound. Every GL 3.3
+// context has at least 48 units in all.
+constexpr GLenum kWorkTextureUnit = GL_TEXTURE0 + 47;
 
 struct SGlApi {
 #define QUENDOLIN_GL_MEMBER(name) decltype(&::gl##name) name = nullptr;

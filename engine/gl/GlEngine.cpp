@@ -234,7 +234,14 @@ bool CGlEngine::Gfx_BeginScene(HTARGET target) {
         return false;
     }
     SScene scene{target, m_screenFramebuffer, m_width, m_height, {0, 0, 0, 0}, STransform{}};
-    if (target) {
+    if (!target) {
+        // A window of the picture's own size is drawn into directly; the
+        // screen framebuffer and its scaled copy serve only other sizes.
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(m_window, &w, &h);
+        m_screenDirect = w == m_width && h == m_height;
+        if (m_screenDirect) scene.framebuffer = 0;
+    } else {
         const STargetRecord* found = FindTarget(target);
         if (!found) return false;
         scene.framebuffer = found->device;
@@ -261,6 +268,10 @@ void CGlEngine::Gfx_EndScene() {
 }
 
 void CGlEngine::Present() {
+    if (m_screenDirect) {
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     const SLetterbox box = SLetterbox::Fit(m_width, m_height, w, h);
@@ -320,6 +331,10 @@ void CGlEngine::Gfx_SetTextureClamp(bool clamp) {
 bool CGlEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) {
     if (!Ready() || !pixels || width <= 0 || height <= 0) return false;
     m_renderer->Flush();
+    if (target == 0 && m_screenDirect) {
+        ReadWindow(pixels, width, height);
+        return true;
+    }
     if (target == 0) {
         m_textures->ReadFramebuffer(m_screenFramebuffer, m_width, m_height, pixels, width, height);
         return true;
@@ -328,6 +343,19 @@ bool CGlEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int wid
     if (!found) return false;
     m_textures->ReadFramebuffer(found->device, found->width, found->height, pixels, width, height);
     return true;
+}
+
+void CGlEngine::ReadWindow(std::uint32_t* pixels, int width, int height) {
+    // The window's row 0 is the picture's bottom row.
+    std::vector<std::uint32_t> window(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+    m_textures->ReadFramebuffer(0, m_width, m_height, window.data(), m_width, m_height);
+    const int rows = std::min(height, m_height);
+    const auto columns = static_cast<size_t>(std::min(width, m_width));
+    for (int row = 0; row < rows; ++row) {
+        const std::uint32_t* from =
+            window.data() + static_cast<size_t>(m_height - 1 - row) * static_cast<size_t>(m_width);
+        std::copy(from, from + columns, pixels + static_cast<size_t>(row) * static_cast<size_t>(width));
+    }
 }
 
 bool CGlEngine::CreateTextureStore(STextureRecord& texture, const std::uint32_t* texels) {

@@ -1,8 +1,9 @@
 #pragma once
-// The real engine: an SDL2 window with an OpenGL 3.3 core context. Each
-// frame is drawn into a framebuffer of the logical size and then copied to
-// the window scaled and letterboxed, so switching between windowed and full
-// screen keeps the context, its textures and its targets.
+// The real engine: an SDL2 window with an OpenGL 3.3 core context. A frame
+// is drawn straight into a window of the logical size; for a window of
+// another size it is drawn into a framebuffer of the logical size and then
+// copied to the window scaled and letterboxed, so switching between windowed
+// and full screen keeps the context, its textures and its targets.
 
 #include <SDL2/SDL.h>
 
@@ -79,6 +80,10 @@ private:
     bool InScene() const { return Ready() && !m_scenes.empty(); }
     void BindScene(const SScene& scene);
     void Present();
+    // The window's picture as Target_ReadPixels gives it: during a frame
+    // what is drawn so far; once shown, what the window keeps of it
+    // (offscreen surfaces keep it all).
+    void ReadWindow(std::uint32_t* pixels, int width, int height);
     // Handles the waiting SDL events; false when the window is to close.
     bool PumpEvents();
     void HandleEvent(const SDL_Event& event, bool& keepRunning);
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<CGlRenderer> m_renderer;
     GLuint m_screenFramebuffer = 0;
     GLuint m_screenTexture = 0;
+    bool m_screenDirect = false;  // the last screen scene went straight to the window
     std::vector<SScene> m_scenes;
     Uint64 m_startCounter = 0;
     int m_framesThisSecond = 0;

@@ -9,51 +9,75 @@ namespace Engine {
 
 namespace {
 
-constexpr size_t kMaxBatchQuads = 4096;
+// 16-bit indices reach 65,536 vertices: 16,384 quads.
+constexpr size_t kMaxBatchQuads = 16384;
 constexpr size_t kMaxBatchVertices = kMaxBatchQuads * 4;
 // Batches are appended to one large buffer, which is renewed only when full,
-// so that a run of one quad costs no buffer allocation.
-constexpr size_t kStreamVertices = kMaxBatchVertices * 16;
+// so that a short batch costs no buffer allocation.
+constexpr size_t kStreamVertices = kMaxBatchVertices * 4;
+// A run of this many quads of one texture is drawn by itself.
+constexpr int kLongRun = 64;
 
 // Framebuffers keep the picture's top row at row 0, so y maps to window y
-// unchanged and winding reads the same as on the screen.
+// unchanged and winding reads the same as on the screen; uPlace turns the
+// picture over for the window's own framebuffer. Positions are flat (w is
+// 1), so interpolation without perspective gives the same values for less.
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aTexCoord;
-uniform vec2 uScale;
-out vec4 vColor;
-out vec2 vTexCoord;
+layout(location = 3) in uint aUnit;
+uniform vec4 uPlace;
+noperspective out vec4 vColor;
+noperspective out vec2 vTexCoord;
+flat out uint vUnit;
 void main() {
-    gl_Position = vec4(aPosition * uScale - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition * uPlace.xy + uPlace.zw, 0.0, 1.0);
     vColor = aColor;
     vTexCoord = aTexCoord;
+    vUnit = aUnit;
 }
 )";
 
 // BLEND_COLORADD adds the vertex colour to the texel; alpha always multiplies.
-// Without a texture the quad shows its vertex colour in either mode. One
-// program per case keeps the per-pixel work free of branches.
-const char* const kFragmentShader = R"(
-in vec4 vColor;
-in vec2 vTexCoord;
-uniform sampler2D uTexture;
+// Without a texture the quad shows its vertex colour in either mode.
+//
+// GLSL 3.30 indexes sampler arrays by constants only, so the portable form
+// tests the units in turn; the unit is the same over a primitive, so its
+// pixels all take one branch. Where each shader invocation covers pixels of
+// one primitive only, the unit is uniform within it and `indexing` uses it
+// as the index: a software rasterizer runs every branch of the tests, but
+// fetches only once when indexed.
+std::string FragmentShader(int units, bool colorAdd, bool indexing) {
+    std::string source = "#version 330 core\n";
+    if (indexing) source += "#extension GL_ARB_gpu_shader5 : require\n";
+    source += R"(noperspective in vec4 vColor;
+noperspective in vec2 vTexCoord;
+flat in uint vUnit;
 out vec4 fragColor;
-void main() {
-#if TEXTURED
-    vec4 texel = texture(uTexture, vTexCoord);
-#elif COLOR_ADD
-    vec4 texel = vec4(0.0, 0.0, 0.0, 1.0);
-#else
-    vec4 texel = vec4(1.0);
-#endif
-#if COLOR_ADD
-    fragColor = vec4(texel.rgb + vColor.rgb, texel.a * vColor.a);
-#else
-    fragColor = texel * vColor;
-#endif
-}
 )";
+    const std::string count = std::to_string(units);
+    if (units > 0) source += "uniform sampler2D uTextures[" + count + "];\n";
+    source += "void main() {\n";
+    source += colorAdd ? "    const vec4 blank = vec4(0.0, 0.0, 0.0, 1.0);\n" : "    const vec4 blank = vec4(1.0);\n";
+    if (units == 0) {
+        source += "    vec4 texel = blank;\n";
+    } else if (indexing && units > 1) {
+        source += "    vec4 texel = texture(uTextures[min(vUnit, " + count + "u - 1u)], vTexCoord);\n";
+        source += "    if (vUnit >= " + count + "u) texel = blank;\n";
+    } else {
+        source += "    vec4 texel = blank;\n";
+        for (int i = 0; i < units; ++i) {
+            const std::string n = std::to_string(i);
+            source += std::string(i == 0 ? "    if" : "    else if") + " (vUnit == " + n +
+                      "u) texel = texture(uTextures[" + n + "], vTexCoord);\n";
+        }
+    }
+    source += colorAdd ? "    fragColor = vec4(texel.rgb + vColor.rgb, texel.a * vColor.a);\n"
+                       : "    fragColor = texel * vColor;\n";
+    source += "}\n";
+    return source;
+}
 
 GLuint Compile(SGlApi& gl, GLenum kind, const char* source, std::string& error) {
     const GLuint shader = gl.CreateShader(kind);
@@ -85,23 +109,15 @@ SLetterbox SLetterbox::Fit(int logicalWidth, int logicalHeight, int outerWidth, 
     return box;
 }
 
-bool CGlRenderer::CreateProgram(int variant, std::string& error) {
-    const GLuint vertex = Compile(m_gl, GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vertex) return false;
-    const std::string fragmentSource = std::string("#version 330 core\n#define TEXTURED ") +
-                                       ((variant & kTextured) ? "1" : "0") + "\n#define COLOR_ADD " +
-                                       ((variant & kColorAdd) ? "1" : "0") + "\n" + kFragmentShader;
+bool CGlRenderer::CreateProgram(SProgram& program, GLuint vertex, int units, bool colorAdd, std::string& error) {
+    const std::string fragmentSource = FragmentShader(units, colorAdd, m_indexing);
     const GLuint fragment = Compile(m_gl, GL_FRAGMENT_SHADER, fragmentSource.c_str(), error);
-    if (!fragment) {
-        m_gl.DeleteShader(vertex);
-        return false;
-    }
-    SProgram& program = m_programs[variant];
+    if (!fragment) return false;
     program.id = m_gl.CreateProgram();
     m_gl.AttachShader(program.id, vertex);
     m_gl.AttachShader(program.id, fragment);
     m_gl.LinkProgram(program.id);
-    m_gl.DeleteShader(vertex);
+    m_gl.DetachShader(program.id, vertex);
     m_gl.DeleteShader(fragment);
     GLint linked = 0;
     m_gl.GetProgramiv(program.id, GL_LINK_STATUS, &linked);
@@ -112,15 +128,59 @@ bool CGlRenderer::CreateProgram(int variant, std::string& error) {
         return false;
     }
     m_gl.UseProgram(program.id);
-    program.scaleUniform = m_gl.GetUniformLocation(program.id, "uScale");
-    m_gl.Uniform1i(m_gl.GetUniformLocation(program.id, "uTexture"), 0);
+    m_currentProgram = program.id;
+    program.placeUniform = m_gl.GetUniformLocation(program.id, "uPlace");
+    for (int unit = 0; unit < units; ++unit) {
+        const std::string name = "uTextures[" + std::to_string(unit) + "]";
+        m_gl.Uniform1i(m_gl.GetUniformLocation(program.id, name.c_str()), unit);
+    }
     return true;
 }
 
-bool CGlRenderer::Create(std::string& error) {
-    for (int variant = 0; variant < kVariants; ++variant) {
-        if (!CreateProgram(variant, error)) return false;
+bool CGlRenderer::CreatePrograms(std::string& error) {
+    // Indexing needs but one program beyond the single texture; testing
+    // units in turn wants the shortest chain that serves the batch.
+    m_stepCount = 0;
+    for (int units = 0;; units = units == 0 ? 1 : (m_indexing ? m_units : units * 2)) {
+        m_steps[m_stepCount++] = std::min(units, m_units);
+        if (units >= m_units) break;
     }
+    const GLuint vertex = Compile(m_gl, GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vertex) return false;
+    bool made = true;
+    for (int add = 0; add < 2 && made; ++add) {
+        for (int step = 0; step < m_stepCount && made; ++step) {
+            made = CreateProgram(m_programs[add][step], vertex, m_steps[step], add == 1, error);
+        }
+    }
+    m_gl.DeleteShader(vertex);
+    return made;
+}
+
+void CGlRenderer::DestroyPrograms() {
+    for (auto& programs : m_programs) {
+        for (SProgram& program : programs) {
+            if (program.id) m_gl.DeleteProgram(program.id);
+            program = SProgram{};
+        }
+    }
+    m_stepCount = 0;
+    m_currentProgram = 0;
+}
+
+bool CGlRenderer::Create(std::string& error, bool allowIndexing) {
+    GLint offered = 0;
+    m_gl.GetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &offered);
+    m_units = std::clamp(static_cast<int>(offered), 1, kMaxUnits);
+    // llvmpipe shades the pixels of one triangle at a time.
+    const auto* renderer = reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER));
+    m_indexing = allowIndexing && renderer && std::strncmp(renderer, "llvmpipe", 8) == 0;
+    if (m_indexing && !CreatePrograms(error)) {
+        DestroyPrograms();
+        m_indexing = false;
+    }
+    if (!m_indexing && !CreatePrograms(error)) return false;
+    error.clear();
     m_gl.GenVertexArrays(1, &m_vertexArray);
     m_gl.BindVertexArray(m_vertexArray);
     m_gl.GenBuffers(1, &m_vertexBuffer);
@@ -136,6 +196,8 @@ bool CGlRenderer::Create(std::string& error) {
                              reinterpret_cast<void*>(offsetof(SVertex, color)));
     m_gl.EnableVertexAttribArray(2);
     m_gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SVertex, u)));
+    m_gl.EnableVertexAttribArray(3);
+    m_gl.VertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(offsetof(SVertex, unit)));
 
     std::vector<std::uint16_t> indices;
     indices.reserve(kMaxBatchQuads * 6);
@@ -156,8 +218,9 @@ bool CGlRenderer::Create(std::string& error) {
         m_gl.SamplerParameteri(m_samplers[i], GL_TEXTURE_WRAP_S, wrap);
         m_gl.SamplerParameteri(m_samplers[i], GL_TEXTURE_WRAP_T, wrap);
     }
-    m_gl.ActiveTexture(GL_TEXTURE0);
-    m_gl.BindSampler(0, m_samplers[m_clamp ? 1 : 0]);
+    for (int unit = 0; unit < m_units; ++unit) {
+        m_gl.BindSampler(static_cast<GLuint>(unit), m_samplers[m_clamp ? 1 : 0]);
+    }
     m_gl.Enable(GL_BLEND);
     m_gl.FrontFace(GL_CCW);
     m_gl.Disable(GL_DEPTH_TEST);
@@ -171,15 +234,15 @@ bool CGlRenderer::Create(std::string& error) {
 
 void CGlRenderer::Destroy() {
     m_vertices.clear();
+    m_batchUnits = 0;
+    m_lastTexture = 0;
+    m_lastUnit = kNoUnit;
     if (m_samplers[0]) m_gl.DeleteSamplers(2, m_samplers);
     if (m_indexBuffer) m_gl.DeleteBuffers(1, &m_indexBuffer);
     if (m_vertexBuffer) m_gl.DeleteBuffers(1, &m_vertexBuffer);
     if (m_vertexArray) m_gl.DeleteVertexArrays(1, &m_vertexArray);
-    for (SProgram& program : m_programs) {
-        if (program.id) m_gl.DeleteProgram(program.id);
-        program = SProgram{};
-    }
-    m_currentProgram = -1;
+    DestroyPrograms();
+    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), 0u);
     m_samplers[0] = m_samplers[1] = m_indexBuffer = m_vertexBuffer = m_vertexArray = 0;
 }
 
@@ -190,8 +253,16 @@ void CGlRenderer::BindFramebuffer(GLuint framebuffer, int width, int height) {
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     m_gl.Viewport(0, 0, width, height);
     m_gl.BindVertexArray(m_vertexArray);
-    m_scaleX = 2.0f / static_cast<float>(width);
-    m_scaleY = 2.0f / static_cast<float>(height);
+    const bool upsideDown = framebuffer == 0;
+    if (upsideDown != m_upsideDown) {
+        // Turning the picture over turns its winding too.
+        m_gl.FrontFace(upsideDown ? GL_CW : GL_CCW);
+        m_upsideDown = upsideDown;
+    }
+    m_place[0] = 2.0f / static_cast<float>(width);
+    m_place[1] = (upsideDown ? -2.0f : 2.0f) / static_cast<float>(height);
+    m_place[2] = -1;
+    m_place[3] = upsideDown ? 1.0f : -1.0f;
     ApplyClipping();
 }
 
@@ -202,30 +273,55 @@ void CGlRenderer::Clear(std::uint32_t color) {
     m_gl.Clear(GL_COLOR_BUFFER_BIT);
 }
 
-void CGlRenderer::Prepare(EPrimitive primitive, GLuint texture, int blend, size_t vertices) {
-    if (!m_vertices.empty() && (primitive != m_primitive || texture != m_texture || blend != m_blend ||
+std::uint32_t CGlRenderer::Prepare(EPrimitive primitive, GLuint texture, int blend, size_t vertices) {
+    const bool alphaBlend = (blend & BLEND_ALPHABLEND) != 0;
+    const bool colorAdd = (blend & BLEND_COLORADD) != 0;
+    if (!m_vertices.empty() && (primitive != m_primitive || alphaBlend != m_alphaBlend || colorAdd != m_colorAdd ||
                                 m_vertices.size() + vertices > kMaxBatchVertices)) {
         Flush();
     }
     m_primitive = primitive;
-    m_texture = texture;
-    m_blend = blend;
+    m_alphaBlend = alphaBlend;
+    m_colorAdd = colorAdd;
+    if (texture == 0) return kNoUnit;
+    if (texture == m_lastTexture) {
+        if (++m_runQuads == kLongRun && m_batchUnits > 1) SendBeforeRun();
+        return m_lastUnit;
+    }
+    // A long run of one texture is drawn by itself: choosing among several
+    // units costs some work per pixel that one texture does not need.
+    if (m_batchUnits == 1 && m_runQuads >= kLongRun) Flush();
+    int unit = 0;
+    while (unit < m_batchUnits && m_batchTextures[unit] != texture) ++unit;
+    if (unit == m_batchUnits) {
+        if (m_batchUnits == m_units) {
+            Flush();
+            unit = 0;
+        }
+        m_batchTextures[unit] = texture;
+        m_batchUnits = unit + 1;
+    }
+    m_lastTexture = texture;
+    m_lastUnit = static_cast<std::uint32_t>(unit);
+    m_runStart = m_vertices.size();
+    m_runQuads = 1;
+    return m_lastUnit;
 }
 
 void CGlRenderer::AddQuad(const hgeQuad& quad, GLuint texture) {
-    Prepare(EPrimitive::Triangles, texture, quad.blend, 4);
+    const std::uint32_t unit = Prepare(EPrimitive::Triangles, texture, quad.blend, 4);
     for (const hgeVertex& v : quad.v) {
-        SVertex out{v.x, v.y, v.col, v.tx, v.ty};
+        SVertex out{v.x, v.y, v.col, v.tx, v.ty, unit};
         m_transform.Apply(out.x, out.y);
         m_vertices.push_back(out);
     }
 }
 
 void CGlRenderer::AddLine(float x1, float y1, float x2, float y2, std::uint32_t color) {
-    Prepare(EPrimitive::Lines, 0, BLEND_DEFAULT, 2);
+    const std::uint32_t unit = Prepare(EPrimitive::Lines, 0, BLEND_DEFAULT, 2);
     // Through the pixel centres, so a line on row y fills row y.
-    SVertex a{x1 + 0.5f, y1 + 0.5f, color, 0, 0};
-    SVertex b{x2 + 0.5f, y2 + 0.5f, color, 0, 0};
+    SVertex a{x1 + 0.5f, y1 + 0.5f, color, 0, 0, unit};
+    SVertex b{x2 + 0.5f, y2 + 0.5f, color, 0, 0, unit};
     m_transform.Apply(a.x, a.y);
     m_transform.Apply(b.x, b.y);
     m_vertices.push_back(a);
@@ -263,6 +359,7 @@ void CGlRenderer::ApplyClipping() {
     }
     m_gl.Enable(GL_SCISSOR_TEST);
     if (m_clip[2] < 0) m_gl.Scissor(0, 0, 0, 0);
+    else if (m_upsideDown) m_gl.Scissor(m_clip[0], m_height - m_clip[1] - m_clip[3], m_clip[2], m_clip[3]);
     else m_gl.Scissor(m_clip[0], m_clip[1], m_clip[2], m_clip[3]);
 }
 
@@ -272,7 +369,7 @@ void CGlRenderer::SetCullMode(int mode) {
     m_cullMode = mode;
     if (mode == 2 || mode == 3) {
         m_gl.Enable(GL_CULL_FACE);
-        // Screen-clockwise (y down) is counter-clockwise to GL here: the front face.
+        // Screen-clockwise (y down) is GL's front face here.
         m_gl.CullFace(mode == 2 ? GL_FRONT : GL_BACK);
     } else {
         m_gl.Disable(GL_CULL_FACE);
@@ -283,19 +380,38 @@ void CGlRenderer::SetTextureClamp(bool clamp) {
     if (clamp == m_clamp) return;
     Flush();
     m_clamp = clamp;
-    m_gl.BindSampler(0, m_samplers[clamp ? 1 : 0]);
+    for (int unit = 0; unit < m_units; ++unit) m_gl.BindSampler(static_cast<GLuint>(unit), m_samplers[clamp ? 1 : 0]);
 }
 
 void CGlRenderer::ForgetTextures() {
     Flush();
     // A deleted texture's name may come back for a new one.
-    m_boundTexture = 0;
-    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), 0u);
 }
 
 void CGlRenderer::Flush() {
-    if (m_vertices.empty()) return;
-    const size_t count = m_vertices.size();
+    if (!m_vertices.empty()) Send(m_vertices.size(), m_batchUnits);
+    m_vertices.clear();
+    m_batchUnits = 0;
+    m_lastTexture = 0;
+    m_lastUnit = kNoUnit;
+    m_runQuads = 0;
+}
+
+void CGlRenderer::SendBeforeRun() {
+    Send(m_runStart, m_batchUnits);
+    m_vertices.erase(m_vertices.begin(), m_vertices.begin() + static_cast<std::ptrdiff_t>(m_runStart));
+    for (SVertex& vertex : m_vertices) {
+        if (vertex.unit != kNoUnit) vertex.unit = 0;
+    }
+    m_batchTextures[0] = m_lastTexture;
+    m_batchUnits = 1;
+    m_lastUnit = 0;
+    m_runStart = 0;
+}
+
+void CGlRenderer::Send(size_t count, int units) {
+    if (count == 0) return;
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     if (m_streamOffset + count > kStreamVertices) {
         // Orphaning lets the driver keep drawing from the old storage.
@@ -307,30 +423,31 @@ void CGlRenderer::Flush() {
     void* target = m_gl.MapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_streamOffset * sizeof(SVertex)),
                                        static_cast<GLsizeiptr>(count * sizeof(SVertex)),
                                        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-    if (!target) {
-        m_vertices.clear();
-        return;
-    }
+    if (!target) return;
     std::memcpy(target, m_vertices.data(), count * sizeof(SVertex));
     m_gl.UnmapBuffer(GL_ARRAY_BUFFER);
 
-    const int variant = (m_texture != 0 ? kTextured : 0) | ((m_blend & BLEND_COLORADD) ? kColorAdd : 0);
-    SProgram& program = m_programs[variant];
-    if (variant != m_currentProgram) {
+    // The smallest program that samples every unit the batch uses.
+    int step = 0;
+    while (m_steps[step] < units) ++step;
+    SProgram& program = m_programs[m_colorAdd ? 1 : 0][step];
+    if (program.id != m_currentProgram) {
         m_gl.UseProgram(program.id);
-        m_currentProgram = variant;
+        m_currentProgram = program.id;
     }
-    if (program.scaleX != m_scaleX || program.scaleY != m_scaleY) {
-        m_gl.Uniform2f(program.scaleUniform, m_scaleX, m_scaleY);
-        program.scaleX = m_scaleX;
-        program.scaleY = m_scaleY;
+    if (!std::equal(std::begin(m_place), std::end(m_place), std::begin(program.place))) {
+        m_gl.Uniform4f(program.placeUniform, m_place[0], m_place[1], m_place[2], m_place[3]);
+        std::copy(std::begin(m_place), std::end(m_place), std::begin(program.place));
     }
-    if (m_texture && m_texture != m_boundTexture) m_gl.BindTexture(GL_TEXTURE_2D, m_boundTexture = m_texture);
+    for (int unit = 0; unit < units; ++unit) {
+        if (m_boundTextures[unit] == m_batchTextures[unit]) continue;
+        m_gl.ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        m_gl.BindTexture(GL_TEXTURE_2D, m_boundTextures[unit] = m_batchTextures[unit]);
+    }
     // The same factors serve alpha, so a target's own alpha blends like its colour.
-    const bool alphaBlend = (m_blend & BLEND_ALPHABLEND) != 0;
-    if (alphaBlend != m_blendAlpha || !m_blendSet) {
-        m_gl.BlendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-        m_blendAlpha = alphaBlend;
+    if (m_alphaBlend != m_blendAlpha || !m_blendSet) {
+        m_gl.BlendFunc(GL_SRC_ALPHA, m_alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+        m_blendAlpha = m_alphaBlend;
         m_blendSet = true;
     }
     const auto first = static_cast<GLint>(m_streamOffset);
@@ -342,7 +459,6 @@ void CGlRenderer::Flush() {
     }
     m_streamOffset += count;
     ++m_drawCalls;
-    m_vertices.clear();
 }
 
 int CGlRenderer::TakeDrawCalls() {

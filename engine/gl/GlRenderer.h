@@ -1,8 +1,10 @@
 #pragma once
-// Drawing: quads, lines and point sprites collected into one vertex batch
-// and sent with one draw call per run of equal state (primitive, texture,
-// blend mode). Anything that changes how the batch would draw (clipping,
-// culling, addressing, the framebuffer) sends it first.
+// Drawing: quads, lines and point sprites collected into one vertex batch.
+// A batch holds the textures of several texture units and each vertex names
+// its unit, so textures may change freely within it; it is sent when the
+// blending factors or the primitive change or its units are full. Anything
+// else that changes how the batch would draw (clipping, culling, addressing,
+// the framebuffer) sends it first.
 
 #include <cstdint>
 #include <string>
@@ -31,12 +33,14 @@ public:
     CGlRenderer(const CGlRenderer&) = delete;
     CGlRenderer& operator=(const CGlRenderer&) = delete;
 
-    // Needs a current context; false with `error` set.
-    bool Create(std::string& error);
+    // Needs a current context; false with `error` set. Without
+    // `allowIndexing` the portable unit selection is used on every driver.
+    bool Create(std::string& error, bool allowIndexing = true);
     void Destroy();
 
     // Makes `framebuffer` of this size the one drawn into. Clipping stays
-    // as the caller sets it.
+    // as the caller sets it. The window's own framebuffer (0) has its row 0
+    // at the bottom, so drawing into it turns the picture over.
     void BindFramebuffer(GLuint framebuffer, int width, int height);
 
     void Clear(std::uint32_t color);
@@ -57,41 +61,69 @@ public:
     void ForgetTextures();
     // Draw calls sent since the counter was last read (for measuring).
     int TakeDrawCalls();
+    // Texture units one batch may hold, and whether the shaders index them
+    // by the vertex's unit rather than testing each unit in turn.
+    int TextureUnits() const { return m_units; }
+    bool IndexesUnits() const { return m_indexing; }
+
+    static constexpr int kMaxUnits = 32;
 
 private:
     struct SVertex {
         float x, y;
         std::uint32_t color;
         float u, v;
+        std::uint32_t unit;  // texture unit, or kNoUnit
     };
+    static constexpr std::uint32_t kNoUnit = 0xFF;
     enum class EPrimitive { Triangles, Lines };
 
+    // Programs by colour mode and by the number of units they sample from,
+    // so a batch of few textures does not pay per pixel for many.
     struct SProgram {
         GLuint id = 0;
-        GLint scaleUniform = -1;
-        float scaleX = 0, scaleY = 0;  // the last framebuffer scale it was given
+        GLint placeUniform = -1;
+        float place[4] = {};  // the last framebuffer placement it was given
     };
-    static constexpr int kTextured = 1;
-    static constexpr int kColorAdd = 2;
-    static constexpr int kVariants = 4;
+    static constexpr int kMaxSteps = 7;  // 0, 1, 2, 4 ... kMaxUnits units
 
-    bool CreateProgram(int variant, std::string& error);
-    void Prepare(EPrimitive primitive, GLuint texture, int blend, size_t vertices);
+    bool CreateProgram(SProgram& program, GLuint vertex, int units, bool colorAdd, std::string& error);
+    bool CreatePrograms(std::string& error);
+    void DestroyPrograms();
+    // The unit a vertex drawn with `texture` (0 for none) names; sends the
+    // batch first when its state differs or it has no unit left.
+    std::uint32_t Prepare(EPrimitive primitive, GLuint texture, int blend, size_t vertices);
     void ApplyClipping();
+    // Draws the batch's first `count` vertices with its first `units` units.
+    void Send(size_t count, int units);
+    // Draws what came before the current run and keeps the run as the batch.
+    void SendBeforeRun();
 
     SGlApi& m_gl;
-    SProgram m_programs[kVariants];
-    int m_currentProgram = -1;
-    float m_scaleX = 1, m_scaleY = 1;
+    SProgram m_programs[2][kMaxSteps];  // colour multiplied, colour added
+    int m_steps[kMaxSteps] = {};        // units of each program size
+    int m_stepCount = 0;
+    GLuint m_currentProgram = 0;
+    int m_units = 0;
+    bool m_indexing = false;
+    float m_place[4] = {1, 1, -1, -1};  // position scale x, y and offset x, y
+    bool m_upsideDown = false;          // drawing into the window's framebuffer
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
     GLuint m_samplers[2] = {};  // wrap, clamp
 
+    // The batch: its vertices, its blending and the textures of its units.
     std::vector<SVertex> m_vertices;
     EPrimitive m_primitive = EPrimitive::Triangles;
-    GLuint m_texture = 0;
-    int m_blend = BLEND_DEFAULT;
+    bool m_alphaBlend = true;
+    bool m_colorAdd = false;
+    GLuint m_batchTextures[kMaxUnits] = {};
+    int m_batchUnits = 0;
+    GLuint m_lastTexture = 0;  // the last texture added and its unit
+    std::uint32_t m_lastUnit = kNoUnit;
+    size_t m_runStart = 0;  // where the run of the last texture began
+    int m_runQuads = 0;
 
     int m_width = 0;
     int m_height = 0;
@@ -103,7 +135,7 @@ private:
 
     // What the context is known to hold, so that equal state is not sent again.
     size_t m_streamOffset = 0;
-    GLuint m_boundTexture = 0;
+    GLuint m_boundTextures[kMaxUnits] = {};
     bool m_blendAlpha = false;
     bool m_blendSet = false;
 };

@@ -6,11 +6,11 @@
 namespace Engine {
 
 namespace {
-// Uploads and read-backs bind on unit 1: unit 0 belongs to drawing, which
-// keeps track of what is bound there.
+// Uploads and read-backs bind on a unit of their own: the units below it
+// belong to drawing, which keeps track of what is bound there.
 class CWorkUnit {
 public:
-    explicit CWorkUnit(SGlApi& gl) : m_gl(gl) { m_gl.ActiveTexture(GL_TEXTURE1); }
+    explicit CWorkUnit(SGlApi& gl) : m_gl(gl) { m_gl.ActiveTexture(kWorkTextureUnit); }
     ~CWorkUnit() { m_gl.ActiveTexture(GL_TEXTURE0); }
 
 private:

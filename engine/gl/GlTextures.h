@@ -2,7 +2,8 @@
 // Textures and framebuffers as GL objects; the engine base keeps the tables
 // of handles. Every framebuffer here is drawn with its row 0 at the top of
 // the picture, so a target's texture is sampled the same way as a loaded one
-// and draws upright; only the final copy to the window turns the picture over.
+// and draws upright; only the window, drawn into or copied to, holds it the
+// other way up.
 
 #include <cstdint>
 

@@ -1,7 +1,10 @@
 // Pixels read back from the real engine on the offscreen driver.
+#include <SDL2/SDL.h>
+
 #include <cmath>
 #include <vector>
 
+#include "engine/gl/GlEngine.h"
 #include "tests/engine/gl/GlTestEngine.h"
 
 namespace {
@@ -231,6 +234,87 @@ TEST_F(GlDrawing, TextureClampHoldsTheEdgeTexel) {
     }
     hge()->Target_Free(target);
     hge()->Texture_Free(texture);
+}
+
+// Each of 48 cells is covered by a quad of one texture and then, in its
+// middle, by a smaller quad of another: every quad changes the texture.
+TEST_F(GlDrawing, InterleavedTexturesShareOneDrawCall) {
+    constexpr int kTextures = 12;
+    HTEXTURE textures[kTextures];
+    std::uint32_t colors[kTextures];
+    for (int i = 0; i < kTextures; ++i) {
+        colors[i] = 0xFF000000u | static_cast<std::uint32_t>((20 * i + 10) << 16 | (250 - 20 * i) << 8 | (i % 3) * 100);
+        textures[i] = SolidTexture(2, 2, colors[i]);
+    }
+    auto outer = [](int cell) { return cell % kTextures; };
+    auto inner = [](int cell) { return (cell * 5 + 3) % kTextures; };
+    const HTARGET target = hge()->Target_Create(96, 32, false);
+    auto* engine = static_cast<Engine::CGlEngine*>(hge());
+    ASSERT_TRUE(hge()->Gfx_BeginScene(target));
+    hge()->Gfx_Clear(0xFF000000);
+    engine->TakeDrawCalls();
+    int changes = -1;
+    for (int cell = 0; cell < 48; ++cell) {
+        const float x = static_cast<float>(cell % 12 * 8), y = static_cast<float>(cell / 12 * 8);
+        const hgeQuad big = Quad(x, y, x + 8, y + 8, 0xFFFFFFFF, textures[outer(cell)], BLEND_DEFAULT);
+        const hgeQuad small = Quad(x + 2, y + 2, x + 6, y + 6, 0xFFFFFFFF, textures[inner(cell)], BLEND_DEFAULT);
+        hge()->Gfx_RenderQuad(&big);
+        hge()->Gfx_RenderQuad(&small);
+        changes += 2;
+    }
+    hge()->Gfx_EndScene();
+    const int drawCalls = engine->TakeDrawCalls();
+    EXPECT_LT(drawCalls, changes);
+    EXPECT_EQ(drawCalls, 1);  // every context offers at least 16 units
+    const std::vector<std::uint32_t> p = Read(target, 96, 32);
+    for (int cell = 0; cell < 48; ++cell) {
+        const int x = cell % 12 * 8, y = cell / 12 * 8;
+        EXPECT_EQ(p[(y + 1) * 96 + x + 1], colors[outer(cell)]) << "cell " << cell;
+        EXPECT_EQ(p[(y + 4) * 96 + x + 4], colors[inner(cell)]) << "cell " << cell;
+    }
+    hge()->Target_Free(target);
+    for (HTEXTURE texture : textures) hge()->Texture_Free(texture);
+}
+
+// A window of the logical size is drawn into directly, one of another size
+// through the scaled copy; the picture reads back the same either way, the
+// right way up, clipped and culled, also once the frame is shown.
+TEST_F(GlDrawing, ScreenPictureIsTheSameDrawnStraightOrCopied) {
+    auto* window = static_cast<SDL_Window*>(hge()->System_GetStateHwnd(HGE_HWND));
+    ASSERT_NE(window, nullptr);
+    for (const bool logicalSize : {true, false}) {
+        SCOPED_TRACE(logicalSize ? "window of the logical size" : "larger window");
+        SDL_SetWindowSize(window, logicalSize ? 640 : 800, logicalSize ? 480 : 700);
+        ASSERT_TRUE(hge()->Gfx_BeginScene());
+        hge()->Gfx_Clear(0xFF000000);
+        const hgeQuad corner = Quad(0, 0, 4, 4, 0xFFFF0000, 0, BLEND_DEFAULT);
+        hge()->Gfx_RenderQuad(&corner);
+        hge()->Gfx_SetClipping(100, 50, 20, 10);
+        const hgeQuad full = Quad(0, 0, 640, 480, 0xFFFFFFFF, 0, BLEND_DEFAULT);
+        hge()->Gfx_RenderQuad(&full);
+        hge()->Gfx_SetClipping();
+        hge()->Gfx_SetCullMode(2);
+        const hgeQuad clockwise = Quad(10, 300, 20, 310, 0xFFFF0000, 0, BLEND_DEFAULT);
+        hgeQuad mirrored = Quad(30, 300, 40, 310, 0xFF00FF00, 0, BLEND_DEFAULT);
+        std::swap(mirrored.v[1], mirrored.v[3]);
+        hge()->Gfx_RenderQuad(&clockwise);
+        hge()->Gfx_RenderQuad(&mirrored);
+        hge()->Gfx_SetCullMode(1);
+        hge()->Gfx_EndScene();
+        const std::vector<std::uint32_t> p = Read(0, 640, 480);
+        struct Probe {
+            int x, y;
+            std::uint32_t expected;
+        };
+        const Probe probes[] = {{1, 1, 0xFFFF0000},    {1, 478, 0xFF000000},  {100, 50, 0xFFFFFFFF},
+                                {119, 59, 0xFFFFFFFF}, {99, 50, 0xFF000000},  {120, 59, 0xFF000000},
+                                {100, 49, 0xFF000000}, {100, 60, 0xFF000000}, {15, 305, 0xFF000000},
+                                {35, 305, 0xFF00FF00}};
+        for (const Probe& probe : probes) {
+            EXPECT_EQ(p[probe.y * 640 + probe.x], probe.expected) << probe.x << "," << probe.y;
+        }
+    }
+    SDL_SetWindowSize(window, 640, 480);
 }
 
 TEST_F(GlDrawing, TexturesAndTargetsSurviveAWindowModeSwitch) {

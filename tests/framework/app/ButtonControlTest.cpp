@@ -4,6 +4,7 @@
 // disable the button or destroy its screen during the click.
 #include <gtest/gtest.h>
 
+#include "framework/app/GameManager.h"
 #include "framework/app/Mouse.h"
 #include "tests/framework/app/ControlFixture.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 const std::vector<std::string> kLooks = {"_up", "_over", "_leave", "_down", "_disabled"};
+
+struct CScreenDestroyer {
+    void Destroy(HGENS::ControlHolder, const TPoint<int>&, int) {
+        HGENS::GetGameManager()->DestroyScreen(std::string("controls"));
+    }
+};
 
 class ButtonControlTest : public ControlTest {
 protected:
@@ -26,6 +33,7 @@ protected:
 
     THolder<HGENS::CButtonControl> button;
     TPoint<int> inside;
+    CScreenDestroyer destroyer;
     static constexpr int kOutX = 5, kOutY = 5;
 };
 
@@ -197,6 +205,33 @@ TEST_F(ButtonControlTest, AClickHandlerThatDestroysTheScreen) {
         control->Update(10.0f);
     }
     EXPECT_EQ(journal.Take(), (Lines{"ok over", "ok down", "ok up", "ok click"}));
+}
+
+void MakeControlScreen(THolder<IScreen>& made) { made = new CControlScreen(); }
+
+TEST_F(ButtonControlTest, AClickHandlerThatDestroysItsScreenThroughTheGameManager) {
+    const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
+    manager->RegisterScreen("controls", &MakeControlScreen);
+    manager->CreateScreen("controls", "t.layout", THolder<HGENS::CScene>(), nullptr);
+    {
+        const THolder<HGENS::CButtonControl> ok = manager->GetTopScreen()->CreateButton("ok");
+        journal.Watch(*ok);
+        ok->ClickEvent.push_back(MakeDelegate(&destroyer, &CScreenDestroyer::Destroy));
+    }
+    THolder<CMouse> mouse = GetMouse();
+    mouse->m_x = inside.x;
+    mouse->m_y = inside.y;
+    const float dt = 10.0f;
+    bool running = true;
+    for (const bool left : {false, false, true, false}) {
+        engine->SetKeyState(HGEK_LBUTTON, left);
+        running = manager->UpdateScreens(&dt);
+    }
+    EXPECT_EQ(journal.Take(), (Lines{"ok over", "ok down", "ok up", "ok click"}));
+    // The frame of the click ends normally; the next finds no screen.
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(manager->GetTopScreen());
+    EXPECT_FALSE(manager->UpdateScreens(&dt));
 }
 
 }  // namespace
