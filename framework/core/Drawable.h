@@ -33,6 +33,31 @@ protected:
     ~IDrawable() = default;
 };
 
+// A drawable is listed in its scene only while visible. These move `self`
+// between scenes and in or out of its scene's list for a drawable that keeps
+// its scene in `scene` and its flag in `visible`.
+inline void MoveDrawableToScene(SceneHolder& scene, bool visible, const SceneHolder& next,
+                                const TSmartIPtr<IDrawable, IID_IDrawable>& self) {
+    const SceneHolder target = next;
+    if (scene && visible) {
+        const SceneHolder old = scene;
+        old->RemoveDrawable(self);
+    }
+    scene = target;
+    if (scene && visible) scene->AddDrawable(self);
+}
+
+inline void ShowDrawableInScene(const SceneHolder& scene, bool visible,
+                                const TSmartIPtr<IDrawable, IID_IDrawable>& self) {
+    if (!scene) return;
+    const SceneHolder held = scene;
+    if (visible) {
+        held->AddDrawable(self);
+    } else {
+        held->RemoveDrawable(self);
+    }
+}
+
 using HostedHolder = TSmartIPtr<IAnimation, IID_IAnimation>;
 
 class ISubstitutedContainer : public virtual IBase {

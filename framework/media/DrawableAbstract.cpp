@@ -132,13 +132,7 @@ void CDrawableAbstract::Detach() {
 
 void CDrawableAbstract::SetScene(const SceneHolder& scene) {
     const auto keepAlive = QX::KeepAlive(this);
-    const SceneHolder next = scene;
-    if (m_scene && m_visible) {
-        const SceneHolder old = m_scene;
-        old->RemoveDrawable(SelfDrawable());
-    }
-    m_scene = next;
-    if (m_scene && m_visible) m_scene->AddDrawable(SelfDrawable());
+    MoveDrawableToScene(m_scene, m_visible, scene, SelfDrawable());
     const SceneHolder current = m_scene;
     m_hosted.ForEach([&current](HostedHolder& hosted) { hosted->SetDrawablesScene(current); });
 }
@@ -147,14 +141,7 @@ void CDrawableAbstract::SetVisible(bool visible) {
     if (visible == m_visible) return;
     const auto keepAlive = QX::KeepAlive(this);
     m_visible = visible;
-    if (m_scene) {
-        const SceneHolder scene = m_scene;
-        if (visible) {
-            scene->AddDrawable(SelfDrawable());
-        } else {
-            scene->RemoveDrawable(SelfDrawable());
-        }
-    }
+    ShowDrawableInScene(m_scene, visible, SelfDrawable());
     m_hosted.ForEach([visible](HostedHolder& hosted) { hosted->SetShown(visible); });
 }
 

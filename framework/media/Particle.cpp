@@ -173,26 +173,14 @@ TRect<int> CParticle::GetBoundingRect() {
 
 void CParticle::SetScene(const SceneHolder& scene) {
     const auto keepAlive = QX::KeepAlive(this);
-    const SceneHolder next = scene;
-    if (m_scene && m_visible) {
-        const SceneHolder old = m_scene;
-        old->RemoveDrawable(SelfDrawable());
-    }
-    m_scene = next;
-    if (m_scene && m_visible) m_scene->AddDrawable(SelfDrawable());
+    MoveDrawableToScene(m_scene, m_visible, scene, SelfDrawable());
 }
 
 void CParticle::SetVisible(bool visible) {
     if (visible == m_visible) return;
     const auto keepAlive = QX::KeepAlive(this);
     m_visible = visible;
-    if (!m_scene) return;
-    const SceneHolder scene = m_scene;
-    if (visible) {
-        scene->AddDrawable(SelfDrawable());
-    } else {
-        scene->RemoveDrawable(SelfDrawable());
-    }
+    ShowDrawableInScene(m_scene, visible, SelfDrawable());
 }
 
 }  // namespace QX::HGENS

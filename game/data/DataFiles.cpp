@@ -35,6 +35,11 @@ QX::THolder<QX::IDataInputStream> OpenTableFile(const char* fileName, std::strin
     return blob;
 }
 
+std::string TestLevelFilePath() {
+    const std::wstring testLevel = QX::GetGameProperties()->GetString(kTestLevelProperty);
+    return testLevel.empty() ? std::string() : CutPath(QX::WideToUtf8(testLevel));
+}
+
 std::string LevelFilePath(int levelNumber) { return "Binary\\level_" + std::to_string(levelNumber) + ".bin"; }
 
 std::string BonusFilePath(int bonusNumber) { return "Binary\\bonus_" + std::to_string(bonusNumber) + ".bin"; }

@@ -15,6 +15,8 @@ std::string TableFilePath(const char* fileName);
 // when it cannot be opened. `path` tells the logs which file it was.
 QX::THolder<QX::IDataInputStream> OpenTableFile(const char* fileName, std::string& path);
 
+// The level file the level editor asked to test; empty when none.
+std::string TestLevelFilePath();
 // "Binary\level_<n>.bin" and "Binary\bonus_<n>.bin".
 std::string LevelFilePath(int levelNumber);
 std::string BonusFilePath(int bonusNumber);

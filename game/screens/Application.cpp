@@ -15,6 +15,7 @@
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
+#include "game/level/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
 #include "game/screens/standins/StandInScreens.h"
 
@@ -90,6 +91,8 @@ bool CApplication::Init() {
     RegisterScreenHandlers();
     // Before the settings load: its load and reset events reach the profiles.
     SubscribeEvents();
+    // Whichever player becomes current brings the tutorials still due.
+    SetTutorialFlagsLoader(&CopyTutorialFlags);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();

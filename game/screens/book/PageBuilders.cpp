@@ -2,8 +2,8 @@
 
 #include "framework/core/Drawable.h"
 #include "framework/media/Resource.h"
+#include "game/level/TextWrap.h"
 #include "game/screens/book/CookingBookScreen.h"
-#include "game/screens/standins/FlowStandIns.h"
 
 namespace {
 

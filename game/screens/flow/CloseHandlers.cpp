@@ -3,6 +3,7 @@
 #include "framework/app/GameManager.h"
 #include "framework/core/GameProperties.h"
 #include "game/data/PlayerProfiles.h"
+#include "game/level/Tutorial.h"
 #include "game/screens/Application.h"
 #include "game/screens/flow/FlowNames.h"
 #include "game/screens/standins/FlowStandIns.h"

@@ -18,17 +18,3 @@ bool HasNewRecepts() {
     if (index < 0 || index >= static_cast<int>(g_NewRecepts.size())) return false;
     return !g_NewRecepts[static_cast<std::size_t>(index)].empty();
 }
-
-void ShowNextTutorial(const QX::THolder<QX::HGENS::CScene>&) {}
-
-std::wstring WrapTextLines(const std::wstring& text, unsigned int limit) {
-    if (text.size() <= limit) return text;
-    constexpr std::size_t kFrom = 3;
-    if (const std::size_t blank = text.find(L' ', kFrom); blank != std::wstring::npos) {
-        return text.substr(0, blank) + L"\\n" + text.substr(blank + 1);
-    }
-    if (const std::size_t hyphen = text.find(L'-', kFrom); hyphen != std::wstring::npos) {
-        return text.substr(0, hyphen + 1) + L"\\n" + text.substr(hyphen + 1);
-    }
-    return text;
-}

@@ -1,0 +1,114 @@
+// The background of the first stage's levels, "back_1.background": the wall
+// and floor, the wall clock with hands "_hour", "_min" and "_second", and the
+// serving plate "_plate".
+
+void Kitchen_AddTextures(CResourceReader@ r)
+{
+    r.AddTexture("back_1.kitchen");  // 256 x 256
+}
+
+void Kitchen_AddSpriteInfos(CResourceReader@ r)
+{
+    r.AddHGESpriteInfo("back_1.wall", TEX_BACK_1_KITCHEN, 0, 0, 256, 80);
+    r.AddHGESpriteInfo("back_1.floor", TEX_BACK_1_KITCHEN, 0, 80, 256, 48);
+    r.AddHGESpriteInfo("back_1.clock_face", TEX_BACK_1_KITCHEN, 0, 128, 64, 64);
+    r.AddHGESpriteInfo("back_1.hour_hand", TEX_BACK_1_KITCHEN, 72, 136, 6, 24);
+    r.AddHGESpriteInfo("back_1.minute_hand", TEX_BACK_1_KITCHEN, 84, 130, 4, 30);
+    r.AddHGESpriteInfo("back_1.second_hand", TEX_BACK_1_KITCHEN, 94, 128, 2, 32);
+    r.AddHGESpriteInfo("back_1.plate", TEX_BACK_1_KITCHEN, 112, 128, 96, 96);
+}
+
+void Kitchen_Fill(CResourceReader@ r)
+{
+    r.CreateModule("back_1");
+
+    // Each hand turns about its bottom end.
+    r.CreateAnimationData("hour_hand");
+    r.AddNamedPart("_idle", 0, 1000, 0);
+    r.CreateSpriteObjectData("hand");
+    r.AddSpriteIDResource(SPR_BACK_1_HOUR_HAND, 1000);
+    r.AddHotspot(5000, 10000, 0, 1000);
+    r.AddLayer(3, 1000);
+
+    r.CreateAnimationData("minute_hand");
+    r.AddNamedPart("_idle", 0, 1000, 0);
+    r.CreateSpriteObjectData("hand");
+    r.AddSpriteIDResource(SPR_BACK_1_MINUTE_HAND, 1000);
+    r.AddHotspot(5000, 10000, 0, 1000);
+    r.AddLayer(4, 1000);
+
+    r.CreateAnimationData("second_hand");
+    r.AddNamedPart("_idle", 0, 1000, 0);
+    r.CreateSpriteObjectData("hand");
+    r.AddSpriteIDResource(SPR_BACK_1_SECOND_HAND, 1000);
+    r.AddHotspot(5000, 10000, 0, 1000);
+    r.AddLayer(5, 1000);
+
+    r.CreateAnimationData("clock");
+    r.AddNamedPart("_idle", 0, 1000, 0);
+    r.CreateSpriteObjectData("face");
+    r.AddSpriteIDResource(SPR_BACK_1_CLOCK_FACE, 1000);
+    r.AddHotspot(5000, 5000, 0, 1000);
+    r.AddLayer(2, 1000);
+    r.CreateSpriteObjectData("_hour");
+    r.AddSpriteIDResource(SPR_BACK_1_HOUR_HAND, 1000);
+    r.AddHotspot(5000, 10000, 0, 1000);
+    r.AddLayer(3, 1000);
+    r.AddSubstAnimation("back_1", "hour_hand");
+    r.CreateSpriteObjectData("_min");
+    r.AddSpriteIDResource(SPR_BACK_1_MINUTE_HAND, 1000);
+    r.AddHotspot(5000, 10000, 0, 1000);
+    r.AddLayer(4, 1000);
+    r.AddSubstAnimation("back_1", "minute_hand");
+    r.CreateSpriteObjectData("_second");
+    r.AddSpriteIDResource(SPR_BACK_1_SECOND_HAND, 1000);
+    r.AddHotspot(5000, 10000, 0, 1000);
+    r.AddLayer(5, 1000);
+    r.AddSubstAnimation("back_1", "second_hand");
+
+    // The plate comes in with "_hide" (the field stops it on its last frame)
+    // and bounces with "_work" when a dish lands.
+    r.CreateAnimationData("plate");
+    r.AddNamedPart("_hide", 0, 300, 1);
+    r.AddNamedPart("_work", 300, 600, 1);
+    r.CreateSpriteObjectData("plate");
+    r.AddSpriteIDResource(SPR_BACK_1_PLATE, 600);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddLayer(20, 600);
+    r.AddZoom(100, 100, 0, 300);
+    r.AddZoom(115, 115, 1, 150);
+    r.AddZoom(100, 100, 1, 150);
+    r.AddZoom(100, 100, 0, 0);
+
+    // The restaurant, in screen pixels: the floor quad of the levels runs
+    // from y 330 to 590.
+    r.CreateAnimationData("background");
+    r.AddNamedPart("all", 0, 1000, 0);
+    r.AddNamedPart("_idle", 0, 1000, 0);
+    r.AddNamedPart("_night", 1000, 2000, 0);
+    r.CreateSpriteObjectData("wall");
+    r.AddSpriteIDResource(SPR_BACK_1_WALL, 2000);
+    r.AddHotspot(0, 0, 0, 2000);
+    r.AddLayer(0, 2000);
+    r.AddZoom(313, 413, 0, 2000);
+    r.AddColor(255, 255, 255, 255, 0, 1000);
+    r.AddColor(255, 110, 110, 160, 0, 1000);
+    r.CreateSpriteObjectData("floor");
+    r.AddSpriteIDResource(SPR_BACK_1_FLOOR, 2000);
+    r.AddHotspot(0, 0, 0, 2000);
+    r.AddLayer(1, 2000);
+    r.AddOffset(0, 330, 0, 2000);
+    r.AddZoom(313, 563, 0, 2000);
+    r.CreateSpriteObjectData("_clock");
+    r.AddSpriteIDResource(SPR_BACK_1_CLOCK_FACE, 2000);
+    r.AddHotspot(5000, 5000, 0, 2000);
+    r.AddLayer(2, 2000);
+    r.AddOffset(400, 110, 0, 2000);
+    r.AddSubstAnimation("back_1", "clock");
+    r.CreateSpriteObjectData("_plate");
+    r.AddSpriteIDResource(SPR_BACK_1_PLATE, 2000);
+    r.AddHotspot(5000, 5000, 0, 2000);
+    r.AddLayer(20, 2000);
+    r.AddOffset(660, 300, 0, 2000);
+    r.AddSubstAnimation("back_1", "plate");
+}

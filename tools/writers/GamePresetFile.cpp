@@ -1,0 +1,34 @@
+#include "tools/writers/GamePresetFile.h"
+
+#include "tools/writers/GameTables.h"
+
+namespace QX::Content {
+
+Bytes WriteGamePreset(const GamePresetSpec& s) {
+    Bytes out;
+    for (float m : s.velocityMatrix) PutFloatLE(out, m);
+    PutInt32LE(out, s.blend);
+    for (float v : {s.bounce, s.velocityX, s.velocityY, s.spreadX, s.spreadY, s.lifeMin, s.lifeMax, s.halfWidth,
+                    s.halfHeight, s.sizeA, s.sizeB, s.endSize, s.colourVariance}) {
+        PutFloatLE(out, v);
+    }
+    for (float c : s.startColour) PutFloatLE(out, c);
+    for (float c : s.endColour) PutFloatLE(out, c);
+    for (float v : {s.twinkle, s.jitterX, s.jitterY, s.sizeJitter, s.rate}) PutFloatLE(out, v);
+    PutInt32LE(out, s.textureValue);
+    PutFloatLE(out, s.spawnRotation);
+    PutInt32LE(out, s.spawnShape);
+    PutInt32LE(out, static_cast<std::int32_t>(s.emissionLines.size()));
+    PutInt32LE(out, static_cast<std::int32_t>(s.collisionLines.size()));
+    PutInt32LE(out, static_cast<std::int32_t>(s.waypoints.size()));
+    PutInt32LE(out, s.spreadShape);
+    for (const auto& line : s.emissionLines)
+        for (float v : line) PutFloatLE(out, v);
+    for (const auto& line : s.collisionLines)
+        for (float v : line) PutFloatLE(out, v);
+    for (const auto& point : s.waypoints)
+        for (float v : point) PutFloatLE(out, v);
+    return out;
+}
+
+}  // namespace QX::Content
