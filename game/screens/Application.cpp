@@ -18,6 +18,7 @@
 #include "game/level/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
 #include "game/screens/standins/StandInScreens.h"
+#include "game/screens/trophy/TrofyCatalogue.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ bool CApplication::Init() {
     SubscribeEvents();
     // Whichever player becomes current brings the tutorials still due.
     SetTutorialFlagsLoader(&CopyTutorialFlags);
+    SetTrofyPriceSource(&GetTrofyPrices);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();

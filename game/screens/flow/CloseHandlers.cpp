@@ -6,7 +6,7 @@
 #include "game/level/Tutorial.h"
 #include "game/screens/Application.h"
 #include "game/screens/flow/FlowNames.h"
-#include "game/screens/standins/FlowStandIns.h"
+#include "game/screens/level/LevelContent.h"
 
 using QX::IScreen;
 using QX::THolder;

@@ -119,7 +119,7 @@ void ScreenTest::RunFrames(int count) {
 }
 
 void ScreenTest::TearDown() {
-    manager->Shutdown();
+    if (manager) manager->Shutdown();
     manager.Reset();
     CMediaTest::TearDown();
 }

@@ -15,7 +15,7 @@
 #include "framework/core/Service.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/Application.h"
-#include "game/screens/standins/FlowStandIns.h"
+#include "game/screens/level/LevelContent.h"
 #include "game/screens/standins/StandInScreens.h"
 
 namespace {
@@ -165,7 +165,10 @@ const FlowCase kCases[] = {
      [] { Props().SetInt("level_type", 3), Ann().SelectedLevel = 23; }, {"GameScreen interfaces.interface"},
      {{"level_type", 3}}},
     {"statistics with new recipes", {"GameScreen", "+StatisticScreen"}, "ok",
-     [] { Ann().LevelInStage = 2, Ann().SelectedLevel = 2, g_NewRecepts.assign(50, {}), g_NewRecepts[0] = {"soup"}; },
+     [] {
+         Ann().LevelInStage = 2, Ann().SelectedLevel = 2, Ann().LevelJustWon = true;
+         g_NewRecepts.assign(50, {}), g_NewRecepts[0] = {"soup"};
+     },
      {"GameScreen ", "+NewReceptScreen main_menu.recept_screen"}, {}},
     {"after a bonus level the normal level follows", {"GameScreen", "+StatisticScreen"}, "ok",
      [] { Props().SetInt("level_type", 2); }, {"GameScreen interfaces.interface"}, {{"level_type", 0}}},
