@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "framework/app/Application.h"
-#include "framework/app/ScreenAbstract.h"
-#include "framework/core/EngineRef.h"
+#include "framework/app/PublisherScreen.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "framework/core/StreamEncoding.h"
@@ -57,41 +56,19 @@ struct SettingsSeen {
 };
 const SettingsSeen* g_expectSettings = nullptr;
 
-// The demo content's welcome animation, played in a scene of its own at the
-// middle of the screen on the game's colour: what the pixels are checked on.
-class CWelcomeScreen : public QX::HGENS::CScreenAbstract {
-public:
-    static void Create(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
+// The logos' hold times in milliseconds, by picture number.
+constexpr const char* kLogoHoldTimes = "1500,1500";
 
-    void Load(const std::string&, const QX::THolder<QX::HGENS::CScene>&, const char*) override {
-        m_scene = new QX::HGENS::CScene();
-        m_scene->CreateAnimationAt("welcome.screen", kWidth * 0.5f, kHeight * 0.5f, "_idle", -1, 0.0f);
-    }
-    void Render() override {
-        QX::CEngineRef()->Gfx_Clear(kBackground);
-        m_scene->Render();
-    }
-    bool Update(const float& dt) override {
-        m_scene->Update(dt);
-        return true;
-    }
-    void Destroy() override {
-        if (m_scene) m_scene->Clear();
-        m_scene.Reset();
-    }
-};
-
-// The game's application, showing the welcome in place of its first
-// screen; after a few frames it reads the screen back and ends.
+// The game's application, showing the framework's logo slideshow in place
+// of its first screen; after a few frames it reads the screen back and ends.
 class CStartupApplication : public ::CApplication {
 public:
     using ::CApplication::CApplication;
 
     bool Init() override {
         if (!::CApplication::Init()) return false;
-        m_gameManager->RegisterScreen("WelcomeScreen", &CWelcomeScreen::Create);
         m_gameManager->DestroyAllScreens();
-        m_gameManager->CreateScreen("WelcomeScreen", "", nullptr, nullptr);
+        m_gameManager->CreateScreen(QX::HGENS::CPublisherScreen::kTypeName, "", nullptr, kLogoHoldTimes);
         return true;
     }
 
