@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,11 @@ namespace {
 int g_instanceLock = -1;
 // A child made by fork shares the descriptor but is not the instance.
 pid_t g_lockOwner = 0;
+
+// Written by the signal handler, read by the frame loop.
+volatile std::sig_atomic_t g_terminationRequested = 0;
+
+void OnTerminationSignal(int) { g_terminationRequested = 1; }
 
 bool LockIsOurs() { return g_instanceLock >= 0 && g_lockOwner == getpid(); }
 
@@ -137,6 +143,19 @@ bool ReplaceFile(const std::string& temporary, const std::string& path) {
     SyncPath(folder, O_RDONLY | O_DIRECTORY);
     return true;
 }
+
+void WatchTerminationSignals() {
+    g_terminationRequested = 0;
+    struct sigaction action {};
+    action.sa_handler = &OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    // A wait cut short by the signal goes on; the loop sees the flag in time.
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool TerminationRequested() { return g_terminationRequested != 0; }
 
 void DebugOutput(const std::string& text) {
     if (!text.empty() && text.back() == '\n') std::fputs(text.c_str(), stderr);

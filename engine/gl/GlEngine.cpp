@@ -26,6 +26,9 @@ bool CGlEngine::System_Initiate() {
         return false;
     }
     if (m_context) return true;
+    // A termination signal must not become a close request, which asks the
+    // player first: the program watches the signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         return Fail(std::string("Can't initialise SDL: ") + SDL_GetError());
     }

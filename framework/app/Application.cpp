@@ -208,6 +208,7 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
     if (!hge->System_Initiate()) {
         Platform::ShowMessageBox(hge->System_GetErrorMessage(), settings.title, kStartupErrorFlags);
     } else {
+        Platform::WatchTerminationSignals();
         FocusGainFunc();
         BuildKeyTable();
         // Files beside the program may stand in for a pack that is missing:

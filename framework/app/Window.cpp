@@ -158,6 +158,11 @@ bool FrameFunc() {
     DrainInputEvents(hge.Get());
     CApplication* application = GetApplication();
     if (!application) return true;
+    // Ends the loop at once, without asking; the shutdown after it saves.
+    if (Platform::TerminationRequested()) {
+        hge->System_Log("Termination signal: the game ends");
+        return true;
+    }
     return !application->Frame(hge->Timer_GetDelta() * 1000.0f);
 }
 

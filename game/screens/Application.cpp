@@ -3,32 +3,27 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/PublisherScreen.h"
-#include "framework/app/Screen.h"
-#include "framework/app/SmoothShow.h"
+#include "framework/app/ScreenAbstract.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
 #include "framework/media/Music.h"
+#include "framework/media/ResourceCache.h"
 #include "framework/media/Scene.h"
 #include "game/data/FieldReader.h"
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
 #include "game/level/Tutorial.h"
+#include "game/screens/book/CookingBookScreen.h"
+#include "game/screens/standins/StandInScreens.h"
 #include "game/screens/trophy/TrofyCatalogue.h"
-#include "game/screens/DemoScreens.h"
 
 namespace {
 
-using QX::THolder;
-
 constexpr const char* kIconResource = "107";
-// The logos' hold times in milliseconds, by picture number.
-constexpr const char* kLogoHoldTimes = "1500,1500";
-constexpr float kCrossFadeMs = 1000.0f;
+constexpr const char* kFirstScreen = "splash_screen2";
 constexpr const char* kConfirmScreen = "confirm_screen";
 constexpr const char* kConfirmLayout = "main_menu.confirm_screen";
 constexpr const char* kQuitPhrase = "confirm_quit";
@@ -39,6 +34,36 @@ constexpr const wchar_t* kUnreadSettingFile = L"Setting.unread";
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
 
+struct ScreenType {
+    const char* name;
+    QX::HGENS::TScreenFactory factory;
+};
+
+// Every game screen type; the framework registers its own beside them.
+const ScreenType kScreenTypes[] = {
+    {"NewReceptScreen", &CNewReceptScreen::Create},
+    {"HelpScreen", &CHelpScreen::Create},
+    {"HintScreen", &CHintScreen::Create},
+    {"NewArtefactScreen", &CNewArtefactScreen::Create},
+    {"FinalScreen", &CFinalScreen::Create},
+    {"LoseScreen", &CLoseScreen::Create},
+    {"TrofyScreen", &CTrofyScreen::Create},
+    {"MapScreen", &CMapScreen::Create},
+    {"GameScreen", &CGameScreen::Create},
+    {"CookingBookScreen", &CCookingBookScreen::Create},
+    {"StatisticScreen", &CStatisticScreen::Create},
+    {"InGameMenuScreen", &CInGameMenuScreen::Create},
+    {"MainMenuScreen", &CMainMenuScreen::Create},
+    {"SplashScreen", &CSplashScreen::Create},
+    {"DialogScreen", &CDialogScreen::Create},
+    {"HighScoreScreen", &CHighScoreScreen::Create},
+    {"VeskChangePlayerScreen", &CVeskChangePlayerScreen::Create},
+    {"CreditsScreen", &CCreditsScreen::Create},
+    {"NewIngridientScreen", &CNewIngridientScreen::Create},
+    {"BonusHelpScreen", &CBonusHelpScreen::Create},
+    {"splash_screen2", &CSplashScreen2::Create},
+};
+
 }  // namespace
 
 CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
@@ -47,83 +72,47 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 
 CApplication::~CApplication() { Unsubscribe(); }
 
-void CApplication::Shutdown() {
-    m_quitQuestion.Reset();
-    QX::HGENS::CApplication::Shutdown();
+int PreloadTextures(std::initializer_list<const char*> modules) {
+    const QX::THolder<QX::HGENS::CResourceCache> cache = QX::HGENS::CResourceCache::GetInstance();
+    for (const char* module : modules) cache->QueueModule(module);
+    cache->BeginLoading();
+    // The cache reports 1 once its cursor has walked the whole set, so the
+    // loop also ends when nothing was queued or some were loaded already.
+    int steps = 0;
+    while (cache->GetLoadProgress() != 1.0f) {
+        cache->LoadNext();
+        ++steps;
+    }
+    return steps;
 }
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
-    Subscribe();
+    PreloadTextures({"interfaces", "splash"});
+    RegisterScreenHandlers();
+    // Before the settings load: its load and reset events reach the profiles.
+    SubscribeEvents();
     // Whichever player becomes current brings the tutorials still due.
     SetTutorialFlagsLoader(&CopyTutorialFlags);
     SetTrofyPriceSource(&GetTrofyPrices);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();
-    m_gameManager->RegisterScreen(CDemoMenuScreen::kTypeName, &CDemoMenuScreen::Create);
-    m_gameManager->RegisterScreen(CDemoChangePlayerScreen::kTypeName, &CDemoChangePlayerScreen::Create);
-    m_gameManager->CreateScreen(QX::HGENS::CPublisherScreen::kTypeName, "", nullptr, kLogoHoldTimes);
+    RegisterScreens();
+    m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
+    if (const QX::THolder<QX::IScreen> first = m_gameManager->FindScreen(kFirstScreen)) first->Begin();
     return true;
 }
 
-void CApplication::ShowScreen(const std::string& name, const std::string& layout, const THolder<QX::IScreen>& old) {
-    // The old screen's last picture fades out over the new one.
-    THolder<QX::HGENS::CSmoothShow> fade;
-    if (old && old->GetScene()) {
-        fade = new QX::HGENS::CSmoothShow();
-        fade->Start(old->GetScene(), kCrossFadeMs);
-    }
-    m_gameManager->DestroyAllScreens();
-    m_gameManager->CreateScreen(name, layout, nullptr, nullptr);
-    if (fade) m_gameManager->SetEffect(THolder<QX::HGENS::IGfxEffect>(fade.Get()));
+bool CApplication::Frame(float milliseconds) { return QX::HGENS::CApplication::Frame(milliseconds); }
+
+void CApplication::RegisterScreens() {
+    for (const ScreenType& type : kScreenTypes) m_gameManager->RegisterScreen(type.name, type.factory);
 }
 
-bool CApplication::QueryExit() {
-    const THolder<QX::IScreen> top = m_gameManager ? m_gameManager->GetTopScreen() : nullptr;
-    if (!top) return true;
-    // One question at a time: another yes/no popup already waits for an answer.
-    if (m_quitQuestion || top->GetName() == kConfirmScreen) return false;
-    m_gameManager->OpenScreen(kConfirmScreen, kConfirmLayout, top->GetScene(), kQuitPhrase);
-    const THolder<QX::IScreen> question = m_gameManager->GetTopScreen();
-    // Nobody to ask: the window closes as it was told.
-    if (!question || question == top) return true;
-    m_quitQuestion = question;
-    return false;
-}
-
-void CApplication::OnScreenEvent(THolder<QX::IScreen> screen) {
-    if (!screen) return;
-    const std::string type = screen->GetName();
-    const std::string result = screen->GetResult();
-    if (screen == m_quitQuestion) {
-        m_quitQuestion.Reset();
-        if (result == "yes") {
-            m_gameManager->DestroyAllScreens();
-        } else {
-            m_gameManager->DestroyScreen(screen);
-        }
-    } else if (type == QX::HGENS::CPublisherScreen::kTypeName) {
-        ShowScreen(CDemoMenuScreen::kTypeName, CDemoMenuScreen::kLayout, screen);
-    } else if (type == CDemoMenuScreen::kTypeName && result == "players") {
-        ShowScreen(CDemoChangePlayerScreen::kTypeName, CDemoChangePlayerScreen::kLayout, screen);
-    } else if (type == CDemoMenuScreen::kTypeName && result == "quit") {
-        // With no screen left the frame loop ends.
-        m_gameManager->DestroyAllScreens();
-    } else if (result == "back") {
-        if (type == CDemoChangePlayerScreen::kTypeName) {
-            ShowScreen(CDemoMenuScreen::kTypeName, CDemoMenuScreen::kLayout, screen);
-        } else if (const THolder<QX::IScreen> top = m_gameManager->GetTopScreen()) {
-            // A popup that has finished: the screen under it becomes the top.
-            m_gameManager->DestroyScreen(top->GetName());
-        }
-    }
-    // Other results keep their screen: it acts on them itself when it ends
-    // ("new" and "remove" of the player list, an answer of a yes/no popup).
-}
-
-void CApplication::Subscribe() {
+void CApplication::SubscribeEvents() {
     if (m_subscribed) return;
+    m_gameManager->GetScreenCreatedEvent().push_back(QX::MakeDelegate(this, &CApplication::DispatchScreenHandler));
     m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
@@ -135,11 +124,40 @@ void CApplication::Subscribe() {
 // delegates to it.
 void CApplication::Unsubscribe() {
     if (!m_subscribed || !m_gameManager) return;
+    m_gameManager->GetScreenCreatedEvent().Remove(QX::MakeDelegate(this, &CApplication::DispatchScreenHandler));
     m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().Remove(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().Remove(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().Remove(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
     m_subscribed = false;
+}
+
+// The top screen is left as it is while the player is asked: it is not
+// ended, so its close handler does not run and "no" finds it unchanged.
+bool CApplication::QueryExit() {
+    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
+    const QX::THolder<QX::IScreen> top = manager->GetTopScreen();
+    if (top && top->GetName() == kConfirmScreen) return false;
+    // With nothing to ask over, or no way to ask, the window may close: a
+    // player must always be able to leave.
+    if (!top) return true;
+    manager->OpenScreen(kConfirmScreen, kConfirmLayout, top->GetScene(), kQuitPhrase);
+    const QX::THolder<QX::IScreen> confirmation = manager->GetTopScreen();
+    if (!confirmation || confirmation == top || confirmation->GetName() != kConfirmScreen) {
+        m_engine->System_Log("The quit confirmation could not open; the game ends");
+        return true;
+    }
+    confirmation->GetDeactivatedEvent().push_back(QX::MakeDelegate(this, &CApplication::OnQuitAnswer));
+    return false;
+}
+
+void CApplication::OnQuitAnswer(QX::THolder<QX::IScreen> confirmation) {
+    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
+    if (confirmation && confirmation->GetResult() == "yes") {
+        manager->DestroyAllScreens();
+        return;
+    }
+    if (confirmation) manager->DestroyScreen(confirmation);
 }
 
 void CApplication::OnSave(QX::THolder<QX::IDataOutputStream> stream) {

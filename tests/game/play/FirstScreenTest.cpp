@@ -1,7 +1,7 @@
 // The real program on the demo pack, played by a script on the engine this
-// test program is linked with: it starts on the logo slideshow, which keys
-// cannot skip, and ends when the window is closed and the question it asks
-// is answered "yes". The frames go to the build folder as PNG files.
+// test program is linked with: it starts, draws its first screen, and ends
+// when its window is closed and the question answered with Enter. The frames
+// go to the build folder as PNG files.
 #include <gtest/gtest.h>
 
 #include "tests/support/ProgramRun.h"
@@ -12,24 +12,22 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-constexpr int kCloseAt = 300;
-// The close box's question has faded in; Enter answers "yes".
-constexpr int kAnswerAfter = 400;
-// The answered question fades out before the program ends.
-constexpr int kQuestionHides = 250;
+constexpr int kEscapeAt = 300;
+// The question shows for this long before it is answered.
+constexpr int kAnswerAfter = 600;
+// and goes in this long after the answer.
+constexpr int kQuestionHides = 300;
 
 void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& result) {
     ASSERT_TRUE(result.ended) << result.Report();
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_EQ(result.exitCode, 0);
-    // The close box asks first; "yes" ends the program within a few frames,
-    // not at the time limit.
-    EXPECT_TRUE(result.HasLogLine("Create screen \"confirm_screen\"")) << result.Report();
-    EXPECT_LE(result.frames, (kCloseAt + kAnswerAfter + kQuestionHides) / 20 + 10) << result.Report();
+    // The answer ends the program within a few frames, not at the time limit.
+    EXPECT_LE(result.frames, (kEscapeAt + kAnswerAfter + kQuestionHides) / 20 + 5) << result.Report();
 
     EXPECT_TRUE(result.HasLogLine("Resource description: ")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Create screen \"PublisherScreen\"")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Destroy screen \"PublisherScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Create screen \"splash_screen2\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Create screen \"confirm_screen\"")) << result.Report();
     // The settings are saved at the end: four values at least.
     EXPECT_GE(result.settingFile.size(), 16u) << result.Report();
 
@@ -41,20 +39,14 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
     EXPECT_TRUE(program.WriteFrames(result)) << program.FrameFolder();
 }
 
-TEST(ScriptedRun, FirstScreenIsDrawnAndTheCloseBoxEndsTheProgram) {
+TEST(ScriptedRun, FirstScreenIsDrawnAndClosingTheWindowEndsTheProgram) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000)
-        .At(kCloseAt)
-        .Capture("first")
-        .Close()
-        .WaitForLog("Create screen \"confirm_screen\"", 1000)
-        .At(kAnswerAfter)
-        .Press(HGEK_ENTER);
+    script.TimeLimit(5000).At(kEscapeAt).Capture("first").Close().Wait(kAnswerAfter).Press(HGEK_ENTER);
     const SRunResult result = program.Run(script);
     ExpectFirstScreenThenEnd(program, result);
     if (const auto* first = result.Capture("first")) {
-        EXPECT_EQ(first->frame, kCloseAt / 20 - 1);
+        EXPECT_EQ(first->frame, kEscapeAt / 20 - 1);
     }
 }
 
@@ -66,12 +58,12 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         # Start, wait for the first screen, look at it, leave.
         frame 20
         limit 5000
-        waitlog 3000 Create screen "PublisherScreen"
+        waitlog 3000 Create screen "splash_screen2"
         at 200 capture first
         move 400 300
         close
-        waitlog 1000 Create screen "confirm_screen"
-        at 400 press enter
+        wait 600
+        press enter
     )",
                              error))
         << error;
@@ -81,7 +73,7 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
 TEST(ScriptedRun, AWaitThatIsNeverMetStopsTheRunWithItsReason) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).WaitForLog("a line nobody logs", 200).Close();
+    script.TimeLimit(5000).WaitForLog("a line nobody logs", 200).Press(HGEK_ESCAPE);
     const SRunResult result = program.Run(script);
     EXPECT_FALSE(result.ended);
     ASSERT_EQ(result.errors.size(), 1u) << result.Report();

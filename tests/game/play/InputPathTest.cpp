@@ -31,11 +31,11 @@ TEST(ScriptedRun, PointerKeysAndTextReachTheProgram) {
         .Press(HGEK_ENTER)
         .Wait(100)
         .Press(HGEK_ESCAPE)
+        .Wait(200)
         .Close()
-        .WaitForLog("Create screen \"confirm_screen\"", 1000)
-        .At(400)
-        // "Oui", clicked: a key would be typed too.
-        .Click(270, 360);
+        .WaitForLog("Create screen \"confirm_screen\"", 2000)
+        .Wait(600)
+        .Press(HGEK_ENTER);
     bool pointerSeen = false, shiftHeld = false, shiftReleased = false;
     program.SetFrameObserver([&](int frame) {
         if (frame == 0) QX::HGENS::GetGameManager()->GetCharEvent().push_back(QX::MakeDelegate(&OnChar));
@@ -55,7 +55,8 @@ TEST(ScriptedRun, PointerKeysAndTextReachTheProgram) {
     EXPECT_TRUE(pointerSeen);
     EXPECT_TRUE(shiftHeld);
     EXPECT_TRUE(shiftReleased);
-    EXPECT_EQ(g_typed, L"Ann \u00e9\b\r\x1b");
+    // The last Enter answers the quit question.
+    EXPECT_EQ(g_typed, L"Ann \u00e9\b\r\x1b\r");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/app/Application.h"
+#include "framework/app/PublisherScreen.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "framework/core/StreamEncoding.h"
@@ -55,10 +56,21 @@ struct SettingsSeen {
 };
 const SettingsSeen* g_expectSettings = nullptr;
 
-// The game's application; after a few frames it reads the screen back and ends.
+// The logos' hold times in milliseconds, by picture number.
+constexpr const char* kLogoHoldTimes = "1500,1500";
+
+// The game's application, showing the framework's logo slideshow in place
+// of its first screen; after a few frames it reads the screen back and ends.
 class CStartupApplication : public ::CApplication {
 public:
     using ::CApplication::CApplication;
+
+    bool Init() override {
+        if (!::CApplication::Init()) return false;
+        m_gameManager->DestroyAllScreens();
+        m_gameManager->CreateScreen(QX::HGENS::CPublisherScreen::kTypeName, "", nullptr, kLogoHoldTimes);
+        return true;
+    }
 
     bool Frame(float milliseconds) override {
         // A fixed step, so the slideshow is where the test expects it.

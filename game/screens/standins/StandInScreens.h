@@ -1,0 +1,105 @@
+#pragma once
+// Stand-ins of the game's screens: each has the type's class name and
+// factory and does what the flow relies on of that type, but shows only its
+// layout. It closes when Escape is pressed with the result the type's own
+// screen gives for leaving it, or with the next result scripted for its
+// type, so that the flow can be walked and tested before the real screens
+// exist. Each real screen takes the place of its stand-in here.
+
+#include <string>
+
+#include "framework/app/ScreenAbstract.h"
+
+class CStandInScreen : public QX::HGENS::CScreenAbstract {
+public:
+    // Every screen of the type posts the next scripted result once it is active.
+    static void ScriptResult(const std::string& type, const std::string& result);
+    static void ClearScript();
+
+    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
+    bool PhaseActive(const float& dt) override;
+
+    const std::string& GetLayoutName() const { return m_layoutName; }
+
+protected:
+    explicit CStandInScreen(std::string escapeResult) : m_escapeResult(std::move(escapeResult)) {}
+    // Posts the result from code, as a click on a button of that name would.
+    void Post(const std::string& result) { m_posted = result; }
+
+private:
+    std::string m_escapeResult;
+    std::string m_layoutName;
+    std::string m_posted;
+};
+
+// Makes a new screen of the class, for the registry.
+template <class T>
+void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
+    screen = new T();
+}
+
+#define QUENDOLIN_STAND_IN(Class, escapeResult)                                          \
+    class Class : public CStandInScreen {                                                \
+    public:                                                                              \
+        static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<Class>(screen); } \
+        Class() : CStandInScreen(escapeResult) {}                                        \
+    }
+
+QUENDOLIN_STAND_IN(CNewReceptScreen, "ok");
+QUENDOLIN_STAND_IN(CHintScreen, "escape");
+QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
+QUENDOLIN_STAND_IN(CFinalScreen, "escape");
+QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
+QUENDOLIN_STAND_IN(CTrofyScreen, "escape");
+QUENDOLIN_STAND_IN(CMapScreen, "escape");
+QUENDOLIN_STAND_IN(CInGameMenuScreen, "back");
+QUENDOLIN_STAND_IN(CMainMenuScreen, "back");
+QUENDOLIN_STAND_IN(CSplashScreen, "escape");
+QUENDOLIN_STAND_IN(CDialogScreen, "escape");
+QUENDOLIN_STAND_IN(CHighScoreScreen, "back");
+QUENDOLIN_STAND_IN(CVeskChangePlayerScreen, "back");
+QUENDOLIN_STAND_IN(CCreditsScreen, "back");
+QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
+QUENDOLIN_STAND_IN(CBonusHelpScreen, "back");
+
+#undef QUENDOLIN_STAND_IN
+
+// Clears the current player's help-before-the-first-level flag when it loads.
+class CHelpScreen : public CStandInScreen {
+public:
+    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CHelpScreen>(screen); }
+    CHelpScreen() : CStandInScreen("escape") {}
+    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
+};
+
+// Finishes with "ok", which its deactivation turns into "back": the shared
+// rule for "back" does not see it, its own handler does.
+class CStatisticScreen : public CStandInScreen {
+public:
+    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CStatisticScreen>(screen); }
+    CStatisticScreen() : CStandInScreen("ok") {}
+    void OnDeactivated() override;
+};
+
+// The first splash: when it ends it goes, and the title comes.
+class CSplashScreen2 : public CStandInScreen {
+public:
+    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CSplashScreen2>(screen); }
+    CSplashScreen2() : CStandInScreen("") {}
+    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
+    void End() override;
+};
+
+// The level: reads the chosen level's file. A file that does not load is
+// logged and the player goes back to the map with the record as it was.
+class CGameScreen : public CStandInScreen {
+public:
+    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CGameScreen>(screen); }
+    CGameScreen() : CStandInScreen("map_screen") {}
+    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
+};
+
+// The level file of the chosen level and type: the level editor's file for a
+// normal level when one is given, "Binary\level_<n>.bin", or the bonus
+// level's "Binary\bonus_<n>.bin"; empty when the bonus level has no number.
+std::string LevelFileName(int levelType);

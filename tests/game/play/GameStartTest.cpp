@@ -1,0 +1,107 @@
+// The real program through the game's application: it starts on the first
+// splash, asks before the window closes, keeps a player's record when a
+// level file does not load, and ends at once on a termination signal.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "framework/core/StreamEncoding.h"
+#include "game/data/PlayerProfiles.h"
+#include "tests/support/MemoryStreams.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using QX::Testing::CInputScript;
+using QX::Testing::CProgramRun;
+using QX::Testing::SRunResult;
+
+// A settings file with one player, Ann, whose next level has no dialog and
+// no help before it.
+std::vector<std::uint8_t> SettingWithAnn() {
+    CPlayerProfiles store;
+    store.AddPlayer(L"Ann");
+    CPlayerRecord& ann = store.GetCurrentPlayer();
+    ann.FullScreen = false;
+    ann.HelpBeforeFirstLevel = false;
+    ann.MapDialog.fill(-1);
+    ann.LevelStartDialog.fill(-1);
+    ann.TrophyMoney = 1234;
+    QX::Testing::CMemoryOutput out;
+    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
+    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
+    store.Save(out);
+    return out.bytes;
+}
+
+// The window's close box, answered "yes" with Enter.
+CInputScript& CloseAndConfirm(CInputScript& script) {
+    return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+}
+
+CInputScript& Leave(CInputScript& script, const char* next) {
+    return script.Wait(100).Press(HGEK_ESCAPE).WaitForLog(std::string("Create screen \"") + next + "\"", 2000);
+}
+
+TEST(GameStart, TheFirstSplashLeadsToTheTitleAndClosingAsksFirst) {
+    CProgramRun program;
+    CInputScript script;
+    script.TimeLimit(10000).WaitForLog("Create screen \"splash_screen2\"", 3000).At(300).Capture("splash");
+    Leave(script, "SplashScreen");
+    CloseAndConfirm(script);
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.HasLogLine("Destroy screen \"splash_screen2\"")) << result.Report();
+    EXPECT_GE(result.settingFile.size(), 16u);
+    ASSERT_NE(result.Capture("splash"), nullptr);
+    EXPECT_TRUE(program.WriteFrames(result));
+}
+
+TEST(GameStart, ALevelFileThatDoesNotLoadLeavesTheSettingFileAsItWas) {
+    CProgramRun program;
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnn()));
+    // The level editor's file stands in for the chosen level, and is missing.
+    program.SetArguments({"/nonexistent/level_test.bin"});
+
+    // A first run leaves the file in the form this program writes.
+    CInputScript quit;
+    quit.TimeLimit(10000).WaitForLog("Create screen \"splash_screen2\"", 3000);
+    CloseAndConfirm(quit);
+    const SRunResult first = program.Run(quit);
+    ASSERT_TRUE(first.ended) << first.Report();
+    ASSERT_GT(first.settingFile.size(), 16u);
+
+    CInputScript play;
+    play.TimeLimit(15000).WaitForLog("Create screen \"splash_screen2\"", 3000);
+    Leave(play, "SplashScreen");
+    Leave(play, "MapScreen");
+    Leave(play, "GameScreen");
+    play.WaitForLog("can't be loaded; back to the map", 2000).WaitForLog("Create screen \"MapScreen\"", 2000);
+    CloseAndConfirm(play);
+    const SRunResult second = program.Run(play);
+    ASSERT_TRUE(second.ended) << second.Report();
+    EXPECT_TRUE(second.errors.empty()) << second.Report();
+    EXPECT_EQ(second.settingFile, first.settingFile);
+}
+
+TEST(GameStart, ATerminationSignalEndsTheGameWithoutAskingAndSaves) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        CProgramRun program;
+        program.SetFrameObserver([signal](int frame) {
+            if (frame == 10) std::raise(signal);
+        });
+        CInputScript script;
+        script.TimeLimit(5000);
+        const SRunResult result = program.Run(script);
+        ASSERT_TRUE(result.ended) << result.Report();
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_LE(result.frames, 12) << result.Report();
+        EXPECT_TRUE(result.HasLogLine("Termination signal")) << result.Report();
+        EXPECT_FALSE(result.HasLogLine("Create screen \"confirm_screen\"")) << result.Report();
+        EXPECT_GE(result.settingFile.size(), 16u);
+    }
+}
+
+}  // namespace
