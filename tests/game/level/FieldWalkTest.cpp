@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/app/Mouse.h"
+#include "framework/app/ScreenAbstract.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/Pers.h"
 #include "tests/game/level/LevelFixture.h"
@@ -47,7 +48,8 @@ private:
     QX::Testing::CLive m_live;
 };
 
-class CFieldTestScreen : public QX::IScreen {
+// The screen base supplies the controls and events the field never uses.
+class CFieldTestScreen : public QX::HGENS::CScreenAbstract {
 public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {
         m_scene = scene ? scene : QX::THolder<QX::HGENS::CScene>(new QX::HGENS::CScene());
