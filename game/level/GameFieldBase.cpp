@@ -36,6 +36,11 @@ VeskObjectHolder CGameFieldBase::FindObject(const std::string&, bool) { return V
 
 void CGameFieldBase::OnClientLeave(QX::THolder<CRecept>) {}
 
+void CGameFieldBase::OnDeliveryButton(DeliveryButtonHolder button, const QX::TPoint<int>&, int) {
+    OnDeliveryClick();
+    button.Reset();
+}
+
 void CGameFieldBase::FinishLevel() { Finished = true; }
 
 void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen>) {

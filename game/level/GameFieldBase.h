@@ -19,6 +19,7 @@
 #include "game/data/LevelDescript.h"
 #include "game/data/Recept.h"
 #include "game/level/ActionWorker.h"
+#include "game/level/DeliveryButton.h"
 #include "game/level/FlyObjectWorker.h"
 #include "game/level/Particle.h"
 #include "game/level/TimeOfDay.h"
@@ -62,6 +63,9 @@ public:
     virtual void ResetLevel();
     virtual void OnHoverBegin(const QX::TPoint<float>&) {}
     virtual void OnHoverEnd(const QX::TPoint<float>&) {}
+
+    // An order card's delivery button was clicked.
+    void OnDeliveryButton(DeliveryButtonHolder button, const QX::TPoint<int>& point, int key);
 
     void UpdateHover(const float& dt);
     QX::AnimationHolder GetLayout() const { return Layout; }
