@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/core/EngineRef.h"
 #include "framework/core/HgeColor.h"
 #include "framework/core/Sprite.h"
 #include "game/level/Tutorial.h"
@@ -40,6 +41,21 @@ QX::TSmartIPtr<QX::ISprite, QX::IID_ISprite> FirstSprite(const QX::AnimationHold
 
 void SetAddColor(const QX::AnimationHolder& animation, std::uint32_t argb) {
     if (const auto sprite = FirstSprite(animation)) sprite->SetColor(argb, kAddBlend);
+}
+
+QX::HostHolder HostAtDrawable(const QX::AnimationHolder& animation, int index) {
+    if (!animation) return {};
+    if (index < 0 || index >= animation->GetDrawableCount()) {
+        QX::CEngineRef engine;
+        if (engine.Get()) engine->System_Log("[W] ART %s has no drawable %d", animation->GetName(), index);
+        return {};
+    }
+    return QX::HostHolder(animation->GetDrawable(index));
+}
+
+QX::AnimationHolder HostedAtDrawable(const QX::AnimationHolder& animation, int index) {
+    const QX::HostHolder host = HostAtDrawable(animation, index);
+    return host ? host->GetSubstituted(0) : QX::AnimationHolder();
 }
 
 // ---- CPersMoveAction ----

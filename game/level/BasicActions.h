@@ -23,6 +23,10 @@ constexpr int kAddBlend = 3;
 // The first drawable of the animation as a sprite; empty when there is none.
 QX::TSmartIPtr<QX::ISprite, QX::IID_ISprite> FirstSprite(const QX::AnimationHolder& animation);
 void SetAddColor(const QX::AnimationHolder& animation, std::uint32_t argb);
+// The drawable at that index as a container, or the animation it hosts
+// first. Art with fewer drawables gives an empty holder and a log line.
+QX::HostHolder HostAtDrawable(const QX::AnimationHolder& animation, int index);
+QX::AnimationHolder HostedAtDrawable(const QX::AnimationHolder& animation, int index);
 
 class CPersMoveAction : public CActionBase {
 public:

@@ -43,7 +43,7 @@ void CGameFieldBase::OnDeliveryButton(DeliveryButtonHolder button, const QX::TPo
 
 void CGameFieldBase::FinishLevel() { Finished = true; }
 
-void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen>) {
+void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen> screen) {
     TutorialState.SetField(FieldHolder(this));
     Layout = layout;
 
@@ -72,6 +72,9 @@ void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen>) 
     m_levelProgress = FindHosted(Layout, "level_progres");
     if (m_levelProgress) m_levelProgress->SetSpeed(0.5f);
     m_levelProgressBlink = FindHosted(m_levelProgress, "_blink");
+
+    m_hintButton = screen ? screen->FindControl("hint") : QX::THolder<QX::HGENS::CBaseControl>();
+    if (m_hintButton) m_hintButton->SetEnabled(false);
 }
 
 bool CGameFieldBase::LoadLevel(int number) {

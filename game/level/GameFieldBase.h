@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/app/BaseControl.h"
 #include "framework/app/Screen.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Holder.h"
@@ -108,6 +109,8 @@ protected:
     float m_restTime = 0.0f;
     QX::AnimationHolder m_levelProgress;
     QX::AnimationHolder m_levelProgressBlink;
+    // The level screen's "hint" button; empty without a screen.
+    QX::THolder<QX::HGENS::CBaseControl> m_hintButton;
     float m_levelProgressEnd = 0.0f;
     float m_levelProgressStart = 0.0f;
 };

@@ -92,8 +92,9 @@ LevelZacazSpec Order(int level, int index, int kind) {
     return {recept, 30 + 2 * index, 45 + 2 * index, (level + index) % 20 + 1, kind};
 }
 
-LevelSpec NormalLevel(int number, int stage, int levelInStage, int stageLevels) {
-    LevelSpec level = KitchenBase("back_" + std::to_string(stage) + ".background",
+LevelSpec NormalLevel(int number, int levelInStage, int stageLevels) {
+    // Every stage shows the one demo kitchen.
+    LevelSpec level = KitchenBase("back_1.background",
                                   90000.0f + 5000.0f * static_cast<float>(levelInStage));
     const int base = 100 + 20 * number;
     level.goals[0] = base;
@@ -128,7 +129,7 @@ Bytes MakeLevel() {
     int inStage = N;
     std::size_t stage = 0;
     while (inStage > kLevelsPerStage[stage]) inStage -= kLevelsPerStage[stage++];
-    return WriteLevelFile(NormalLevel(N, static_cast<int>(stage) + 1, inStage, kLevelsPerStage[stage]));
+    return WriteLevelFile(NormalLevel(N, inStage, kLevelsPerStage[stage]));
 }
 
 template <int N>
