@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Mouse.h"
 #include "framework/app/ScreenAbstract.h"
+#include "framework/app/Mouse.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/Pers.h"
 #include "tests/game/level/LevelFixture.h"
@@ -48,7 +48,6 @@ private:
     QX::Testing::CLive m_live;
 };
 
-// The screen base supplies the controls and events the field never uses.
 class CFieldTestScreen : public QX::HGENS::CScreenAbstract {
 public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {

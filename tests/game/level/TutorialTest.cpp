@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/GameManager.h"
 #include "framework/app/ScreenAbstract.h"
+#include "framework/app/GameManager.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/Pers.h"
 #include "game/level/PhraseBalloons.h"
@@ -16,7 +16,6 @@ namespace {
 // The layouts the hint screen was opened with, in order.
 std::vector<std::string> g_hintLayouts;
 
-// The screen base supplies the controls and events the field never uses.
 class CHintScreen : public QX::HGENS::CScreenAbstract {
 public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>&, const char*) override {
