@@ -7,6 +7,7 @@
 #include "framework/app/Keyset.h"
 #include "framework/app/Mouse.h"
 #include "game/data/PlayerProfiles.h"
+#include "game/level/BasicActions.h"
 #include "game/level/GameField.h"
 #include "game/level/ServeActions.h"
 #include "tests/game/level/LevelFixture.h"
@@ -117,6 +118,12 @@ TEST_F(GameFieldPlayTest, SetUpHidesTheObjectsAndTheOpeningRevealsThemAndLetsACu
     field->SpawnNextZacaz();
     EXPECT_EQ(field->Panel.Zacazes.size(), 1u);
     EXPECT_EQ(field->NextEntry, 1);
+
+    // The plate hosts the dish in its third drawable; art without one says so.
+    EXPECT_TRUE(HostAtDrawable(field->Plate, CShowZacazAction::kDishDrawable));
+    engine->ClearLog();
+    EXPECT_FALSE(HostAtDrawable(field->VeskObjects[0]->GetAnimation(), 2));
+    EXPECT_TRUE(engine->HasLogLine("has no drawable 2"));
 
     EXPECT_TRUE(field->FindObject("Objects.tomato", true));
     EXPECT_FALSE(field->FindObject("Objects.nothing", false));

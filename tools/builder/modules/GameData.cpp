@@ -46,12 +46,12 @@ ReceptItemSpec Plain(const std::string& name, const std::u16string& title) { ret
 
 std::vector<ReceptSpec> Recepts() {
     return {
-        {"salad", u"Salad", 40, {Plain("tomato", u"Tomato"), Plain("lettuce", u"Lettuce")}},
-        {"toast",
+        {"dishes.salad", u"Salad", 40, {Plain("tomato", u"Tomato"), Plain("lettuce", u"Lettuce")}},
+        {"dishes.toast",
          u"Cheese toast",
          50,
          {Plain("bread", u"Bread"), Plain("cheese", u"Cheese"), {"Objects.stove", "smoke", u"Stove", 2000}}},
-        {"pizza",
+        {"dishes.pizza",
          u"Pizza",
          60,
          {Plain("bread", u"Bread"),
@@ -61,7 +61,8 @@ std::vector<ReceptSpec> Recepts() {
     };
 }
 
-const char* const kReceptIds[] = {"salad", "toast", "pizza"};
+// A recipe's id also names its dish's animation.
+const char* const kReceptIds[] = {"dishes.salad", "dishes.toast", "dishes.pizza"};
 
 // Shelves along the back wall, the devices in front of them.
 std::vector<LevelObjectSpec> KitchenObjects() {
