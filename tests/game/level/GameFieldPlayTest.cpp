@@ -114,6 +114,8 @@ TEST_F(GameFieldPlayTest, SetUpHidesTheObjectsAndTheOpeningRevealsThemAndLetsACu
     ASSERT_TRUE(RunUntil([&] { return Playing(); }));
     for (const VeskObjectHolder& object : field->VeskObjects) EXPECT_TRUE(object->Visible);
     EXPECT_EQ(field->Panel.Zacazes.size(), 1u);
+    ASSERT_TRUE(field->Door);
+    EXPECT_FALSE(field->Door->IsFinished());  // it turned for the customer
     // One customer at a time in level 1.
     field->SpawnNextZacaz();
     EXPECT_EQ(field->Panel.Zacazes.size(), 1u);

@@ -3,7 +3,7 @@
 // (above the point) and "balon_2" (below it, near the top edge) with their
 // "_text", and the banners "level_complete_1" to "_4" that play "all" once,
 // their first two drawables hosting a star each. In "dishes": the dish of
-// each demo recipe, named by its id.
+// each demo recipe, named by its id. Also the revolving door "door".
 
 void Serving_AddTextures(CResourceReader@ r)
 {
@@ -19,6 +19,7 @@ void Serving_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("dishes.toast", TEX_INTERFACES_SERVING, 192, 0, 32, 32);
     r.AddHGESpriteInfo("dishes.pizza", TEX_INTERFACES_SERVING, 224, 0, 32, 32);
     r.AddHGESpriteInfo("interfaces.banner", TEX_INTERFACES_SERVING, 0, 64, 192, 48);
+    r.AddHGESpriteInfo("interfaces.door", TEX_INTERFACES_SERVING, 196, 64, 56, 64);
 }
 
 void Serving_AddTextStyles(CResourceReader@ r)
@@ -82,6 +83,20 @@ void Serving_Fill(CResourceReader@ r)
     r.AddLayer(2, 1400);
     r.AddOffset(0, 32, 0, 1400);
     r.AddColor(255, 60, 40, 20, 0, 1400);
+
+    // The restaurant's revolving door, "vertushka" in the level's layout:
+    // it turns once when a customer comes in.
+    r.CreateAnimationData("door");
+    r.AddNamedPart("_idle", 0, 1000, 0);
+    r.AddNamedPart("_rotate", 1000, 1600, 1);
+    r.CreateSpriteObjectData("door");
+    r.AddSpriteIDResource(SPR_INTERFACES_DOOR, 1600);
+    r.AddHotspot(5000, 10000, 0, 1600);
+    r.AddLayer(1, 1600);
+    r.AddZoom(100, 100, 0, 1000);
+    r.AddZoom(10, 100, 1, 300);
+    r.AddZoom(100, 100, 1, 300);
+    r.AddZoom(100, 100, 0, 0);
 
     r.CreateAnimationData("banner_star");
     r.AddNamedPart("all", 0, 1000, 0);

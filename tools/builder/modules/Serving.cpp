@@ -1,6 +1,6 @@
 // What the normal level shows around serving: the sign over a target, the
 // information balloons over hovered objects, the level-complete banners and
-// the three dishes of the demo recipes.
+// the three dishes of the demo recipes, and the revolving door.
 #include "tools/builder/ContentModule.h"
 
 namespace QX::Content {
@@ -19,6 +19,9 @@ void PaintServing(CCanvas& c) {
     c.Disc(240, 16, 14, Argb(255, 250, 190, 80), Argb(255, 210, 70, 40));
     c.RoundedRect(2, 66, 188, 44, 14, Argb(245, 170, 40, 40), Argb(245, 110, 20, 20));
     c.RoundedFrame(2, 66, 188, 44, 14, 3, Argb(255, 255, 215, 100));
+    // The door: a glass pane in a brass frame.
+    c.RoundedRect(198, 66, 52, 60, 4, Argb(200, 180, 220, 240), Argb(200, 120, 170, 200));
+    c.RoundedFrame(198, 66, 52, 60, 4, 3, Argb(255, 190, 150, 60));
 }
 
 const CContentModule kServingModule{
