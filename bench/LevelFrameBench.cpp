@@ -46,6 +46,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     }
 
     std::vector<double> frames;
+    // The first round loads the textures and effect presets: it is left out.
+    bool warm = false;
     for (auto _ : state) {
         // The scripted busy moment: three cards, a walk, an item on its way,
         // coins flying, the shine and the hint sparkle.
@@ -58,13 +60,17 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         field->ShowHintSparkle();
         for (int frame = 0; frame < 200; ++frame) {
             QX::GetMouse()->m_x = 100 + frame;
+            // The headless engine records every call; its growing record is
+            // not the game's cost.
+            engine->ClearCalls();
             const auto start = std::chrono::steady_clock::now();
             scene->Update(16.0f);
             field->Update(16.0f);
             scene->Render();
             const auto end = std::chrono::steady_clock::now();
-            frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            if (warm) frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
+        warm = true;
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_us"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
