@@ -1,51 +1,35 @@
 #include "game/level/DeliveryButton.h"
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include <string>
+
+#include "framework/app/Screen.h"
 #include "framework/media/Resource.h"
 
-DeliveryButtonHolder CDeliveryButton::Create(const QX::AnimationHolder& animation) {
+CDeliveryButton::~CDeliveryButton() = default;
+
+DeliveryButtonHolder CDeliveryButton::Create(QX::AnimationHolder animation) {
     DeliveryButtonHolder button(new CDeliveryButton());
-    button->SetAnimation(animation);
+    // No screen resets this button, so it starts where enabling puts a
+    // control: waiting for the pointer. Without a state it would never react.
+    button->SetState(QX::THolder<QX::HGENS::ControlState>(new QX::HGENS::CBaseControlInitState()));
+    button->SetAnimation(std::move(animation));
     return button;
 }
 
-void CDeliveryButton::SetAnimation(const QX::AnimationHolder& animation) {
-    m_animation = animation;
-    const char* name = animation ? animation->GetName() : nullptr;
-    m_name = name ? name : "";
+void CDeliveryButton::SetAnimation(QX::AnimationHolder animation) {
+    m_animation = std::move(animation);
+    const char* name = m_animation ? m_animation->GetName() : nullptr;
+    CBaseControl::Attach(name ? name : "", QX::HGENS::ScreenHolder());
+
+    const wchar_t* text = QX::HGENS::GetResource()->GetText("item_" + m_name);
+    SetText(text ? std::wstring(text) : std::wstring());
+    UpdateLook();
     if (!m_animation) return;
-    if (const wchar_t* text = QX::HGENS::CResource::GetInstance()->GetText("item_" + m_name)) {
-        m_animation->SetText("_text", text);
-    }
-    UpdateLook();
     m_animation->UpdateTransform();
-    m_rect = m_animation->GetBoundingRect();
+    m_clickRect = m_animation->GetBoundingRect();
 }
 
-void CDeliveryButton::SetEnabled(bool enabled) {
-    if (m_enabled == enabled) return;
-    m_enabled = enabled;
-    UpdateLook();
-}
-
-void CDeliveryButton::UpdateLook() {
-    if (m_animation) m_animation->SetObjectVisible("_disabled", !m_enabled);
-}
-
-bool CDeliveryButton::Update(const float&) {
-    if (!m_animation) return true;
-    m_rect = m_animation->GetBoundingRect();
-    if (!m_enabled || !m_animation->IsShown()) return true;
-    std::uint8_t& press = QX::GetKeyset()->KeyState(QX::KEY_LBUTTON);
-    if (press == 0) return true;
-    const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
-    const QX::TPoint<int> point{mouse->m_x, mouse->m_y};
-    if (point.x < m_rect.left || point.x > m_rect.right || point.y < m_rect.top || point.y > m_rect.bottom) {
-        return true;
-    }
-    press = 0;
-    const DeliveryButtonHolder self(this);
-    m_click.Fire(self, point, 0);
-    return true;
+bool CDeliveryButton::Update(const float& dt) {
+    if (m_animation) m_clickRect = m_animation->GetBoundingRect();
+    return m_visible ? UpdateState(dt) : true;
 }

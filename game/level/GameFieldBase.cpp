@@ -36,12 +36,9 @@ VeskObjectHolder CGameFieldBase::FindObject(const std::string&, bool) { return V
 
 void CGameFieldBase::OnClientLeave(QX::THolder<CRecept>) {}
 
-void CGameFieldBase::OnDeliveryButton(DeliveryButtonHolder button, const QX::TPoint<int>&, int) {
-    OnDeliveryClick();
-    button.Reset();
-}
-
 void CGameFieldBase::FinishLevel() { Finished = true; }
+
+void CGameFieldBase::OnDeliveryButton(QX::HGENS::ControlHolder, const QX::TPoint<int>&, int) { OnDeliveryClick(); }
 
 void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen> screen) {
     TutorialState.SetField(FieldHolder(this));
@@ -59,6 +56,9 @@ void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen> s
         m_deliveryProgress->SetEndTime(0.0f);
     }
 
+    if (screen) m_hintButton = screen->FindControl("hint");
+    if (m_hintButton) m_hintButton->SetEnabled(false);
+
     m_clockPanel = FindHosted(Layout, "_flip");
     QX::AnimationHolder clock = FindHosted(m_clockPanel, "_clock");
     m_clockHand = FindHosted(clock, "_second");
@@ -72,9 +72,6 @@ void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen> s
     m_levelProgress = FindHosted(Layout, "level_progres");
     if (m_levelProgress) m_levelProgress->SetSpeed(0.5f);
     m_levelProgressBlink = FindHosted(m_levelProgress, "_blink");
-
-    m_hintButton = screen ? screen->FindControl("hint") : QX::THolder<QX::HGENS::CBaseControl>();
-    if (m_hintButton) m_hintButton->SetEnabled(false);
 }
 
 bool CGameFieldBase::LoadLevel(int number) {
@@ -124,6 +121,9 @@ void CGameFieldBase::ResetLevel() {
 void CGameFieldBase::Clear() {
     TutorialState.SetField(FieldHolder());
     ResetLevel();
+    // The screen's click handler on the button holds the screen, which
+    // holds this field.
+    m_hintButton.Reset();
 }
 
 void CGameFieldBase::Update(const float& dt) {

@@ -65,10 +65,9 @@ public:
     virtual void OnHoverBegin(const QX::TPoint<float>&) {}
     virtual void OnHoverEnd(const QX::TPoint<float>&) {}
 
-    // An order card's delivery button was clicked.
-    void OnDeliveryButton(DeliveryButtonHolder button, const QX::TPoint<int>& point, int key);
-
     void UpdateHover(const float& dt);
+    // The click handler an order card binds to its delivery button.
+    void OnDeliveryButton(QX::HGENS::ControlHolder control, const QX::TPoint<int>& mouse, int button);
     QX::AnimationHolder GetLayout() const { return Layout; }
     QX::AnimationHolder GetPlate() const { return Plate; }
 
@@ -99,6 +98,8 @@ public:
 protected:
     TextSpriteHolder m_moneyText;
     float m_deliveryBarLength = 0.0f;
+    // The level screen's "hint" button, disabled when the level begins.
+    QX::HGENS::ControlHolder m_hintButton;
     QX::AnimationHolder m_deliveryProgress;
     QX::AnimationHolder m_rankDisplay;
     QX::AnimationHolder m_clockPanel;
@@ -109,8 +110,6 @@ protected:
     float m_restTime = 0.0f;
     QX::AnimationHolder m_levelProgress;
     QX::AnimationHolder m_levelProgressBlink;
-    // The level screen's "hint" button; empty without a screen.
-    QX::THolder<QX::HGENS::CBaseControl> m_hintButton;
     float m_levelProgressEnd = 0.0f;
     float m_levelProgressStart = 0.0f;
 };

@@ -146,8 +146,8 @@ void CZacaz::BuildItemList() {
                 DeliveryButton = CDeliveryButton::Create(row);
                 DeliveryButton->SetEnabled(false);
                 if (Field) {
-                    DeliveryButton->GetClickEvent().push_back(
-                        QX::MakeDelegate(Field.Get(), &CGameFieldBase::OnDeliveryButton));
+                    DeliveryButton->ClickEvent.push_back(
+                        QX::MakeDelegate<CGameFieldBase>(Field.Get(), &CGameFieldBase::OnDeliveryButton));
                 }
                 Settle(row);
             }
