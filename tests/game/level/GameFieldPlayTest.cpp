@@ -181,6 +181,28 @@ TEST_F(GameFieldPlayTest, WrongClicksAreRefusedAndTheHintNeedsItsCharge) {
     field->RefuseClick(false, false);
     ASSERT_TRUE(RunUntil([&] { return field->IsQueueEmpty(); }));
 
+    // An object the order does not want, and a busy device, are refused too.
+    const ZacazHolder order = field->Panel.GetCurrentZacaz();
+    for (const VeskObjectHolder& object : field->VeskObjects) {
+        const auto d = object->GetDescript();
+        if (d->Kind == 0 && order->FindWantedItem(d->Name) < 0) {
+            field->ClickObject(object);
+            EXPECT_EQ(field->Pers->GetState(), CPers::Cancel) << d->Name;
+            EXPECT_TRUE(object->Enabled);
+            ASSERT_TRUE(RunUntil([&] { return field->IsQueueEmpty(); }));
+            break;
+        }
+    }
+    for (const VeskObjectHolder& object : field->VeskObjects) {
+        if (object->GetDescript()->Kind == 0) continue;
+        object->Enabled = false;
+        field->ClickObject(object);
+        EXPECT_EQ(field->Pers->GetState(), CPers::Cancel);
+        object->Enabled = true;
+        ASSERT_TRUE(RunUntil([&] { return field->IsQueueEmpty(); }));
+        break;
+    }
+
     field->HintCharge = 29999.0f;
     field->OnHintClick();
     EXPECT_EQ(field->HintCount, 0);
