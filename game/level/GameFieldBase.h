@@ -20,7 +20,6 @@
 #include "game/data/LevelDescript.h"
 #include "game/data/Recept.h"
 #include "game/level/ActionWorker.h"
-#include "game/level/DeliveryButton.h"
 #include "game/level/FlyObjectWorker.h"
 #include "game/level/Particle.h"
 #include "game/level/TimeOfDay.h"

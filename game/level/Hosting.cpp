@@ -7,12 +7,14 @@ QX::HostHolder FindHostElement(const QX::AnimationHolder& parent, const std::str
     return QX::HostHolder(parent->FindDrawable(element));
 }
 
-bool HostInElement(const QX::AnimationHolder& child, const QX::AnimationHolder& parent, const std::string& element) {
-    if (!child) return false;
-    const QX::HostHolder host = FindHostElement(parent, element);
-    if (!host) return false;
+bool HostIn(const QX::AnimationHolder& child, const QX::HostHolder& host) {
+    if (!child || !host) return false;
     child->SetHost(host, true);
     return true;
+}
+
+bool HostInElement(const QX::AnimationHolder& child, const QX::AnimationHolder& parent, const std::string& element) {
+    return child && HostIn(child, FindHostElement(parent, element));
 }
 
 void ClearAndDrop(QX::AnimationHolder& animation) {

@@ -7,6 +7,10 @@
 
 #include "framework/core/AnimationObject.h"
 
+// Hosts the child in the container with its transform kept relative. False,
+// and nothing hosted, when either is missing.
+bool HostIn(const QX::AnimationHolder& child, const QX::HostHolder& host);
+
 // Hosts the child in the parent's element with its transform kept relative.
 // False, and nothing hosted, when either is missing or the element is not a
 // container.

@@ -22,9 +22,15 @@ void CZacaz::SetupProgress() {
     bool framed = false;
     switch (Kind) {
         case 0: bar = "interfaces.progres"; break;
-        case 3: bar = "interfaces.progres_silver"; framed = true; break;
+        case 3:
+            bar = "interfaces.progres_silver";
+            framed = true;
+            break;
         case 4:
-        case 100: bar = "interfaces.progres_gold"; framed = true; break;
+        case 100:
+            bar = "interfaces.progres_gold";
+            framed = true;
+            break;
         default: break;
     }
     if (framed) {
@@ -50,7 +56,8 @@ void CZacaz::SetupTitle() { SetTitleText(m_recept ? m_recept->Name : std::wstrin
 void CZacaz::SetTitleText(const std::wstring& text) {
     if (m_card) {
         for (const char* name : {"_recept_1", "_recept_2", "_recept_3"}) {
-            if (const QX::TSmartIPtr<QX::IObjectAnimation, QX::IID_IObjectAnimation> element = m_card->FindObject(name)) {
+            if (const QX::TSmartIPtr<QX::IObjectAnimation, QX::IID_IObjectAnimation> element =
+                    m_card->FindObject(name)) {
                 element->SetActive(false);
             }
         }

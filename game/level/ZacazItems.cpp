@@ -147,7 +147,7 @@ void CZacaz::BuildItemList() {
                 DeliveryButton->SetEnabled(false);
                 if (Field) {
                     DeliveryButton->ClickEvent.push_back(
-                        QX::MakeDelegate<CGameFieldBase>(Field.Get(), &CGameFieldBase::OnDeliveryButton));
+                        QX::MakeDelegate(Field.Get(), &CGameFieldBase::OnDeliveryButton));
                 }
                 Settle(row);
             }
@@ -155,7 +155,7 @@ void CZacaz::BuildItemList() {
         Rows.push_back(row);
         if (row) {
             row->SetY(y);
-            if (ItemPlace) row->SetHost(ItemPlace, true);
+            HostIn(row, ItemPlace);
             if (static_cast<int>(Rows.size()) > kVisibleRows) row->SetShown(false);
         }
         y += kRowStep;
@@ -188,8 +188,7 @@ void CZacaz::ShowStepIcon(int index) {
     const float rowScale = row->GetScale().x;
     const int halfWidth = (rect.right - rect.left) / 2;
     icon->SetPositionXY(kIconX / (rowScale != 0.0f ? rowScale : 1.0f) - static_cast<float>(halfWidth), -3.0f);
-    const QX::HostHolder host(row->GetDrawable(0));
-    if (host) icon->SetHost(host, true);
+    HostIn(icon, QX::HostHolder(row->GetDrawable(0)));
     icon->PlayPart("all", 1, false);
     StepIcon = icon;
 }
@@ -227,7 +226,8 @@ void CZacaz::PlaceItem(int index) {
         StrikeGroup();
     }
     if (index < static_cast<int>(ItemRows.size())) {
-        if (const QX::AnimationHolder& row = ItemRows[static_cast<std::size_t>(index)]) row->PlayPart("_stroke", 0, false);
+        if (const QX::AnimationHolder& row = ItemRows[static_cast<std::size_t>(index)])
+            row->PlayPart("_stroke", 0, false);
     }
 }
 

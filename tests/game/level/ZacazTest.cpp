@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/Mouse.h"
 #include "tests/game/level/ZacazFixture.h"
 
 namespace leveltest {
@@ -24,7 +25,7 @@ TEST_F(ZacazTest, TheCardTakesItsBarAndFrameFromTheKind) {
         int hearts;
     };
     const Case cases[] = {
-        {0, "progres", false, 7},      {3, "progres_silver", true, 7}, {4, "progres_gold", true, 7},
+        {0, "progres", false, 7},       {3, "progres_silver", true, 7}, {4, "progres_gold", true, 7},
         {100, "progres_gold", true, 7}, {200, "(none)", false, 0},
     };
     for (const Case& c : cases) {
@@ -209,6 +210,57 @@ TEST_F(ZacazTest, GroupsColoursAndStrikesFollowTheRecipe) {
     EXPECT_EQ(order->StruckGroups, 2);
 }
 
+TEST_F(ZacazTest, TheDeliveryButtonServesOnceEverythingIsIn) {
+    AddTestRecept("pair", {{"tomato", 0}, {"lettuce", 0}});
+    const ZacazHolder order = Make("pair");
+    order->Expand();
+    order->GetCard()->SetPositionXY(730.0f, 50.0f);
+    scene->Update(400.0f);
+    const QX::AnimationHolder row = order->Rows.back();
+    const QX::TRect<int> r = row->GetBoundingRect();
+    const int x = (r.left + r.right) / 2;
+    const int y = (r.top + r.bottom) / 2;
+    auto frame = [&](bool left) {
+        QX::GetMouse()->m_x = x;
+        QX::GetMouse()->m_y = y;
+        engine->SetKeyState(HGEK_LBUTTON, left);
+        engine.Hge()->Input_PrepareFrame();
+        order->Update(10.0f);
+    };
+    auto click = [&] {
+        frame(false);
+        frame(true);
+        frame(false);
+        frame(false);
+    };
+    for (int i = 0; i < 2; ++i) order->TakeItem(i);
+    // Claimed but not arrived: the button is still disabled.
+    click();
+    EXPECT_EQ(field->deliveries, 0);
+    for (int i = 0; i < 2; ++i) order->PlaceItem(i);
+    EXPECT_TRUE(order->IsReadyToServe());
+    click();
+    EXPECT_EQ(field->deliveries, 1);
+}
+
+TEST_F(ZacazTest, APlainRecipeIsOneGroupStruckWhenTheLastItemArrives) {
+    AddTestRecept("plain", {{"tomato", 0}, {"lettuce", 0}, {"bread", 0}});
+    const ZacazHolder order = Make("plain");
+    order->Expand();
+    ASSERT_EQ(order->Tabs.size(), 1u);
+    EXPECT_EQ(order->CurrentStep, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(RowColor(order, i), CZacaz::kBlueColor) << i;
+    for (int i = 0; i < 3; ++i) order->TakeItem(i);
+    // Claiming is enough when the recipe ends in a plain item.
+    EXPECT_TRUE(order->IsReadyToServe());
+    order->PlaceItem(0);
+    order->PlaceItem(1);
+    EXPECT_EQ(order->StruckGroups, 0);
+    order->PlaceItem(2);
+    EXPECT_EQ(order->StruckGroups, 1);
+    EXPECT_EQ(order->Tabs[0]->GetStartTime(), kStrokeStart);
+}
+
 TEST_F(ZacazTest, ADeviceRightAfterADeviceTurnsGreenAtOnce) {
     AddTestRecept("twice", {{"tomato", 0}, {"stove", 1000}, {"oven", 1000}});
     const ZacazHolder order = Make("twice");
@@ -221,8 +273,16 @@ TEST_F(ZacazTest, ADeviceRightAfterADeviceTurnsGreenAtOnce) {
 }
 
 TEST_F(ZacazTest, TwelveRowsShowTenAndScrollTheRestIn) {
-    AddTestRecept("long", {{"tomato", 0}, {"lettuce", 0}, {"bread", 0}, {"cheese", 0}, {"tomato", 0},
-                           {"lettuce", 0}, {"bread", 0}, {"cheese", 0}, {"tomato", 0}, {"lettuce", 0}});
+    AddTestRecept("long", {{"tomato", 0},
+                           {"lettuce", 0},
+                           {"bread", 0},
+                           {"cheese", 0},
+                           {"tomato", 0},
+                           {"lettuce", 0},
+                           {"bread", 0},
+                           {"cheese", 0},
+                           {"tomato", 0},
+                           {"lettuce", 0}});
     const ZacazHolder order = Make("long");
     order->Expand();
     ASSERT_EQ(order->Rows.size(), 12u);

@@ -21,8 +21,8 @@ void Face(CCanvas& c, int index, bool happy) {
         c.Ring(x + 20, y + 24, 6, 1.8f, Argb(255, 160, 40, 40));
         c.RoundedRect(x + 12, y + 17, 16, 7, 2, skin, skin);
     } else {
-        c.Ring(x + 20, y + 32, 6, 1.8f, Argb(255, 120, 30, 30));
-        c.RoundedRect(x + 12, y + 32, 16, 8, 2, skin, skin);
+        // A small round mouth and a tear.
+        c.Disc(x + 20, y + 29, 3.2f, Argb(255, 110, 30, 30), Argb(255, 90, 20, 20));
         c.Disc(x + 27, y + 22, 1.8f, Argb(255, 120, 180, 255), Argb(255, 80, 140, 230));
     }
 }

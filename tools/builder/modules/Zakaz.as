@@ -24,10 +24,10 @@ void Zakaz_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("interfaces.icon_ring", TEX_INTERFACES_ZAKAZ_PARTS, 248, 32, 32, 32);
     r.AddHGESpriteInfo("interfaces.icon_fill", TEX_INTERFACES_ZAKAZ_PARTS, 280, 32, 32, 32);
     r.AddHGESpriteInfo("interfaces.zakladka", TEX_INTERFACES_ZAKAZ_PARTS, 0, 64, 40, 14);
-    r.AddHGESpriteInfo("interfaces.stroke", TEX_INTERFACES_ZAKAZ_PARTS, 40, 64, 120, 3);
+    r.AddHGESpriteInfo("interfaces.stroke", TEX_INTERFACES_ZAKAZ_PARTS, 150, 84, 120, 3);
     r.AddHGESpriteInfo("interfaces.delivery_face", TEX_INTERFACES_ZAKAZ_PARTS, 0, 80, 72, 18);
     r.AddHGESpriteInfo("interfaces.delivery_off", TEX_INTERFACES_ZAKAZ_PARTS, 72, 80, 72, 18);
-    r.AddHGESpriteInfo("interfaces.gold_many", TEX_INTERFACES_ZAKAZ_PARTS, 160, 64, 16, 16);
+    r.AddHGESpriteInfo("interfaces.gold_many", TEX_INTERFACES_ZAKAZ_PARTS, 272, 80, 16, 16);
     r.AddHGESpriteInfo("interfaces.icon_tomato", TEX_INTERFACES_ZAKAZ_PARTS, 0, 112, 32, 32);
     r.AddHGESpriteInfo("interfaces.icon_lettuce", TEX_INTERFACES_ZAKAZ_PARTS, 32, 112, 32, 32);
     r.AddHGESpriteInfo("interfaces.icon_bread", TEX_INTERFACES_ZAKAZ_PARTS, 64, 112, 32, 32);
@@ -258,6 +258,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_TITLE, 1000);
     r.AddLayer(1, 1000);
+    r.AddZoom(75, 75, 0, 1000);
     r.AddColor(255, 90, 50, 20, 0, 1000);
 
     // Out of patience: blinks until the customer leaves.
@@ -304,17 +305,19 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddNamedPart("_show", 400, 700, 1);
     r.CreateSpriteObjectData("tab");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKLADKA, 700);
-    r.AddHotspot(0, 5000, 0, 700);
+    r.AddHotspot(0, 0, 0, 700);
     r.AddLayer(1, 700);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_CENTRE, 700);
     r.AddLayer(2, 700);
+    r.AddZoom(60, 60, 0, 700);
     r.AddOffset(20, 0, 0, 700);
     r.AddColor(255, 90, 50, 20, 0, 700);
     r.CreateSpriteObjectData("stroke");
     r.AddSpriteIDResource(SPR_INTERFACES_STROKE, 700);
     r.AddHotspot(0, 5000, 0, 700);
     r.AddLayer(3, 700);
+    r.AddOffset(0, 7, 0, 700);
     r.AddZoom(0, 30, 0, 100);
     r.AddZoom(0, 30, 1, 300);
     r.AddZoom(30, 30, 0, 300);
@@ -328,37 +331,53 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_name");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_ITEM, 700);
     r.AddLayer(1, 700);
+    r.AddZoom(60, 60, 0, 700);
     r.CreateSpriteObjectData("stroke");
     r.AddSpriteIDResource(SPR_INTERFACES_STROKE, 700);
     r.AddHotspot(0, 5000, 0, 700);
     r.AddLayer(2, 700);
+    r.AddOffset(0, 7, 0, 700);
     r.AddZoom(0, 100, 0, 100);
     r.AddZoom(0, 100, 1, 300);
     r.AddZoom(100, 100, 0, 300);
     r.AddZoom(100, 100, 0, 0);
 
-    // The delivery row's button, veiled while disabled.
+    // The delivery row's button, veiled while disabled; it pulses once
+    // everything has arrived.
     r.CreateAnimationData("item_delivery");
     r.AddNamedPart("_idle", 0, 100, 0);
     r.AddNamedPart("_show_button", 100, 500, 1);
     r.AddNamedPart("_show", 500, 800, 1);
+    r.AddNamedPart("_disabled", 800, 900, 0);
+    r.AddNamedPart("_up", 900, 1000, 0);
+    r.AddNamedPart("_over", 1000, 1100, 0);
+    r.AddNamedPart("_down", 1100, 1200, 0);
+    r.AddNamedPart("_leave", 1200, 1300, 0);
     r.CreateSpriteObjectData("face");
-    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_FACE, 800);
-    r.AddHotspot(5000, 5000, 0, 800);
-    r.AddLayer(1, 800);
+    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_FACE, 1300);
+    r.AddHotspot(5000, 5000, 0, 1300);
+    r.AddLayer(1, 1300);
     r.AddZoom(100, 100, 0, 100);
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
-    r.AddZoom(100, 100, 0, 300);
+    r.AddZoom(100, 100, 0, 500);
+    r.AddZoom(108, 108, 0, 100);
+    r.AddZoom(95, 95, 0, 100);
+    r.AddZoom(100, 100, 0, 100);
     r.AddZoom(100, 100, 0, 0);
-    r.CreateSpriteObjectData("_disabled");
-    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_OFF, 800);
-    r.AddHotspot(5000, 5000, 0, 800);
-    r.AddLayer(2, 800);
+    r.CreateSpriteObjectData("_veil");
+    r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_OFF, 1300);
+    r.AddHotspot(5000, 5000, 0, 1300);
+    r.AddLayer(2, 1300);
+    r.AddOpaque(0, 0, 800);
+    r.AddOpaque(255, 0, 100);
+    r.AddOpaque(0, 0, 400);
+    r.AddOpaque(0, 0, 0);
     r.CreateTextSpriteObjectData("_text");
-    r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 800);
-    r.AddLayer(3, 800);
-    r.AddColor(255, 255, 255, 255, 0, 800);
+    r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 1300);
+    r.AddLayer(3, 1300);
+    r.AddZoom(60, 60, 0, 1300);
+    r.AddColor(255, 255, 255, 255, 0, 1300);
 
     // The payment: money and tips.
     r.CreateAnimationData("zakaz_many");
@@ -366,6 +385,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_many");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_CENTRE, 400);
     r.AddLayer(1, 400);
+    r.AddZoom(70, 70, 0, 400);
     r.AddOffset(0, -6, 0, 400);
     r.AddColor(255, 30, 120, 30, 0, 400);
     r.AddOpaque(0, 1, 400);
@@ -373,6 +393,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_tips");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_CENTRE, 400);
     r.AddLayer(1, 400);
+    r.AddZoom(70, 70, 0, 400);
     r.AddOffset(0, 8, 0, 400);
     r.AddColor(255, 200, 90, 30, 0, 400);
     r.AddOpaque(0, 1, 400);

@@ -34,14 +34,14 @@ void PaintParts(CCanvas& c) {
     c.Ring(296, 48, 14, 3, Argb(255, 60, 170, 60));
     // Tab, strike line.
     c.RoundedRect(1, 65, 38, 12, 4, Argb(255, 250, 200, 110), Argb(255, 220, 160, 70));
-    c.RoundedRect(40, 64, 120, 3, 1, Argb(255, 90, 60, 40), Argb(255, 90, 60, 40));
+    c.RoundedRect(150, 84, 120, 3, 1, Argb(255, 90, 60, 40), Argb(255, 90, 60, 40));
     // Delivery button, its disabled veil.
     c.RoundedRect(1, 81, 70, 16, 6, Argb(255, 110, 200, 90), Argb(255, 50, 130, 40));
     c.RoundedRect(73, 81, 70, 16, 6, Argb(170, 160, 160, 160), Argb(170, 120, 120, 120));
     // Coin.
-    c.Disc(168, 72, 7.5f, Argb(255, 255, 225, 90), Argb(255, 200, 150, 30));
+    c.Disc(280, 88, 7.5f, Argb(255, 255, 225, 90), Argb(255, 200, 150, 30));
     // Ingredient and device icons.
-    const std::uint32_t colors[] = {Argb(255, 230, 50, 40),  Argb(255, 90, 190, 60),  Argb(255, 220, 170, 90),
+    const std::uint32_t colors[] = {Argb(255, 230, 50, 40),  Argb(255, 90, 190, 60),   Argb(255, 220, 170, 90),
                                     Argb(255, 250, 210, 60), Argb(255, 120, 120, 130), Argb(255, 170, 90, 60)};
     for (int i = 0; i < 6; ++i) {
         const float cx = 16.0f + 32.0f * static_cast<float>(i);
