@@ -6,6 +6,7 @@
 
 #include "framework/app/Keyset.h"
 #include "framework/app/Mouse.h"
+#include "framework/core/HgeColor.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/BasicActions.h"
 #include "game/level/GameField.h"
@@ -211,6 +212,31 @@ TEST_F(GameFieldPlayTest, WrongClicksAreRefusedAndTheHintNeedsItsCharge) {
     EXPECT_EQ(field->HintCount, 1);
     EXPECT_EQ(field->HintCharge, 0.0f);
     EXPECT_FALSE(field->IsParallelEmpty());
+}
+
+TEST_F(GameFieldPlayTest, TheObjectUnderTheMouseGlowsInAndOutAndGetsItsBalloon) {
+    Open(2);
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    const VeskObjectHolder object = field->VeskObjects[0];
+    const auto sprite = FirstSprite(object->GetAnimation());
+    ASSERT_TRUE(sprite);
+    const QX::TPoint<float> at = object->GetAnimation()->GetPosition();
+    QX::GetMouse()->m_x = static_cast<int>(at.x);
+    QX::GetMouse()->m_y = static_cast<int>(at.y);
+    for (int i = 0; i < 15; ++i) Frame(20.0f);
+    EXPECT_EQ(field->GlowObject.Get(), object.Get());
+    EXPECT_EQ(sprite->GetColor(), hgeColor(0.3f, 0.3f, 0.3f, 1.0f).GetARGB());
+    // The mouse rests: the balloon names the object.
+    for (int i = 0; i < 60; ++i) Frame(20.0f);
+    ASSERT_TRUE(field->Balloon);
+    QX::GetMouse()->m_x = 5;
+    QX::GetMouse()->m_y = 5;
+    Frame(20.0f);
+    EXPECT_FALSE(field->Balloon);
+    EXPECT_EQ(field->FadeObject.Get(), object.Get());
+    for (int i = 0; i < 15; ++i) Frame(20.0f);
+    EXPECT_FALSE(field->FadeObject);
+    EXPECT_EQ(sprite->GetColor(), 0xFF000000u);
 }
 
 TEST_F(GameFieldPlayTest, TheSeventhStageStartsAtRankTwoAndLosesWithoutTheThirdGoal) {
