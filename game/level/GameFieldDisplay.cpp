@@ -7,6 +7,7 @@
 #include "game/level/GameFieldBase.h"
 #include "game/level/GameScene.h"
 #include "game/level/Hosting.h"
+#include "game/level/Speech.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr float kPanelY = 300.0f;
 constexpr int kPanelLayer = 2022;
 constexpr float kStarLead = 300.0f;  // ms before the panel's end the star shows
 
-void PlayOnce(const std::string& sound) { QX::HGENS::CGameSound::GetInstance()->Play(sound, 1, 0.0f, 0.0f, 0.0f); }
 
 struct CRankLook {
     const char* part;
@@ -59,7 +59,7 @@ void CGameFieldBase::AddMoney(int amount) {
 void CGameFieldBase::OnCoinArrived(FlyObjectHolder coin) {
     if (!coin) return;
     ++CoinCount;
-    if (CoinCount % 3 == 0) PlayOnce("coin");
+    if (CoinCount % 3 == 0) PlaySound("coin");
     coin->ClearAnimations(true);
     AddMoney(coin->value);
 }
@@ -116,7 +116,7 @@ void CGameFieldBase::ShowGoalPanel(int bonusVariant) {
         GoalPanel->SetSpeed(5.0f);
         GoalPanel.Reset();
     }
-    PlayOnce("goal" + std::to_string(Rang == 4 ? 3 : Rang));
+    PlaySound("goal" + std::to_string(Rang == 4 ? 3 : Rang));
     QX::THolder<QX::HGENS::CScene> scene = GetGameScene();
     if (!scene) return;
 

@@ -62,3 +62,5 @@ void StopSpeech(const std::string& event) {
     const QX::THolder<QX::HGENS::CGameSound> service = QX::HGENS::CGameSound::GetInstance();
     for (const std::string& sound : *sounds) service->Stop(sound);
 }
+
+void PlaySound(const std::string& name) { QX::HGENS::CGameSound::GetInstance()->Play(name, 1, 0.0f, 0.0f, 0.0f); }

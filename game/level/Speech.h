@@ -25,5 +25,7 @@ void BuildSpeechTable();
 // One of the event's sounds, picked by the engine's uniform integer draw;
 // nothing for an event the table lacks.
 void PlaySpeech(const std::string& event);
+// A sound effect played once by name.
+void PlaySound(const std::string& name);
 // Stops every sound of the event.
 void StopSpeech(const std::string& event);

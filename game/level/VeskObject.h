@@ -4,6 +4,7 @@
 // object's visible shape in the object's own frame.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Holder.h"
@@ -15,6 +16,8 @@
 
 class CVeskObject;
 using VeskObjectHolder = QX::THolder<CVeskObject>;
+// The placed objects of a level, in the order of its file.
+using VeskObjectList = std::vector<VeskObjectHolder>;
 
 class CVeskObject : public QX::CRefCount {
 public:

@@ -352,7 +352,9 @@ void CZacaz::FlyPayment(int money, int tips) {
     QX::TPoint<float> start{};
     if (PaymentPanel) start = PaymentPanel->GetTransform().position;
 
-    int remaining = money;
+    // With no hearts to carry it, the tip rides on the last coin.
+    const bool heartsCarryTip = PatienceBar && HeartsShown > 0;
+    int remaining = money + (heartsCarryTip ? 0 : tips);
     for (int c = 0; c < kCoinCount; ++c) {
         QX::AnimationHolder coin = scene->CreateAnimation("interfaces.gold_many");
         if (coin) {
@@ -368,7 +370,7 @@ void CZacaz::FlyPayment(int money, int tips) {
         Field->AddFlyObject(item);
     }
 
-    if (!PatienceBar) return;
+    if (!heartsCarryTip) return;
     remaining = tips;
     for (int j = 0; j < HeartsShown; ++j) {
         const QX::AnimationHolder heart = Heart(j);

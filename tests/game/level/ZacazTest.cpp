@@ -335,6 +335,8 @@ TEST_F(ZacazTest, PaymentFliesAsFifteenCoinsAndTheHeartsLeft) {
     const Case cases[] = {
         {37, 12, 4, {5, 5, 5, 5, 5, 5, 5, 2, 0, 0, 0, 0, 0, 0, 0, 5, 5, 2, 0}},
         {100, 0, 2, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 30, 0, 0}},
+        // No hearts shown: the coins carry the tip as well.
+        {37, 12, 0, {5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.money);

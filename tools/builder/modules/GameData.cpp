@@ -46,12 +46,12 @@ ReceptItemSpec Plain(const std::string& name, const std::u16string& title) { ret
 
 std::vector<ReceptSpec> Recepts() {
     return {
-        {"salad", u"Salad", 40, {Plain("tomato", u"Tomato"), Plain("lettuce", u"Lettuce")}},
-        {"toast",
+        {"dishes.salad", u"Salad", 40, {Plain("tomato", u"Tomato"), Plain("lettuce", u"Lettuce")}},
+        {"dishes.toast",
          u"Cheese toast",
          50,
          {Plain("bread", u"Bread"), Plain("cheese", u"Cheese"), {"Objects.stove", "smoke", u"Stove", 2000}}},
-        {"pizza",
+        {"dishes.pizza",
          u"Pizza",
          60,
          {Plain("bread", u"Bread"),
@@ -61,7 +61,8 @@ std::vector<ReceptSpec> Recepts() {
     };
 }
 
-const char* const kReceptIds[] = {"salad", "toast", "pizza"};
+// A recipe's id also names its dish's animation.
+const char* const kReceptIds[] = {"dishes.salad", "dishes.toast", "dishes.pizza"};
 
 // Shelves along the back wall, the devices in front of them.
 std::vector<LevelObjectSpec> KitchenObjects() {
@@ -92,8 +93,9 @@ LevelZacazSpec Order(int level, int index, int kind) {
     return {recept, 30 + 2 * index, 45 + 2 * index, (level + index) % 20 + 1, kind};
 }
 
-LevelSpec NormalLevel(int number, int stage, int levelInStage, int stageLevels) {
-    LevelSpec level = KitchenBase("back_" + std::to_string(stage) + ".background",
+LevelSpec NormalLevel(int number, int levelInStage, int stageLevels) {
+    // Every stage shows the one demo kitchen.
+    LevelSpec level = KitchenBase("back_1.background",
                                   90000.0f + 5000.0f * static_cast<float>(levelInStage));
     const int base = 100 + 20 * number;
     level.goals[0] = base;
@@ -128,7 +130,7 @@ Bytes MakeLevel() {
     int inStage = N;
     std::size_t stage = 0;
     while (inStage > kLevelsPerStage[stage]) inStage -= kLevelsPerStage[stage++];
-    return WriteLevelFile(NormalLevel(N, static_cast<int>(stage) + 1, inStage, kLevelsPerStage[stage]));
+    return WriteLevelFile(NormalLevel(N, inStage, kLevelsPerStage[stage]));
 }
 
 template <int N>

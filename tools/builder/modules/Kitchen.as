@@ -67,18 +67,41 @@ void Kitchen_Fill(CResourceReader@ r)
     r.AddSubstAnimation("back_1", "second_hand");
 
     // The plate comes in with "_hide" (the field stops it on its last frame)
-    // and bounces with "_work" when a dish lands.
+    // and shows with "_show", bounces with "_work" when an item lands, opens
+    // for the served dish ("_open"), closes after it ("_closed") and nods at
+    // another order ("_swich"). Its third drawable, "_dish", hosts the dish.
     r.CreateAnimationData("plate");
     r.AddNamedPart("_hide", 0, 300, 1);
     r.AddNamedPart("_work", 300, 600, 1);
+    r.AddNamedPart("_show", 600, 900, 1);
+    r.AddNamedPart("_open", 900, 1100, 1);
+    r.AddNamedPart("_closed", 1100, 1300, 1);
+    r.AddNamedPart("_swich", 1300, 1500, 1);
     r.CreateSpriteObjectData("plate");
-    r.AddSpriteIDResource(SPR_BACK_1_PLATE, 600);
-    r.AddHotspot(5000, 5000, 0, 600);
-    r.AddLayer(20, 600);
+    r.AddSpriteIDResource(SPR_BACK_1_PLATE, 1500);
+    r.AddHotspot(5000, 5000, 0, 1500);
+    r.AddLayer(20, 1500);
     r.AddZoom(100, 100, 0, 300);
     r.AddZoom(115, 115, 1, 150);
     r.AddZoom(100, 100, 1, 150);
+    r.AddZoom(90, 90, 1, 300);
+    r.AddZoom(100, 100, 1, 200);
+    r.AddZoom(100, 100, 0, 200);
+    r.AddZoom(108, 108, 1, 100);
+    r.AddZoom(100, 100, 1, 100);
     r.AddZoom(100, 100, 0, 0);
+    r.CreateSpriteObjectData("_shine");
+    r.AddSpriteIDResource(SPR_BACK_1_PLATE, 1500);
+    r.AddHotspot(5000, 5000, 0, 1500);
+    r.AddLayer(19, 1500);
+    r.AddOpaque(0, 0, 1500);
+    r.CreateSpriteObjectData("_dish");
+    r.AddSpriteIDResource(SPR_BACK_1_PLATE, 1500);
+    r.AddHotspot(5000, 5000, 0, 1500);
+    r.AddLayer(21, 1500);
+    r.AddOffset(0, -6, 0, 1500);
+    r.AddOpaque(0, 0, 1500);
+    r.AddSubstAnimation("dishes", "empty");
 
     // The restaurant, in screen pixels: the floor quad of the levels runs
     // from y 330 to 590.

@@ -62,6 +62,7 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.CreateAnimationData("flip_segment");
     r.AddNamedPart("_idle", 0, 1000, 0);
     r.AddNamedPart("_work", 1000, 2000, 1);
+    r.AddNamedPart("_blink", 1000, 2000, 1);
     r.CreateSpriteObjectData("segment");
     r.AddSpriteIDResource(SPR_INTERFACES_FLIP_FACE, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
@@ -82,8 +83,11 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddLayer(2, 1000);
     r.AddSubstAnimation("interfaces", "flip_hand");
 
+    // The sign turns to its open side ("_work") and to closed ("_closed").
     r.CreateAnimationData("flip");
     r.AddNamedPart("_idle", 0, 1000, 0);
+    r.AddNamedPart("_work", 0, 300, 1);
+    r.AddNamedPart("_closed", 0, 300, 1);
     r.CreateSpriteObjectData("_clock");
     r.AddSpriteIDResource(SPR_INTERFACES_FLIP_FACE, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
@@ -183,6 +187,12 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddLayer(100, 1000);
     r.AddOffset(740, 40, 0, 1000);
     r.AddSubstAnimation("interfaces", "flip");
+    r.CreateSpriteObjectData("vertushka");
+    r.AddSpriteIDResource(SPR_INTERFACES_DOOR, 1000);
+    r.AddHotspot(5000, 10000, 0, 1000);
+    r.AddLayer(2, 1000);
+    r.AddOffset(40, 330, 0, 1000);
+    r.AddSubstAnimation("interfaces", "door");
     r.CreateSpriteObjectData("_dollar");
     r.AddSpriteIDResource(SPR_INTERFACES_DOLLAR, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
