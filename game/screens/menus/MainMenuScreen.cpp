@@ -46,6 +46,8 @@ void CMainMenuScreen::MoveSelectorTo(QX::THolder<QX::HGENS::CBaseControl> contro
     if (!control) return;
     m_selectorTime = 0.0f;
     if (m_selector) m_selectorStart = m_selector->GetTransform().position;
+    // Before "_show" has ended the buttons have not measured themselves yet.
+    if (control->GetClickRect().IsEmpty()) control->UpdateRect();
     const QX::TRect<int>& rect = control->GetClickRect();
     m_selectorTarget = {static_cast<float>((rect.left + rect.right) / 2), static_cast<float>((rect.top + rect.bottom) / 2)};
 }
