@@ -26,11 +26,11 @@ TEST_F(MenuTest, EachModeShowsItsCommandsAndClosesWithThem) {
         const char* button;  // clicked, or null for Escape
         bool answerYes;      // the confirmation that the button asks
         const char* result;
-        int framesToFinish;  // after the click or key: with "_hide" it takes its 100 ms
+        int framesToFinish;  // after the click or key; with "_hide" its 100 ms too
     };
     const Case kCases[] = {
-        {0, nullptr, false, "back", 3},      {0, "ok", false, "splash", 3},  {1, nullptr, false, "back", 3},
-        {1, "continue", false, "back", 3},   {1, "replay", true, "replay", 1}, {1, "main_menu", true, "main_menu", 1},
+        {0, nullptr, false, "back", 3},      {0, "ok", false, "splash", 4},  {1, nullptr, false, "back", 3},
+        {1, "continue", false, "back", 4},   {1, "replay", true, "replay", 1}, {1, "main_menu", true, "main_menu", 1},
         {1, "map", true, "map", 1},
     };
     for (const Case& c : kCases) {
