@@ -105,7 +105,8 @@ std::string Description() {
          Hosting("_item_slider_musik", -240, 0, "c", "slider") + Hosting("_item_slider_sound", -180, 0, "c", "slider");
     s += Parts("credits_screen", kScreenParts) + Buttons({"ok"});
     s += Parts("bonus_help_screen", kScreenParts) + Buttons({"ok"}) + Text("_text");
-    s += Parts("final", {"_show", "_idle", "_hide", "_part_1", "_part_2", "_part_3", "_part_4", "_part_5"}) +
+    // No "_idle": the layout stands still once a part has played.
+    s += Parts("final", {"_show", "_hide", "_part_1", "_part_2", "_part_3", "_part_4", "_part_5"}) +
          Buttons({"next"});
     s += Parts("newplayer_1_screen", kScreenParts);
 
