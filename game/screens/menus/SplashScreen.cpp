@@ -209,10 +209,13 @@ void CSplashScreen::StartComic() {
 bool CSplashScreen::UpdateComic(const float& dt) {
     m_comicTimer += dt;
     if (m_nextButton) m_nextButton->SetEnabled(m_comic && m_comic->IsFinished());
-    if (m_comicTimer >= kComicPartHold[m_comicPart]) {
+    if (m_comicTimer >= ComicPartHold(m_comicPart)) {
         m_comicTimer = 0.0f;
         ++m_comicPart;
         if (m_comicPart > kComicParts) {
+            // Over: a title that stays open after it answers its buttons again.
+            m_comicPart = 0;
+            SetButtonsEnabled(true);
             m_result = "escape";
             return false;
         }
@@ -261,7 +264,7 @@ void CSplashScreen::OnDeactivated() {
         }
     } else if (m_result == "next") {
         if (m_comicPart > 0) {
-            m_comicTimer = kComicPartHold[m_comicPart];
+            m_comicTimer = ComicPartHold(m_comicPart);
         } else if (m_logo) {
             // Each logo is skipped once: afterwards its start is that very time.
             const float skipTo = 0.9f * m_logo->GetEndTime();

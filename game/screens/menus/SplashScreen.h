@@ -20,10 +20,12 @@ struct TimedSound {
     std::string name;
 };
 
-// How long each comic part holds, in ms, for the parts 1 to 4; so long that
-// a part normally ends through "next".
-inline constexpr float kComicPartHold[5] = {0.0f, 3000000.0f, 3000000.0f, 1000000.0f, 1000000.0f};
 inline constexpr int kComicParts = 4;
+// How long each comic part holds, in ms, for the parts 1 to 4 in order; so
+// long that a part normally ends through "next".
+inline constexpr float kComicPartHold[kComicParts] = {3000000.0f, 3000000.0f, 1000000.0f, 1000000.0f};
+// The hold of a part 1 to 4; a finished comic holds no longer.
+inline float ComicPartHold(int part) { return part >= 1 && part <= kComicParts ? kComicPartHold[part - 1] : 0.0f; }
 inline constexpr int kShowcaseSize = 9;
 extern const char* const kShowcaseRecipes[kShowcaseSize];
 
