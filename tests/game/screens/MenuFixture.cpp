@@ -1,5 +1,8 @@
 #include "tests/game/screens/MenuFixture.h"
 
+#include <cstdlib>
+
+#include "framework/app/Application.h"
 #include "framework/app/BaseControl.h"
 #include "framework/app/ConfirmMenuScreen.h"
 #include "framework/app/Keyset.h"
@@ -13,6 +16,7 @@
 #include "game/screens/menus/InGameMenuScreen.h"
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/SplashScreen.h"
+#include "game/screens/menus/VeskChangePlayerScreen.h"
 #include "tests/framework/media/TestFont.h"
 #include "tools/writers/FontFile.h"
 #include "tools/writers/PngFile.h"
@@ -109,6 +113,10 @@ std::string Description() {
     s += Parts("final", {"_show", "_hide", "_part_1", "_part_2", "_part_3", "_part_4", "_part_5"}) +
          Buttons({"next"});
     s += Parts("newplayer_1_screen", kScreenParts);
+    s += Parts("newplayer_screen", kScreenParts);
+    s += Parts("exist_screen", kScreenParts) + Buttons({"ok"});
+    s += Parts("changeplayer_screen", kScreenParts) + Buttons({"new", "ok", "remove"}) +
+         Hosting("_item_listbox", -360, 0, "c", "table");
 
     s += "r.CreateModule(\"splash\");";
     s += Parts("splash_screen", kScreenParts) +
@@ -133,6 +141,10 @@ void SetNameToEnter(const std::wstring& name) { NameToEnter() = name; }
 
 void MenuTest::SetUp() {
     CMediaTest::SetUp();
+    // The change-player screen writes the settings file: into this test's folder.
+    setenv("XDG_DATA_HOME", ByteCodeFolder().string().c_str(), 1);
+    static const QX::HGENS::tagApplicationSettings kSettings{"Quendolin", true, nullptr, 1, 5};
+    QX::HGENS::GetProgramState().settings = &kSettings;
     AddFile("Texture\\0.png", QX::Content::WritePng(QX::Content::CPicture(64, 64, 0xFFFFFFFF)));
     AddFile(QX::Content::FontFileName(0), QX::Content::WriteFontFile(QX::Testing::TestFont()));
     AddFile(QX::Content::FontPageName(0, 0) + ".png",
@@ -155,6 +167,7 @@ void MenuTest::SetUp() {
     manager->RegisterScreen("CreditsScreen", &CCreditsScreen::Create);
     manager->RegisterScreen("BonusHelpScreen", &CBonusHelpScreen::Create);
     manager->RegisterScreen("FinalScreen", &CFinalScreen::Create);
+    manager->RegisterScreen("VeskChangePlayerScreen", &CVeskChangePlayerScreen::Create);
     manager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &MenuTest::OnFinished));
     Take();
 }
@@ -174,6 +187,7 @@ void MenuTest::OnFinished(QX::THolder<QX::IScreen> screen) {
 void MenuTest::TearDown() {
     manager->Shutdown();
     manager.Reset();
+    QX::HGENS::GetProgramState().settings = nullptr;
     CMediaTest::TearDown();
 }
 
