@@ -16,6 +16,7 @@
 #include "game/screens/menus/InGameMenuScreen.h"
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/SplashScreen.h"
+#include "game/screens/menus/SplashScreen2.h"
 #include "game/screens/menus/VeskChangePlayerScreen.h"
 #include "tests/framework/media/TestFont.h"
 #include "tools/writers/FontFile.h"
@@ -168,6 +169,7 @@ void MenuTest::SetUp() {
     manager->RegisterScreen("BonusHelpScreen", &CBonusHelpScreen::Create);
     manager->RegisterScreen("FinalScreen", &CFinalScreen::Create);
     manager->RegisterScreen("VeskChangePlayerScreen", &CVeskChangePlayerScreen::Create);
+    manager->RegisterScreen("splash_screen2", &CSplashScreen2::Create);
     manager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &MenuTest::OnFinished));
     Take();
 }
