@@ -30,6 +30,10 @@ public:
 private:
     friend class TService<CCustomCursor>;
     CCustomCursor() = default;
+    // The animation and its elements refer to each other until cleared.
+    ~CCustomCursor() override {
+        if (m_animation) Drop();
+    }
 
     void Drop();
 

@@ -21,8 +21,7 @@ public:
     void Close(const std::string& result, int flags) override;
     // A button on the part that closes the screen with the result, asking
     // yes or no first when told to.
-    void AddMenuButton(const std::string& name, const std::string& result, bool askConfirmation,
-                       int flags) override;
+    void AddMenuButton(const std::string& name, const std::string& result, bool askConfirmation, int flags) override;
     void OnActivated() override;
     void OnDeactivated() override;
     bool PhaseActive(const float& dt) override;

@@ -56,8 +56,7 @@ struct IScreen : public CRefCount {
     virtual void Close(const std::string& result, int flags) = 0;
     // A button on a layout part that closes the screen with a result (menu
     // screens only).
-    virtual void AddMenuButton(const std::string& name, const std::string& result, bool askConfirmation,
-                               int flags) = 0;
+    virtual void AddMenuButton(const std::string& name, const std::string& result, bool askConfirmation, int flags) = 0;
     // Binds a game key id to a result; flags are EScreenFlags bits.
     virtual void AddHotkey(int key, const std::string& name, bool askConfirmation, int flags) = 0;
     // The layout ("module.animation") in the given scene; an empty holder

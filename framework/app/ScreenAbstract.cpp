@@ -1,13 +1,12 @@
 #include "framework/app/ScreenAbstract.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "framework/app/BaseControl.h"
 #include "framework/app/GameManager.h"
 #include "framework/app/Keyset.h"
 #include "framework/core/AnimationData.h"
 #include "framework/core/Drawable.h"
-#include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Sprite.h"
 #include "framework/media/Resource.h"

@@ -55,8 +55,7 @@ void CSmoothShow::Start(const THolder<CScene>& scene, float duration) {
     m_engine->Gfx_BeginScene(m_target);
     if (scene) scene->Render();
     m_engine->Gfx_EndScene();
-    m_sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f, static_cast<float>(width),
-                                           static_cast<float>(height));
+    m_sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
 }
 
 void CSmoothShow::BeginFrame() { m_engine->Gfx_BeginScene(0); }

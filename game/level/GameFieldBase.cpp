@@ -38,7 +38,9 @@ void CGameFieldBase::OnClientLeave(QX::THolder<CRecept>) {}
 
 void CGameFieldBase::FinishLevel() { Finished = true; }
 
-void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen>) {
+void CGameFieldBase::OnDeliveryButton(QX::HGENS::ControlHolder, const QX::TPoint<int>&, int) { OnDeliveryClick(); }
+
+void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen> screen) {
     TutorialState.SetField(FieldHolder(this));
     Layout = layout;
 
@@ -53,6 +55,9 @@ void CGameFieldBase::Init(QX::AnimationHolder layout, QX::THolder<QX::IScreen>) 
         m_deliveryBarLength = m_deliveryProgress->GetEndTime();
         m_deliveryProgress->SetEndTime(0.0f);
     }
+
+    if (screen) m_hintButton = screen->FindControl("hint");
+    if (m_hintButton) m_hintButton->SetEnabled(false);
 
     m_clockPanel = FindHosted(Layout, "_flip");
     QX::AnimationHolder clock = FindHosted(m_clockPanel, "_clock");
@@ -116,6 +121,9 @@ void CGameFieldBase::ResetLevel() {
 void CGameFieldBase::Clear() {
     TutorialState.SetField(FieldHolder());
     ResetLevel();
+    // The screen's click handler on the button holds the screen, which
+    // holds this field.
+    m_hintButton.Reset();
 }
 
 void CGameFieldBase::Update(const float& dt) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/app/BaseControl.h"
 #include "framework/app/Screen.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Holder.h"
@@ -64,6 +65,8 @@ public:
     virtual void OnHoverEnd(const QX::TPoint<float>&) {}
 
     void UpdateHover(const float& dt);
+    // The click handler an order card binds to its delivery button.
+    void OnDeliveryButton(QX::HGENS::ControlHolder control, const QX::TPoint<int>& mouse, int button);
     QX::AnimationHolder GetLayout() const { return Layout; }
     QX::AnimationHolder GetPlate() const { return Plate; }
 
@@ -94,6 +97,8 @@ public:
 protected:
     TextSpriteHolder m_moneyText;
     float m_deliveryBarLength = 0.0f;
+    // The level screen's "hint" button, disabled when the level begins.
+    QX::HGENS::ControlHolder m_hintButton;
     QX::AnimationHolder m_deliveryProgress;
     QX::AnimationHolder m_rankDisplay;
     QX::AnimationHolder m_clockPanel;

@@ -16,6 +16,7 @@
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
 #include "game/level/Tutorial.h"
+#include "game/screens/trophy/TrofyCatalogue.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ bool CApplication::Init() {
     Subscribe();
     // Whichever player becomes current brings the tutorials still due.
     SetTutorialFlagsLoader(&CopyTutorialFlags);
+    SetTrofyPriceSource(&GetTrofyPrices);
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();

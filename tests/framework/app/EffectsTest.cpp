@@ -157,5 +157,15 @@ TEST_F(CursorTest, AnUnknownCursorAndResetGiveThePointerBack) {
     EXPECT_TRUE(PointerHidden());
 }
 
+// A cursor still set when the services go leaves no animation behind.
+TEST_F(EffectsTest, ACursorStillSetGoesWithTheServices) {
+    // Without the game manager, whose frame renderer would reset it.
+    screen.Reset();
+    manager->Shutdown();
+    manager.Reset();
+    HGENS::CCustomCursor::GetInstance()->SetCursor("c.pointer");
+    EXPECT_TRUE(HGENS::CCustomCursor::GetInstance()->HasAnimation());
+}
+
 }  // namespace
 }  // namespace QX::Testing

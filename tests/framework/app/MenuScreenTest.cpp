@@ -140,9 +140,17 @@ TEST_F(MenuScreenTest, TheAnswerButtonsClickToo) {
     ClickAt(kSecondX, kButtonY);
     const THolder<IScreen> popup = manager->GetTopScreen();
     RunFrames(kFramesToActive);
+    engine->Sounds().ClearCalls();
     // The popup's "yes" lies where the menu's "play" lies.
     ClickAt(kFirstX, kButtonY);
     EXPECT_EQ(popup->GetResult(), "yes");
+    // Hovering and clicking an answer ask for their sounds by name (each
+    // then falls back to a numbered one, since these have no sound files).
+    Lines sounds;
+    for (const auto& call : engine->Sounds().Calls(Engine::ESoundCall::StreamLoad)) {
+        if (call.name.ends_with(".ogg")) sounds.push_back(call.name);
+    }
+    EXPECT_EQ(sounds, (Lines{"Sound\\mouse_over.ogg", "Sound\\click_menu.ogg"}));
     // "_hide" plays before the answer is read.
     EXPECT_EQ(manager->GetTopScreen(), popup);
     FramesUntilGone(popup);

@@ -27,8 +27,8 @@ std::string Parts(const std::string& animation, const std::vector<std::string>& 
     int start = 0;
     for (const std::string& part : parts) {
         const int loops = part == "_idle" ? 0 : 1;
-        s += "r.AddNamedPart(\"" + part + "\", " + std::to_string(start) + ", " + std::to_string(start + 100) +
-             ", " + std::to_string(loops) + ");";
+        s += "r.AddNamedPart(\"" + part + "\", " + std::to_string(start) + ", " + std::to_string(start + 100) + ", " +
+             std::to_string(loops) + ");";
         start += 100;
     }
     return s;
@@ -119,7 +119,7 @@ void ScreenTest::RunFrames(int count) {
 }
 
 void ScreenTest::TearDown() {
-    manager->Shutdown();
+    if (manager) manager->Shutdown();
     manager.Reset();
     CMediaTest::TearDown();
 }

@@ -55,8 +55,8 @@ TEST_F(ScreenTest, AMissingLayoutStillLoadsAndFinishesAtOnceWhenClosing) {
     Press(KEY_ENTER);
     Frame();
     Frame();
-    EXPECT_EQ(Take(), (Lines{"screen Activated", "screen Show", "screen Shown", "screen Close ok",
-                             "screen result ok", "screen Hide", "screen Deactivated"}));
+    EXPECT_EQ(Take(), (Lines{"screen Activated", "screen Show", "screen Shown", "screen Close ok", "screen result ok",
+                             "screen Hide", "screen Deactivated"}));
     EXPECT_EQ(screen->GetResult(), "ok");
 }
 
@@ -67,26 +67,44 @@ struct HotkeyCase {
     const char* name;
     int flags;
     EWhen when;
-    Lines journal;    // from the press on, until the screen has gone
+    Lines journal;  // from the press on, until the screen has gone
     const char* result;
     bool released = false;  // let go in the frame after the press
 };
 
 const HotkeyCase kHotkeys[] = {
-    {"0x32 while active: result at once, then \"_hide\"", SF_ACTIVE | SF_REPLAY_SHOW | SF_PLAY_HIDE, EWhen::Active,
-     {"screen Close key", "screen result key", "screen Hide", "screen Deactivated"}, "key"},
-    {"0x02 while active: finished in the same frame", SF_ACTIVE, EWhen::Active,
-     {"screen Close key", "screen result key", "screen Deactivated"}, "key"},
-    {"appearing: finished during \"_show\"", SF_APPEARING, EWhen::Show,
-     {"screen Close key", "screen result key", "screen Deactivated"}, "key"},
-    {"active only, pressed and let go during \"_show\": nothing", SF_ACTIVE, EWhen::Show, {"screen Shown"}, "",
+    {"0x32 while active: result at once, then \"_hide\"",
+     SF_ACTIVE | SF_REPLAY_SHOW | SF_PLAY_HIDE,
+     EWhen::Active,
+     {"screen Close key", "screen result key", "screen Hide", "screen Deactivated"},
+     "key"},
+    {"0x02 while active: finished in the same frame",
+     SF_ACTIVE,
+     EWhen::Active,
+     {"screen Close key", "screen result key", "screen Deactivated"},
+     "key"},
+    {"appearing: finished during \"_show\"",
+     SF_APPEARING,
+     EWhen::Show,
+     {"screen Close key", "screen result key", "screen Deactivated"},
+     "key"},
+    {"active only, pressed and let go during \"_show\": nothing", SF_ACTIVE, EWhen::Show, {"screen Shown"}, "", true},
+    {"active only, still held when active: fires then",
+     SF_ACTIVE,
+     EWhen::Show,
+     {"screen Shown", "screen Close key", "screen result key", "screen Deactivated"},
+     "key"},
+    {"deferred: caught during \"_show\", fired when active though let go",
+     SF_APPEARING | SF_ACTIVE | SF_DEFER,
+     EWhen::Show,
+     {"screen Shown", "screen Close key", "screen result key", "screen Deactivated"},
+     "key",
      true},
-    {"active only, still held when active: fires then", SF_ACTIVE, EWhen::Show,
-     {"screen Shown", "screen Close key", "screen result key", "screen Deactivated"}, "key"},
-    {"deferred: caught during \"_show\", fired when active though let go", SF_APPEARING | SF_ACTIVE | SF_DEFER,
-     EWhen::Show, {"screen Shown", "screen Close key", "screen result key", "screen Deactivated"}, "key", true},
-    {"closing: replaces the result during \"_hide\"", SF_CLOSING, EWhen::Hide,
-     {"screen Close key", "screen result key", "screen Deactivated"}, "key"},
+    {"closing: replaces the result during \"_hide\"",
+     SF_CLOSING,
+     EWhen::Hide,
+     {"screen Close key", "screen result key", "screen Deactivated"},
+     "key"},
 };
 
 TEST_F(ScreenTest, HotkeyFlagsDecideWhenAKeyCountsAndHowTheScreenEnds) {

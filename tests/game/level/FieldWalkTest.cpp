@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/app/Mouse.h"
+#include "framework/app/ScreenAbstract.h"
+#include "game/level/DeliveryButton.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/Pers.h"
 #include "tests/game/level/LevelFixture.h"
@@ -35,6 +37,7 @@ public:
         heroine.Reset();
         CGameFieldBase::Clear();
     }
+    void OnDeliveryClick() override { ++deliveries; }
     void Click() {
         const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
         const QX::TPoint<float> floor = ScreenToFloor({float(mouse->m_x), float(mouse->m_y)});
@@ -42,52 +45,43 @@ public:
     }
 
     PersHolder heroine;
+    int deliveries = 0;
 
 private:
     QX::Testing::CLive m_live;
 };
 
-class CFieldTestScreen : public QX::IScreen {
+// The level screen's part of hosting a field: its "hint" button, made before
+// the field's Init as the level screen makes it.
+class CFieldTestScreen : public QX::HGENS::CScreenAbstract {
 public:
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {
         m_scene = scene ? scene : QX::THolder<QX::HGENS::CScene>(new QX::HGENS::CScene());
         field = QX::THolder<CWalkField>(new CWalkField());
         SetGameScene(m_scene);
-        QX::AnimationHolder root = m_scene->CreateAnimation(layout);
-        field->Init(root, QX::THolder<QX::IScreen>(this));
+        m_root = m_scene->CreateAnimation(layout);
+        CreateButton("hint");
+        field->Init(m_root, QX::THolder<QX::IScreen>(this));
         loaded = field->LoadLevel(1);
         QX::AnimationHolder background = m_scene->CreateAnimation(field->Level.Background);
         if (background) background->PlayPart("all", 0, false);
         field->SetupScene(background);
     }
-    void Render() override { m_scene->Render(); }
-    const std::string& GetResult() override { return m_name; }
-    const std::string& GetName() override { return m_name; }
-    void SetName(const std::string& name) override { m_name = name; }
     bool Update(const float& dt) override {
         m_scene->Update(dt);
         field->Update(dt);
         return !field->Finished;
     }
-    void Begin() override {}
-    void End() override {}
     void Destroy() override {
         if (!field) return;
         field->Clear();
         field.Reset();
-        m_scene->Clear();
-        m_scene.Reset();
+        CScreenAbstract::Destroy();
         SetGameScene(nullptr);
     }
-    bool IsPopup() override { return false; }
-    void SetPopup(bool) override {}
 
     QX::THolder<CWalkField> field;
     bool loaded = false;
-
-private:
-    QX::THolder<QX::HGENS::CScene> m_scene;
-    std::string m_name;
 };
 
 class FieldWalkTest : public LevelTest {};
@@ -164,6 +158,40 @@ TEST_F(FieldWalkTest, PauseFreezesTheShownAnimationButNotAHiddenHeroine) {
     EXPECT_FLOAT_EQ(heroine->GetAnimation()->GetTime(), time);
     heroine.Reset();
     screen->Destroy();
+}
+
+// The field finds the screen's "hint" button and holds it disabled; a
+// delivery button bound to the field, as an order card binds it, reaches the
+// field's delivery slot with its click.
+TEST_F(FieldWalkTest, TheHintButtonStartsDisabledAndADeliveryClickReachesTheField) {
+    const int liveBefore = QX::Testing::LiveObjects();
+    QX::THolder<CFieldTestScreen> screen(new CFieldTestScreen());
+    screen->Load("interfaces.interface", nullptr, nullptr);
+    ASSERT_TRUE(screen->loaded);
+    const QX::HGENS::ControlHolder hint = screen->FindControl("hint");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->IsEnabled());
+    EXPECT_EQ(hint->GetStateId(), QX::HGENS::CS_DISABLED);
+
+    QX::AnimationHolder card = GetGameScene()->CreateAnimation("interfaces.score_box");
+    ASSERT_TRUE(card);
+    card->SetPositionXY(300, 300);
+    DeliveryButtonHolder button = CDeliveryButton::Create(card);
+    button->ClickEvent.push_back(QX::MakeDelegate<CGameFieldBase>(screen->field.Get(), &CGameFieldBase::OnDeliveryButton));
+    QX::GetMouse()->m_x = 300;
+    QX::GetMouse()->m_y = 300;
+    for (const bool left : {false, true, false}) {
+        engine->SetKeyState(HGEK_LBUTTON, left);
+        engine.Hge()->Input_PrepareFrame();
+        button->Update(16.0f);
+    }
+    EXPECT_EQ(screen->field->deliveries, 1);
+
+    button.Reset();
+    card.Reset();
+    screen->Destroy();
+    screen.Reset();
+    EXPECT_EQ(QX::Testing::LiveObjects(), liveBefore);
 }
 
 }  // namespace

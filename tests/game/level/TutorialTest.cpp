@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/GameManager.h"
+#include "framework/app/ScreenAbstract.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/Pers.h"
 #include "game/level/PhraseBalloons.h"
@@ -15,24 +16,14 @@ namespace {
 // The layouts the hint screen was opened with, in order.
 std::vector<std::string> g_hintLayouts;
 
-class CHintScreen : public QX::IScreen {
+class CHintScreen : public QX::HGENS::CScreenAbstract {
 public:
+    CHintScreen() { m_popup = true; }
     void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>&, const char*) override {
         g_hintLayouts.push_back(layout);
     }
-    void Render() override {}
-    const std::string& GetResult() override { return m_name; }
-    const std::string& GetName() override { return m_name; }
-    void SetName(const std::string& name) override { m_name = name; }
     bool Update(const float&) override { return true; }
     void Begin() override {}
-    void End() override {}
-    void Destroy() override {}
-    bool IsPopup() override { return true; }
-    void SetPopup(bool) override {}
-
-private:
-    std::string m_name;
 };
 
 void CreateHintScreen(QX::THolder<QX::IScreen>& screen) { screen = new CHintScreen(); }
