@@ -8,6 +8,8 @@
 
 #include "framework/app/CommandLine.h"
 #include "framework/app/ConfirmMenuScreen.h"
+#include "framework/app/NewPlayerMenuScreen.h"
+#include "framework/app/PublisherScreen.h"
 #include "framework/app/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
@@ -110,6 +112,8 @@ bool CApplication::Init() {
     }
     m_gameManager = GetGameManager();
     m_gameManager->RegisterScreen(CConfirmMenuScreen::kTypeName, &CConfirmMenuScreen::Create);
+    m_gameManager->RegisterScreen(CNewPlayerMenuScreen::kTypeName, &CNewPlayerMenuScreen::Create);
+    m_gameManager->RegisterScreen(CPublisherScreen::kTypeName, &CPublisherScreen::Create);
     if (m_engine->System_GetStateHwnd(HGE_HWND)) m_engine->System_SetMessageFunc(&WindowProc);
     return true;
 }

@@ -82,9 +82,9 @@ void CScreenAbstract::RemoveHotkey(int key) {
 void CScreenAbstract::Load(const std::string& layout, const THolder<CScene>& scene, const char*) {
     if (m_root) ReleaseLayout();
     m_scene = scene ? scene : THolder<CScene>(new CScene());
-    if (const THolder<IAnimationData> data = GetResource()->GetAnimationDataByPath(layout)) {
-        m_root.AssignAs(data->CreateAnimation());
-    }
+    // No layout asked for is no layout missing.
+    const THolder<IAnimationData> data = layout.empty() ? nullptr : GetResource()->GetAnimationDataByPath(layout);
+    if (data) m_root.AssignAs(data->CreateAnimation());
     if (m_root) {
         m_root->SetScene(m_scene);
         m_root->SetDrawablesScene(m_scene);

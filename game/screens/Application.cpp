@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/GameManager.h"
+#include "framework/app/PublisherScreen.h"
+#include "framework/app/Screen.h"
+#include "framework/app/SmoothShow.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
-#include "framework/media/GameSound.h"
 #include "framework/media/Music.h"
 #include "framework/media/Scene.h"
 #include "game/data/FieldReader.h"
@@ -17,77 +19,25 @@
 #include "game/data/Recept.h"
 #include "game/level/Tutorial.h"
 #include "game/screens/trophy/TrofyCatalogue.h"
+#include "game/screens/DemoScreens.h"
 
 namespace {
 
-constexpr std::uint32_t kBackground = 0xFF3A2418;
+using QX::THolder;
+
 constexpr const char* kIconResource = "107";
-constexpr const char* kFirstScreen = "WelcomeScreen";
-constexpr const char* kWelcomeLayout = "welcome.screen";
-constexpr const char* kWelcomePart = "_idle";
+// The logos' hold times in milliseconds, by picture number.
+constexpr const char* kLogoHoldTimes = "1500,1500";
+constexpr float kCrossFadeMs = 1000.0f;
+constexpr const char* kConfirmScreen = "confirm_screen";
+constexpr const char* kConfirmLayout = "main_menu.confirm_screen";
+constexpr const char* kQuitPhrase = "confirm_quit";
 // The framework's settings file in the save folder, and the copy of one
 // whose profiles could not be read whole.
 constexpr const wchar_t* kSettingFile = L"Setting";
 constexpr const wchar_t* kUnreadSettingFile = L"Setting.unread";
-constexpr const char* kSparklesLayout = "effects.sparkles";
-constexpr float kSparklesBelow = 190.0f;  // pixels below the middle, under the panel
-constexpr const char* kWelcomeEffect = "click_menu";
-constexpr const char* kWelcomeMusic = "music_game_menu";
 constexpr int kFirstMusicVolume = 60;
 constexpr int kFirstSoundVolume = 100;
-
-// The first screen until the game's own screens exist: the welcome
-// animation of the resource description, played for ever in a scene of its
-// own at the middle of the screen, sparkles rising from below it, a click
-// as it appears and the menu music fading in.
-class CWelcomeScreen : public QX::HGENS::CScreenAbstract {
-public:
-    CWelcomeScreen() : m_engine(hgeCreate(HGE_VERSION)) {}
-    ~CWelcomeScreen() override {
-        Destroy();
-        m_engine->Release();
-    }
-
-    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char*) override {
-        m_scene = scene ? scene : QX::THolder<QX::HGENS::CScene>(new QX::HGENS::CScene());
-        const float x = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENWIDTH)) * 0.5f;
-        const float y = static_cast<float>(m_engine->System_GetStateInt(HGE_SCREENHEIGHT)) * 0.5f;
-        const std::string path = layout.empty() ? std::string(kWelcomeLayout) : layout;
-        if (!m_scene->CreateAnimationAt(path, x, y, kWelcomePart, -1, 0.0f)) {
-            m_engine->System_Log("Can't find animation \"%s\"", path.c_str());
-        }
-        if (!m_scene->CreateAnimationAt(kSparklesLayout, x, y + kSparklesBelow, kWelcomePart, -1, 0.0f)) {
-            m_engine->System_Log("Can't find animation \"%s\"", kSparklesLayout);
-        }
-        QX::HGENS::CGameSound::GetInstance()->Play(kWelcomeEffect);
-        QX::HGENS::GetMusic()->Play(kWelcomeMusic, true);
-    }
-    void Render() override {
-        m_engine->Gfx_Clear(kBackground);
-        if (m_scene) m_scene->Render();
-    }
-    bool Update(const float& dt) override {
-        if (m_scene) m_scene->Update(dt);
-        if (!m_engine->Input_GetKeyState(HGEK_ESCAPE)) return true;
-        m_result = "escape";
-        return false;
-    }
-    // The scene and its animations refer to each other until cleared.
-    void Destroy() override {
-        if (!m_scene) return;
-        m_scene->Clear();
-        m_scene.Reset();
-    }
-
-private:
-    HGE* m_engine;
-};
-
-void CreateWelcomeScreen(QX::THolder<QX::IScreen>& screen) { screen = new CWelcomeScreen(); }
-
-// A finished screen stays on top until its handler takes it away; with the
-// last one gone the program ends.
-void OnScreenFinished(QX::THolder<QX::IScreen> screen) { QX::HGENS::GetGameManager()->DestroyScreen(screen); }
 
 }  // namespace
 
@@ -96,6 +46,11 @@ CApplication::CApplication(HGE* engine) : QX::HGENS::CApplication(engine) {
 }
 
 CApplication::~CApplication() { Unsubscribe(); }
+
+void CApplication::Shutdown() {
+    m_quitQuestion.Reset();
+    QX::HGENS::CApplication::Shutdown();
+}
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
@@ -106,14 +61,70 @@ bool CApplication::Init() {
     m_gameManager->LoadSettings();
     LoadObjectDescripts();
     LoadRecepts();
-    m_gameManager->RegisterScreen(kFirstScreen, &CreateWelcomeScreen);
-    m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
+    m_gameManager->RegisterScreen(CDemoMenuScreen::kTypeName, &CDemoMenuScreen::Create);
+    m_gameManager->RegisterScreen(CDemoChangePlayerScreen::kTypeName, &CDemoChangePlayerScreen::Create);
+    m_gameManager->CreateScreen(QX::HGENS::CPublisherScreen::kTypeName, "", nullptr, kLogoHoldTimes);
     return true;
+}
+
+void CApplication::ShowScreen(const std::string& name, const std::string& layout, const THolder<QX::IScreen>& old) {
+    // The old screen's last picture fades out over the new one.
+    THolder<QX::HGENS::CSmoothShow> fade;
+    if (old && old->GetScene()) {
+        fade = new QX::HGENS::CSmoothShow();
+        fade->Start(old->GetScene(), kCrossFadeMs);
+    }
+    m_gameManager->DestroyAllScreens();
+    m_gameManager->CreateScreen(name, layout, nullptr, nullptr);
+    if (fade) m_gameManager->SetEffect(THolder<QX::HGENS::IGfxEffect>(fade.Get()));
+}
+
+bool CApplication::QueryExit() {
+    const THolder<QX::IScreen> top = m_gameManager ? m_gameManager->GetTopScreen() : nullptr;
+    if (!top) return true;
+    // One question at a time: another yes/no popup already waits for an answer.
+    if (m_quitQuestion || top->GetName() == kConfirmScreen) return false;
+    m_gameManager->OpenScreen(kConfirmScreen, kConfirmLayout, top->GetScene(), kQuitPhrase);
+    const THolder<QX::IScreen> question = m_gameManager->GetTopScreen();
+    // Nobody to ask: the window closes as it was told.
+    if (!question || question == top) return true;
+    m_quitQuestion = question;
+    return false;
+}
+
+void CApplication::OnScreenEvent(THolder<QX::IScreen> screen) {
+    if (!screen) return;
+    const std::string type = screen->GetName();
+    const std::string result = screen->GetResult();
+    if (screen == m_quitQuestion) {
+        m_quitQuestion.Reset();
+        if (result == "yes") {
+            m_gameManager->DestroyAllScreens();
+        } else {
+            m_gameManager->DestroyScreen(screen);
+        }
+    } else if (type == QX::HGENS::CPublisherScreen::kTypeName) {
+        ShowScreen(CDemoMenuScreen::kTypeName, CDemoMenuScreen::kLayout, screen);
+    } else if (type == CDemoMenuScreen::kTypeName && result == "players") {
+        ShowScreen(CDemoChangePlayerScreen::kTypeName, CDemoChangePlayerScreen::kLayout, screen);
+    } else if (type == CDemoMenuScreen::kTypeName && result == "quit") {
+        // With no screen left the frame loop ends.
+        m_gameManager->DestroyAllScreens();
+    } else if (result == "back") {
+        if (type == CDemoChangePlayerScreen::kTypeName) {
+            ShowScreen(CDemoMenuScreen::kTypeName, CDemoMenuScreen::kLayout, screen);
+        } else if (const THolder<QX::IScreen> top = m_gameManager->GetTopScreen()) {
+            // A popup that has finished: the screen under it becomes the top.
+            m_gameManager->DestroyScreen(top->GetName());
+        }
+    }
+    // Other results keep their screen: it acts on them itself when it ends
+    // ("new" and "remove" of the player list, an answer of a yes/no popup).
 }
 
 void CApplication::Subscribe() {
     if (m_subscribed) return;
-    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(&OnScreenFinished));
+    m_gameManager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().push_back(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().push_back(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().push_back(QX::MakeDelegate(this, &CApplication::OnNoSavedData));
@@ -124,7 +135,7 @@ void CApplication::Subscribe() {
 // delegates to it.
 void CApplication::Unsubscribe() {
     if (!m_subscribed || !m_gameManager) return;
-    m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(&OnScreenFinished));
+    m_gameManager->GetScreenFinishedEvent().Remove(QX::MakeDelegate(this, &CApplication::OnScreenEvent));
     m_gameManager->GetLoadEvent().Remove(QX::MakeDelegate(this, &CApplication::OnLoad));
     m_gameManager->GetSaveEvent().Remove(QX::MakeDelegate(this, &CApplication::OnSave));
     m_gameManager->GetSettingsResetEvent().Remove(QX::MakeDelegate(this, &CApplication::OnNoSavedData));

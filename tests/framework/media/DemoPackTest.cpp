@@ -1,5 +1,7 @@
 // The demo content pack read by the real registry: the description, the
 // pictures it names, the font and the text table fit together.
+#include <string>
+
 #include "framework/media/DescriptionRecords.h"
 #include "framework/media/Font.h"
 #include "framework/media/GameSound.h"
@@ -28,6 +30,10 @@ TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
     EXPECT_GE(registry->GetModuleCount(), 7);
     EXPECT_EQ(CountLogged("Resource description: " + std::to_string(registry->GetModuleCount()) + " modules, "), 1)
         << testing::PrintToString(LogLines());
+    // The framework's screens find their layouts.
+    for (const char* layout : {"main_menu.confirm_screen", "main_menu.newplayer_screen",
+                               "main_menu.changeplayer_screen", "demo_menu.screen"})
+        EXPECT_TRUE(registry->GetAnimationDataByPath(layout)) << layout;
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
     ASSERT_TRUE(panel);
@@ -83,18 +89,19 @@ TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
     struct {
         const char* style;
         const char* key;
-    } const styles[] = {{"confirm.phrase", "confirm.phrase"},
-                        {"confirm.answer", "confirm.answer"},
-                        {"interfaces.hello", "interfaces.hello"},
-                        {"splash.title", "splash.title"}};
-    // Modules add their styles in the order of their names: look them up.
-    auto find = [&](const char* name) {
-        for (int n = 0; auto style = registry->GetTextDescription(n); ++n)
-            if (std::string(style->GetName()) == name) return style;
-        return THolder<ITextDescrition>();
+    } const styles[] = {{"interfaces.hello", "interfaces.hello"},
+                        {"splash.title", "splash.title"},
+                        {"demo_menu.title", "title_demo_menu"},
+                        {"main_menu.newplayer_title", "title_new_player_menu"}};
+    // Styles are numbered in the order the modules add them.
+    const auto styleNamed = [&registry](const char* name) {
+        for (int n = 0;; ++n) {
+            auto style = registry->GetTextDescription(n);
+            if (!style || std::string(style->GetName()) == name) return style;
+        }
     };
     for (auto& s : styles) {
-        auto style = find(s.style);
+        auto style = styleNamed(s.style);
         ASSERT_TRUE(style) << s.style;
         EXPECT_STREQ(style->GetText(), registry->GetText(s.key)) << s.key;
         EXPECT_STRNE(style->GetText(), L"") << s.key;

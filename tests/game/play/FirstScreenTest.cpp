@@ -1,6 +1,7 @@
 // The real program on the demo pack, played by a script on the engine this
-// test program is linked with: it starts, draws its first screen, and ends
-// when Escape is pressed. The frames go to the build folder as PNG files.
+// test program is linked with: it starts on the logo slideshow, which keys
+// cannot skip, and ends when the window is closed and the question it asks
+// is answered "yes". The frames go to the build folder as PNG files.
 #include <gtest/gtest.h>
 
 #include "tests/support/ProgramRun.h"
@@ -11,18 +12,24 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-constexpr int kEscapeAt = 300;
+constexpr int kCloseAt = 300;
+// The close box's question has faded in; Enter answers "yes".
+constexpr int kAnswerAfter = 400;
+// The answered question fades out before the program ends.
+constexpr int kQuestionHides = 250;
 
 void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& result) {
     ASSERT_TRUE(result.ended) << result.Report();
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_EQ(result.exitCode, 0);
-    // Escape ends the program within a few frames, not at the time limit.
-    EXPECT_LE(result.frames, kEscapeAt / 20 + 5) << result.Report();
+    // The close box asks first; "yes" ends the program within a few frames,
+    // not at the time limit.
+    EXPECT_TRUE(result.HasLogLine("Create screen \"confirm_screen\"")) << result.Report();
+    EXPECT_LE(result.frames, (kCloseAt + kAnswerAfter + kQuestionHides) / 20 + 10) << result.Report();
 
     EXPECT_TRUE(result.HasLogLine("Resource description: ")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Create screen \"WelcomeScreen\"")) << result.Report();
-    EXPECT_TRUE(result.HasLogLine("Destroy screen \"WelcomeScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Create screen \"PublisherScreen\"")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Destroy screen \"PublisherScreen\"")) << result.Report();
     // The settings are saved at the end: four values at least.
     EXPECT_GE(result.settingFile.size(), 16u) << result.Report();
 
@@ -34,14 +41,20 @@ void ExpectFirstScreenThenEnd(const CProgramRun& program, const SRunResult& resu
     EXPECT_TRUE(program.WriteFrames(result)) << program.FrameFolder();
 }
 
-TEST(ScriptedRun, FirstScreenIsDrawnAndEscapeEndsTheProgram) {
+TEST(ScriptedRun, FirstScreenIsDrawnAndTheCloseBoxEndsTheProgram) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).At(kEscapeAt).Capture("first").Press(HGEK_ESCAPE);
+    script.TimeLimit(5000)
+        .At(kCloseAt)
+        .Capture("first")
+        .Close()
+        .WaitForLog("Create screen \"confirm_screen\"", 1000)
+        .At(kAnswerAfter)
+        .Press(HGEK_ENTER);
     const SRunResult result = program.Run(script);
     ExpectFirstScreenThenEnd(program, result);
     if (const auto* first = result.Capture("first")) {
-        EXPECT_EQ(first->frame, kEscapeAt / 20 - 1);
+        EXPECT_EQ(first->frame, kCloseAt / 20 - 1);
     }
 }
 
@@ -53,10 +66,12 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
         # Start, wait for the first screen, look at it, leave.
         frame 20
         limit 5000
-        waitlog 3000 Create screen "WelcomeScreen"
+        waitlog 3000 Create screen "PublisherScreen"
         at 200 capture first
         move 400 300
-        press escape
+        close
+        waitlog 1000 Create screen "confirm_screen"
+        at 400 press enter
     )",
                              error))
         << error;
@@ -66,7 +81,7 @@ TEST(ScriptedRun, TheTextFormPlaysTheSameRun) {
 TEST(ScriptedRun, AWaitThatIsNeverMetStopsTheRunWithItsReason) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(5000).WaitForLog("a line nobody logs", 200).Press(HGEK_ESCAPE);
+    script.TimeLimit(5000).WaitForLog("a line nobody logs", 200).Close();
     const SRunResult result = program.Run(script);
     EXPECT_FALSE(result.ended);
     ASSERT_EQ(result.errors.size(), 1u) << result.Report();

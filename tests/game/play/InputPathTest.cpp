@@ -30,7 +30,12 @@ TEST(ScriptedRun, PointerKeysAndTextReachTheProgram) {
         .Press(HGEK_BACKSPACE)
         .Press(HGEK_ENTER)
         .Wait(100)
-        .Press(HGEK_ESCAPE);
+        .Press(HGEK_ESCAPE)
+        .Close()
+        .WaitForLog("Create screen \"confirm_screen\"", 1000)
+        .At(400)
+        // "Oui", clicked: a key would be typed too.
+        .Click(270, 360);
     bool pointerSeen = false, shiftHeld = false, shiftReleased = false;
     program.SetFrameObserver([&](int frame) {
         if (frame == 0) QX::HGENS::GetGameManager()->GetCharEvent().push_back(QX::MakeDelegate(&OnChar));

@@ -1,8 +1,7 @@
 // The real program on the demo pack under the offscreen video driver: the
 // first start compiles the description and saves its byte code, the second
-// loads it; both log what they found and show the welcome animation: the
-// greeting in the demo font on a panel, and a row of dishes that slides by
-// inside a clipped window.
+// loads it; both log what they found and show the first logo of the
+// slideshow, centred on black.
 // Each start runs in a child process, as a fresh program would.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,8 +27,11 @@
 
 namespace {
 
-constexpr int kFramesToRun = 5;
-constexpr std::uint32_t kBackground = 0xFF3A2418;
+// Frames of 50 ms: 1.8 s in, the first logo is held at full colour.
+constexpr int kFramesToRun = 36;
+constexpr float kFrameMs = 50.0f;
+// The slideshow clears to black; the screen shows no alpha.
+constexpr std::uint32_t kBackground = 0x000000;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
@@ -38,18 +40,10 @@ enum : int {
     kShown = 0,
     kNoFrames = 10,
     kNoPixels = 11,
-    kNoText = 12,
+    kNoLogo = 12,
     kWrongBackground = 13,
-    kNoDishes = 14,
-    kNotClipped = 15,
-    kWrongSettings = 16,
+    kWrongSettings = 14,
 };
-
-// The dishes' window: 400 by 80 about (400, 370).
-constexpr int kWindowLeft = 200;
-constexpr int kWindowRight = 600;
-constexpr int kWindowTop = 330;
-constexpr int kWindowBottom = 410;
 
 int g_result = kNoFrames;
 
@@ -67,7 +61,9 @@ public:
     using ::CApplication::CApplication;
 
     bool Frame(float milliseconds) override {
-        const bool running = ::CApplication::Frame(milliseconds);
+        // A fixed step, so the slideshow is where the test expects it.
+        static_cast<void>(milliseconds);
+        const bool running = ::CApplication::Frame(kFrameMs);
         if (g_expectSettings) {
             g_result = SettingsApplied(*g_expectSettings) ? kShown : kWrongSettings;
             return false;
@@ -89,27 +85,20 @@ private:
     int Inspect() {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
         if (!m_engine->Target_ReadPixels(0, pixels.data(), kWidth, kHeight)) return kNoPixels;
-        if (pixels.front() != kBackground || pixels.back() != kBackground) return kWrongBackground;
+        if ((pixels.front() & 0xFFFFFF) != kBackground || (pixels.back() & 0xFFFFFF) != kBackground)
+            return kWrongBackground;
         const auto count = [&pixels](int left, int top, int right, int bottom, auto matches) {
             int found = 0;
             for (int y = top; y < bottom; ++y)
                 for (int x = left; x < right; ++x) found += matches(pixels[static_cast<std::size_t>(y) * kWidth + x]);
             return found;
         };
-        const auto light = [](std::uint32_t p) {
-            return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) > 0xC0 && (p & 0xFF) > 0xC0;
-        };
-        const auto green = [](std::uint32_t p) {
+        const auto golden = [](std::uint32_t p) {
             const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            return g > 120 && g > r + 40 && g > b + 40;
+            return r > 200 && g > 130 && b < 90;
         };
-        // The greeting is light on the panel, above the window.
-        if (count(100, kHeight / 2 - 110, kWidth - 100, kWindowTop, light) <= 200) return kNoText;
-        // The dishes fill the window and stop at its sides, where the panel shows.
-        if (count(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, green) <= 2000) return kNoDishes;
-        if (count(kWindowLeft - 80, kWindowTop, kWindowLeft, kWindowBottom, green) != 0 ||
-            count(kWindowRight, kWindowTop, kWindowRight + 80, kWindowBottom, green) != 0)
-            return kNotClipped;
+        // The publisher's plate with its golden star in the middle.
+        if (count(kWidth / 2 - 60, kHeight / 2 - 60, kWidth / 2 + 60, kHeight / 2 + 60, golden) <= 2000) return kNoLogo;
         return kShown;
     }
 
@@ -148,11 +137,10 @@ protected:
     std::filesystem::path m_byteCode;
 };
 
-TEST_F(StartupTest, FirstStartCompilesSecondLoadsByteCodeBothShowTheWelcome) {
+TEST_F(StartupTest, FirstStartCompilesSecondLoadsByteCodeBothShowTheFirstLogo) {
     const char* found = "Resource description: ";
     ASSERT_EQ(Start(), kShown) << Log();
     EXPECT_NE(Log().find(found), std::string::npos) << Log();
-    EXPECT_NE(Log().find("Font\\0.fnt"), std::string::npos) << Log();
     ASSERT_TRUE(std::filesystem::exists(m_byteCode));
     const auto saved = std::filesystem::last_write_time(m_byteCode);
     const auto size = std::filesystem::file_size(m_byteCode);

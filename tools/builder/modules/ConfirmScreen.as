@@ -1,10 +1,22 @@
-// The yes/no question: a panel with up to three lines of the phrase and the
-// answers "yes" and "no", which fades in, waits and fades out.
+// The yes/no popup "main_menu.confirm_screen", drawn over the screen that
+// asks: a veil, a panel with up to three lines of the question, and the
+// buttons "yes" and "no".
 
-void ConfirmScreen_AddTextStyles(CResourceReader@ r)
+// Fades in over "_show", stays through "_idle", fades out over "_hide".
+void ConfirmScreen_Fade(CResourceReader@ r)
 {
-    r.AddTextInfo("confirm.phrase", FONT_MAIN, 0, 2, 0x21, TEXT_CONFIRM_PHRASE);
-    r.AddTextInfo("confirm.answer", FONT_MAIN, 0, 2, 0x21, TEXT_CONFIRM_ANSWER);
+    r.AddOpaque(0, 1, 250);
+    r.AddOpaque(255, 0, 100);
+    r.AddOpaque(255, 1, 250);
+    r.AddOpaque(0, 0, 0);
+}
+
+void ConfirmScreen_Line(CResourceReader@ r, int y)
+{
+    r.AddTextSpriteIDResource(STYLE_MENU_CENTRE, 600);
+    r.AddOffset(0, y, 0, 600);
+    r.AddLayer(202, 600);
+    ConfirmScreen_Fade(r);
 }
 
 void ConfirmScreen_Fill(CResourceReader@ r)
@@ -12,65 +24,40 @@ void ConfirmScreen_Fill(CResourceReader@ r)
     r.CreateModule("main_menu");
 
     r.CreateAnimationData("confirm_screen");
-    r.AddNamedPart("_show", 0, 300, 1);
-    r.AddNamedPart("_idle", 300, 1300, 0);
-    r.AddNamedPart("_hide", 1300, 1600, 1);
+    r.AddNamedPart("_show", 0, 250, 1);
+    r.AddNamedPart("_idle", 250, 350, 0);
+    r.AddNamedPart("_hide", 350, 600, 1);
+
+    r.CreateSpriteObjectData("veil");
+    r.AddSpriteIDResource(SPR_MENU_VEIL, 600);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddZoom(5100, 3850, 0, 600);
+    r.AddLayer(200, 600);
+    ConfirmScreen_Fade(r);
 
     r.CreateSpriteObjectData("panel");
-    r.AddSpriteIDResource(SPR_INTERFACES_PANEL, 1600);
-    r.AddHotspot(5000, 5000, 0, 1600);
-    r.AddLayer(40, 1600);
-    r.AddZoom(140, 140, 0, 1600);
-    r.AddOpaque(0, 1, 300);
-    r.AddOpaque(255, 0, 1000);
-    r.AddOpaque(255, 1, 300);
-    r.AddOpaque(0, 0, 0);
+    r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddZoom(110, 50, 0, 600);
+    r.AddLayer(201, 600);
+    ConfirmScreen_Fade(r);
 
-    // The phrase, one line each; a line without text is hidden.
     r.CreateTextSpriteObjectData("_phrase_1");
-    r.AddTextSpriteIDResource(STYLE_CONFIRM_PHRASE, 1600);
-    r.AddLayer(41, 1600);
-    r.AddOffset(0, -62, 0, 1600);
+    ConfirmScreen_Line(r, -90);
     r.CreateTextSpriteObjectData("_phrase_2");
-    r.AddTextSpriteIDResource(STYLE_CONFIRM_PHRASE, 1600);
-    r.AddLayer(41, 1600);
-    r.AddOffset(0, -38, 0, 1600);
+    ConfirmScreen_Line(r, -58);
     r.CreateTextSpriteObjectData("_phrase_3");
-    r.AddTextSpriteIDResource(STYLE_CONFIRM_PHRASE, 1600);
-    r.AddLayer(41, 1600);
-    r.AddOffset(0, -14, 0, 1600);
+    ConfirmScreen_Line(r, -26);
 
-    // The answers: buttons bound to these parts by name.
     r.CreateSpriteObjectData("_item_yes");
-    r.AddOffset(-70, 40, 0, 1600);
-    r.AddLayer(42, 1600);
-    r.AddSubstAnimation("main_menu", "confirm_button");
-    r.CreateSpriteObjectData("_item_no");
-    r.AddOffset(70, 40, 0, 1600);
-    r.AddLayer(42, 1600);
-    r.AddSubstAnimation("main_menu", "confirm_button");
+    r.AddOffset(-130, 60, 0, 600);
+    r.AddLayer(203, 600);
+    ConfirmScreen_Fade(r);
+    r.AddSubstAnimation("menu", "button");
 
-    // A button's looks; its face is where it is clicked.
-    r.CreateAnimationData("confirm_button");
-    r.AddNamedPart("_up", 0, 100, 0);
-    r.AddNamedPart("_over", 100, 200, 0);
-    r.AddNamedPart("_leave", 200, 300, 0);
-    r.AddNamedPart("_down", 300, 400, 0);
-    r.AddNamedPart("_disabled", 400, 500, 0);
-    r.CreateSpriteObjectData("_button_rect");
-    r.AddSpriteIDResource(SPR_INTERFACES_BUTTON_UP, 100);
-    r.AddSpriteIDResource(SPR_INTERFACES_BUTTON_OVER, 100);
-    r.AddSpriteIDResource(SPR_INTERFACES_BUTTON_UP, 100);
-    r.AddSpriteIDResource(SPR_INTERFACES_BUTTON_OVER, 100);
-    r.AddSpriteIDResource(SPR_INTERFACES_BUTTON_UP, 100);
-    r.AddHotspot(5000, 5000, 0, 500);
-    r.AddLayer(43, 500);
-    r.AddZoom(100, 100, 0, 300);
-    r.AddZoom(94, 94, 0, 100);
-    r.AddZoom(100, 100, 0, 100);
-    r.AddOpaque(255, 0, 400);
-    r.AddOpaque(128, 0, 100);
-    r.CreateTextSpriteObjectData("_text");
-    r.AddTextSpriteIDResource(STYLE_CONFIRM_ANSWER, 500);
-    r.AddLayer(44, 500);
+    r.CreateSpriteObjectData("_item_no");
+    r.AddOffset(130, 60, 0, 600);
+    r.AddLayer(203, 600);
+    ConfirmScreen_Fade(r);
+    r.AddSubstAnimation("menu", "button");
 }

@@ -1,17 +1,14 @@
 // The yes/no question asked over another screen: its answers and the phrase
-// of the quit question.
+// of the quit question. The questions of other screens come with them.
 #include "tools/builder/ContentModule.h"
 
 namespace QX::Content {
 namespace {
 
 const CContentModule kConfirmScreenModule{
-    "confirm",
+    "confirm_screen",
     {},
     {
-        // The styles' own texts, shown until a line or an answer is set.
-        {"confirm.phrase", " "},
-        {"confirm.answer", " "},
         {"item_yes", "Oui"},
         {"item_no", "Non"},
         {"confirm_quit_01", "Voulez-vous vraiment"},

@@ -1,0 +1,64 @@
+// The name-entry popup "main_menu.newplayer_screen", drawn over the player
+// list: a veil, a panel with its question, the field "edit" and the buttons
+// "ok" and "cancel".
+
+void NewPlayerScreen_AddTextStyles(CResourceReader@ r)
+{
+    r.AddTextInfo("main_menu.newplayer_title", FONT_MAIN, 0, 0, 0x21, TEXT_TITLE_NEW_PLAYER_MENU);
+}
+
+void NewPlayerScreen_Fade(CResourceReader@ r)
+{
+    r.AddOpaque(0, 1, 250);
+    r.AddOpaque(255, 0, 100);
+    r.AddOpaque(255, 1, 250);
+    r.AddOpaque(0, 0, 0);
+}
+
+void NewPlayerScreen_Fill(CResourceReader@ r)
+{
+    r.CreateModule("main_menu");
+
+    r.CreateAnimationData("newplayer_screen");
+    r.AddNamedPart("_show", 0, 250, 1);
+    r.AddNamedPart("_idle", 250, 350, 0);
+    r.AddNamedPart("_hide", 350, 600, 1);
+
+    r.CreateSpriteObjectData("veil");
+    r.AddSpriteIDResource(SPR_MENU_VEIL, 600);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddZoom(5100, 3850, 0, 600);
+    r.AddLayer(100, 600);
+    NewPlayerScreen_Fade(r);
+
+    r.CreateSpriteObjectData("panel");
+    r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddZoom(110, 54, 0, 600);
+    r.AddLayer(101, 600);
+    NewPlayerScreen_Fade(r);
+
+    r.CreateTextSpriteObjectData("title");
+    r.AddTextSpriteIDResource(STYLE_MAIN_MENU_NEWPLAYER_TITLE, 600);
+    r.AddOffset(0, -110, 0, 600);
+    r.AddLayer(102, 600);
+    NewPlayerScreen_Fade(r);
+
+    r.CreateSpriteObjectData("_item_edit");
+    r.AddOffset(0, -30, 0, 600);
+    r.AddLayer(102, 600);
+    NewPlayerScreen_Fade(r);
+    r.AddSubstAnimation("menu", "edit");
+
+    r.CreateSpriteObjectData("_item_ok");
+    r.AddOffset(-130, 60, 0, 600);
+    r.AddLayer(103, 600);
+    NewPlayerScreen_Fade(r);
+    r.AddSubstAnimation("menu", "button");
+
+    r.CreateSpriteObjectData("_item_cancel");
+    r.AddOffset(130, 60, 0, 600);
+    r.AddLayer(103, 600);
+    NewPlayerScreen_Fade(r);
+    r.AddSubstAnimation("menu", "button");
+}
