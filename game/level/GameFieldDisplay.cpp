@@ -6,6 +6,7 @@
 #include "framework/media/GameSound.h"
 #include "game/level/GameFieldBase.h"
 #include "game/level/GameScene.h"
+#include "game/level/Hosting.h"
 
 namespace {
 
@@ -138,8 +139,7 @@ void CGameFieldBase::ShowGoalPanel(int bonusVariant) {
         GoalStar->PlayPart("_show", 0, false);
         if (panel) {
             // The star rides on the panel's first element.
-            const QX::HostHolder host(panel->GetDrawable(0));
-            if (host) GoalStar->SetHost(host, true);
+            HostIn(GoalStar, QX::HostHolder(panel->GetDrawable(0)));
             GoalStar->SetVisibilityTimer(panel->GetEndTime() - kStarLead, true);
         }
     }
