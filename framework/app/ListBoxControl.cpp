@@ -108,6 +108,13 @@ void CListBoxControl::RemoveItem(int index) {
     OnItemsChanged(Self());
 }
 
+int CListBoxControl::FindItem(const std::wstring& text) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (m_entries[static_cast<std::size_t>(i)] == text) return i;
+    }
+    return -1;
+}
+
 void CListBoxControl::Clear() {
     const auto keepAlive = KeepAlive(this);
     m_entries.clear();

@@ -42,6 +42,8 @@ public:
     // An index outside the entries is ignored.
     void RemoveItem(int index);
     void Clear();
+    // The first entry equal to the text (case counts), or -1.
+    int FindItem(const std::wstring& text) const;
     // Selects an entry and scrolls to its page; an index outside the
     // entries, or the selected one, is ignored.
     void SetSelection(int index);

@@ -43,6 +43,13 @@ public:
     HTEXTURE GetTexture() const { return m_quad.tex; }
     float GetWidth() const { return m_width; }
     float GetHeight() const { return m_height; }
+    // The rectangle in texture pixels.
+    void GetTextureRect(float* x, float* y, float* width, float* height) const {
+        *x = m_tx;
+        *y = m_ty;
+        *width = m_width;
+        *height = m_height;
+    }
     // 0 for an index outside 0 to 3.
     std::uint32_t GetColor(int index = 0) const { return IsVertex(index) ? m_quad.v[index].col : 0; }
     float GetZ(int index = 0) const { return IsVertex(index) ? m_quad.v[index].z : 0.0f; }

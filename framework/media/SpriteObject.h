@@ -33,6 +33,9 @@ public:
     std::uint32_t GetColor() override;
     void SetColor(std::uint32_t argb, int blend) override;
 
+    // The engine sprite of the current image; empty without one.
+    const THolder<CHGESprite>& GetHGESprite() const { return m_sprite; }
+
 protected:
     CSpriteObject() = default;
     ~CSpriteObject() override;

@@ -1,0 +1,27 @@
+#include "game/screens/menus/CreditsScreen.h"
+
+#include "framework/app/Keyset.h"
+#include "game/screens/ScreenSounds.h"
+
+std::wstring g_BonusHelpText;
+
+void CCreditsScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new CCreditsScreen(); }
+
+CCreditsScreen::~CCreditsScreen() = default;
+
+void CCreditsScreen::OnLoaded() {
+    AddHotkey(QX::KEY_ENTER, "back", false, kMenuCloseFlags);
+    AddHotkey(QX::KEY_ESCAPE, "back", false, kMenuCloseFlags);
+    AddMenuButton("ok", "back", false, kMenuCloseFlags);
+    FireScreenEvent(m_loaded);
+}
+
+void CBonusHelpScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new CBonusHelpScreen(); }
+
+CBonusHelpScreen::~CBonusHelpScreen() = default;
+
+void CBonusHelpScreen::OnLoaded() {
+    FireScreenEvent(m_loaded);
+    AddMenuButton("ok", "back", false, kMenuCloseFlags);
+    if (m_root) m_root->SetText("_text", g_BonusHelpText.c_str());
+}

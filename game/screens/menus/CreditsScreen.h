@@ -1,0 +1,34 @@
+#pragma once
+// Two small pages read and closed with "back": the credits (also the plain
+// message box, on the layout "main_menu.exist_screen") and the explanation
+// shown before a bonus level.
+
+#include <string>
+
+#include "framework/app/MenuScreenAbstract.h"
+#include "game/screens/ScreenSounds.h"
+
+class CCreditsScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {
+public:
+    static void Create(QX::THolder<QX::IScreen>& screen);
+    ~CCreditsScreen() override;
+
+    void OnLoaded() override;
+
+private:
+    CCreditsScreen() = default;
+};
+
+// The text the bonus field stores before it opens the bonus-help screen.
+extern std::wstring g_BonusHelpText;
+
+class CBonusHelpScreen : public QX::HGENS::CMenuScreenAbstract {
+public:
+    static void Create(QX::THolder<QX::IScreen>& screen);
+    ~CBonusHelpScreen() override;
+
+    void OnLoaded() override;
+
+private:
+    CBonusHelpScreen() = default;
+};

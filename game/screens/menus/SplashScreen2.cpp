@@ -1,0 +1,34 @@
+#include "game/screens/menus/SplashScreen2.h"
+
+#include "framework/app/GameManager.h"
+#include "framework/app/SpalshDrawable.h"
+
+void CSplashScreen2::Create(QX::THolder<QX::IScreen>& screen) { screen = new CSplashScreen2(); }
+
+void CSplashScreen2::OnLoaded() {
+    m_finished = false;
+    const QX::THolder<QX::HGENS::CSpalshDrawable> slideshow(new QX::HGENS::CSpalshDrawable());
+    m_slideshow = slideshow.Get();
+    m_slideshow->Start();
+    m_scene->AddDrawable(QX::SceneDrawableHolder(static_cast<QX::IBase*>(static_cast<QX::IDrawable*>(slideshow.Get()))));
+}
+
+bool CSplashScreen2::Update(const float& dt) {
+    if (m_slideshow) {
+        m_slideshow->Update(dt);
+        if (m_slideshow->IsFinished()) {
+            m_finished = true;
+            return false;
+        }
+    }
+    return CScreenAbstract::Update(dt);
+}
+
+void CSplashScreen2::OnDeactivated() {
+    const auto keepAlive = QX::KeepAlive(this);
+    FireScreenEvent(m_deactivated);
+    if (!m_finished) return;
+    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
+    manager->DestroyScreen("splash_screen2");
+    manager->CreateScreen("SplashScreen", "splash.splash_screen", nullptr, nullptr);
+}
