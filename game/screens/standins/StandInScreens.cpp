@@ -3,7 +3,6 @@
 #include <deque>
 #include <map>
 
-#include "framework/app/GameManager.h"
 #include "framework/app/Keyset.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
@@ -12,9 +11,6 @@
 #include "game/data/PlayerProfiles.h"
 
 namespace {
-
-// The splash stand-in shows the publisher's logo.
-constexpr const char* kSplashLogo = "splash.logo";
 
 std::map<std::string, std::deque<std::string>>& Script() {
     static std::map<std::string, std::deque<std::string>> script;
@@ -63,21 +59,6 @@ void CHelpScreen::Load(const std::string& layout, const QX::THolder<QX::HGENS::C
 void CStatisticScreen::OnDeactivated() {
     if (m_result == "ok") m_result = "back";
     CStandInScreen::OnDeactivated();
-}
-
-void CSplashScreen2::Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene,
-                          const char* extra) {
-    CStandInScreen::Load(layout.empty() ? std::string(kSplashLogo) : layout, scene, extra);
-    AddHotkey(QX::KEY_ESCAPE, "escape", false, QX::HGENS::SF_APPEARING | QX::HGENS::SF_ACTIVE);
-    AddHotkey(QX::KEY_LBUTTON, "escape", false, QX::HGENS::SF_APPEARING | QX::HGENS::SF_ACTIVE);
-}
-
-void CSplashScreen2::End() {
-    const auto keepAlive = QX::KeepAlive(this);
-    CStandInScreen::End();
-    const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
-    manager->DestroyScreen(QX::THolder<QX::IScreen>(this));
-    manager->CreateScreen("SplashScreen", "splash.splash_screen", nullptr, nullptr);
 }
 
 std::string LevelFileName(int levelType) {

@@ -48,19 +48,11 @@ void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
 QUENDOLIN_STAND_IN(CNewReceptScreen, "ok");
 QUENDOLIN_STAND_IN(CHintScreen, "escape");
 QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
-QUENDOLIN_STAND_IN(CFinalScreen, "escape");
 QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
 QUENDOLIN_STAND_IN(CTrofyScreen, "escape");
 QUENDOLIN_STAND_IN(CMapScreen, "escape");
-QUENDOLIN_STAND_IN(CInGameMenuScreen, "back");
-QUENDOLIN_STAND_IN(CMainMenuScreen, "back");
-QUENDOLIN_STAND_IN(CSplashScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
-QUENDOLIN_STAND_IN(CHighScoreScreen, "back");
-QUENDOLIN_STAND_IN(CVeskChangePlayerScreen, "back");
-QUENDOLIN_STAND_IN(CCreditsScreen, "back");
 QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
-QUENDOLIN_STAND_IN(CBonusHelpScreen, "back");
 
 #undef QUENDOLIN_STAND_IN
 
@@ -79,15 +71,6 @@ public:
     static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CStatisticScreen>(screen); }
     CStatisticScreen() : CStandInScreen("ok") {}
     void OnDeactivated() override;
-};
-
-// The first splash: when it ends it goes, and the title comes.
-class CSplashScreen2 : public CStandInScreen {
-public:
-    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CSplashScreen2>(screen); }
-    CSplashScreen2() : CStandInScreen("") {}
-    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
-    void End() override;
 };
 
 // The level: reads the chosen level's file. A file that does not load is

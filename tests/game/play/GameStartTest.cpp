@@ -16,14 +16,15 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-// A settings file with one player, Ann, whose next level has no dialog and
-// no help before it.
+// A settings file with one player, Ann, who has seen the title's comic and
+// whose next level has no dialog and no help before it.
 std::vector<std::uint8_t> SettingWithAnn() {
     CPlayerProfiles store;
     store.AddPlayer(L"Ann");
     CPlayerRecord& ann = store.GetCurrentPlayer();
     ann.FullScreen = false;
     ann.HelpBeforeFirstLevel = false;
+    ann.ComicShown = true;
     ann.MapDialog.fill(-1);
     ann.LevelStartDialog.fill(-1);
     ann.TrophyMoney = 1234;
@@ -43,11 +44,16 @@ CInputScript& Leave(CInputScript& script, const char* next) {
     return script.Wait(100).Press(HGEK_ESCAPE).WaitForLog(std::string("Create screen \"") + next + "\"", 2000);
 }
 
+// The publisher's pictures cannot be skipped: the title follows them.
+CInputScript& AwaitTitle(CInputScript& script) {
+    return script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
+}
+
 TEST(GameStart, TheFirstSplashLeadsToTheTitleAndClosingAsksFirst) {
     CProgramRun program;
     CInputScript script;
-    script.TimeLimit(10000).WaitForLog("Create screen \"splash_screen2\"", 3000).At(300).Capture("splash");
-    Leave(script, "SplashScreen");
+    script.TimeLimit(25000).WaitForLog("Create screen \"splash_screen2\"", 3000).At(300).Capture("splash");
+    AwaitTitle(script);
     CloseAndConfirm(script);
     const SRunResult result = program.Run(script);
     ASSERT_TRUE(result.ended) << result.Report();
@@ -74,9 +80,10 @@ TEST(GameStart, ALevelFileThatDoesNotLoadLeavesTheSettingFileAsItWas) {
     ASSERT_GT(first.settingFile.size(), 16u);
 
     CInputScript play;
-    play.TimeLimit(15000).WaitForLog("Create screen \"splash_screen2\"", 3000);
-    Leave(play, "SplashScreen");
-    Leave(play, "MapScreen");
+    play.TimeLimit(30000).WaitForLog("Create screen \"splash_screen2\"", 3000);
+    // A click skips the title's logo; "play" then leads to the map.
+    AwaitTitle(play).Click(400, 300).Wait(1500).Click(100, 420);
+    play.WaitForLog("Create screen \"MapScreen\"", 3000);
     Leave(play, "GameScreen");
     play.WaitForLog("can't be loaded; back to the map", 2000).WaitForLog("Create screen \"MapScreen\"", 2000);
     CloseAndConfirm(play);

@@ -1,7 +1,8 @@
 // The screen flow: a screen closes with a result, and the player's record
 // and the flow properties decide which screens open, which stay and which
 // properties are set. The game's screens are stand-ins that close with a
-// scripted result.
+// scripted result: the flow needs only their names and results, so the real
+// menu screens are replaced here by doubles that load no content.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,16 +25,26 @@ using QX::IScreen;
 using QX::THolder;
 using Names = std::vector<std::string>;
 
+// A screen that closes with the result the test scripts for its type.
+class CScriptedScreen : public CStandInScreen {
+public:
+    static void Create(THolder<IScreen>& screen) { CreateStandIn<CScriptedScreen>(screen); }
+    CScriptedScreen() : CStandInScreen("escape") {}
+};
+
 // The application with the game manager set, without loading resources.
 class CFlowApplication : public ::CApplication {
 public:
     explicit CFlowApplication(HGE* engine) : ::CApplication(engine) {
         m_gameManager = QX::HGENS::GetGameManager();
-        // A confirmation that answers what the test scripts.
-        m_gameManager->RegisterScreen(QX::HGENS::CConfirmMenuScreen::kTypeName, &CCreditsScreen::Create);
         RegisterScreenHandlers();
         SubscribeEvents();
         RegisterScreens();
+        // The confirmation, the title and the menus answer what the test scripts.
+        for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
+                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen"}) {
+            m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
+        }
     }
 };
 

@@ -45,8 +45,8 @@ TEST_F(TitleMenusContentTest, EveryScreenBindsToItsPackLayout) {
         }
         manager->DestroyAllScreens();
     }
-    for (const char* name : {"splash.ray", "splash.komiks", "main_menu.poloska", "recepts.recepts_003",
-                             "recepts.recepts_022"})
+    for (const char* name : {"splash.ray", "splash.komiks", "main_menu.poloska", "main_menu.newplayer_1_screen",
+                             "recepts.recepts_003", "recepts.recepts_022"})
         EXPECT_TRUE(QX::HGENS::GetResource()->GetAnimationDataByPath(name)) << name;
 }
 

@@ -1,6 +1,7 @@
-// The name-entry popup "main_menu.newplayer_screen", drawn over the player
-// list: a veil, a panel with its question, the field "edit" and the buttons
-// "ok" and "cancel".
+// The name-entry popups "main_menu.newplayer_screen", drawn over the player
+// list, and "main_menu.newplayer_1_screen", drawn over the title for the
+// first player: a veil, a panel with its question, the field "edit" and the
+// buttons "ok" and "cancel".
 
 void NewPlayerScreen_AddTextStyles(CResourceReader@ r)
 {
@@ -18,8 +19,13 @@ void NewPlayerScreen_Fade(CResourceReader@ r)
 void NewPlayerScreen_Fill(CResourceReader@ r)
 {
     r.CreateModule("main_menu");
+    NewPlayerScreen_Layout(r, "newplayer_screen");
+    NewPlayerScreen_Layout(r, "newplayer_1_screen");
+}
 
-    r.CreateAnimationData("newplayer_screen");
+void NewPlayerScreen_Layout(CResourceReader@ r, const string &in name)
+{
+    r.CreateAnimationData(name);
     r.AddNamedPart("_show", 0, 250, 1);
     r.AddNamedPart("_idle", 250, 350, 0);
     r.AddNamedPart("_hide", 350, 600, 1);
