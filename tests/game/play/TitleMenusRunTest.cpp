@@ -1,0 +1,109 @@
+// The real program on the demo pack, from a first start: the publisher's
+// splash, the title asking for a first name, the options, the menus over the
+// title, and quitting with its confirmation; the settings file keeps the
+// player and the volumes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/FieldReader.h"
+#include "game/data/PlayerProfiles.h"
+#include "tests/support/MemoryStreams.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using QX::Testing::CInputScript;
+using QX::Testing::CProgramRun;
+using QX::Testing::SRunResult;
+
+// Where the layouts put the controls, in the game's coordinates.
+constexpr float kTitleMenu[] = {250, 420};
+constexpr float kTitlePlayer[] = {400, 420};
+constexpr float kTitleHighScores[] = {550, 420};
+constexpr float kMainMenuOptions[] = {400, 340};
+constexpr float kMainMenuCredits[] = {400, 380};
+constexpr float kFullScreenBox[] = {258, 218};
+constexpr float kMusicSliderY = 300;
+constexpr float kSoundSliderY = 340;
+constexpr float kSliderLeft = 300;
+constexpr float kOptionsOk[] = {400, 410};
+constexpr float kHighScoresBack[] = {400, 450};
+
+CInputScript& Opens(CInputScript& script, const char* screen) {
+    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 3000).Wait(600);
+}
+
+CInputScript& Closes(CInputScript& script, const char* screen) {
+    return script.WaitForLog(std::string("Destroy screen \"") + screen + "\"", 3000).Wait(800);
+}
+
+CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]).Wait(100); }
+
+TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
+    CProgramRun program;
+    CInputScript script;
+    script.TimeLimit(60000);
+    // The publisher's pictures cannot be skipped: the title follows them.
+    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
+    // The title's logo is skipped with a click; the menu button then asks
+    // for a name first, and opens the menu once it is given.
+    script.Click(400, 300).Wait(1500);
+    ClickAt(script, kTitleMenu);
+    Opens(script, "new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
+    Opens(script, "MainMenuScreen");
+    ClickAt(script, kMainMenuOptions);
+    Opens(script, "InGameMenuScreen");
+    ClickAt(script, kFullScreenBox).Wait(300);
+    ClickAt(script, kFullScreenBox).Wait(300);
+    script.Click(kSliderLeft + 40, kMusicSliderY).Wait(100).Click(kSliderLeft + 150, kSoundSliderY).Wait(100);
+    // Saved, the options lead to a fresh title.
+    ClickAt(script, kOptionsOk);
+    Opens(script, "SplashScreen").Click(400, 300).Wait(1500);
+    ClickAt(script, kTitleMenu);
+    Opens(script, "MainMenuScreen");
+    ClickAt(script, kMainMenuCredits);
+    Opens(script, "CreditsScreen").Press(HGEK_ENTER);
+    Closes(script, "CreditsScreen").Press(HGEK_ESCAPE);
+    Closes(script, "MainMenuScreen");
+    ClickAt(script, kTitleHighScores);
+    Opens(script, "HighScoreScreen");
+    ClickAt(script, kHighScoresBack);
+    Opens(script, "SplashScreen");
+    ClickAt(script, kTitlePlayer);
+    Opens(script, "VeskChangePlayerScreen").Press(HGEK_ESCAPE);
+    Opens(script, "SplashScreen").Capture("title");
+    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+
+    // The engine's mode, looked at frame by frame: each toggle switches it.
+    int modeSwitches = 0;
+    int lastWindowed = -1;
+    program.SetFrameObserver([&](int) {
+        HGE* hge = hgeCreate(HGE_VERSION);
+        const int windowed = hge->System_GetStateBool(HGE_WINDOWED) ? 1 : 0;
+        if (lastWindowed >= 0 && windowed != lastWindowed) ++modeSwitches;
+        lastWindowed = windowed;
+        hge->Release();
+    });
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(program.WriteFrames(result));
+
+    QX::Testing::CMemoryInput in(result.settingFile);
+    CFieldReader reader(in);
+    int sound = 0, music = 0, cursor = 0, fullScreen = 0, version = 0;
+    ASSERT_TRUE(reader.Int32BE(sound) && reader.Int32BE(music) && reader.Int32BE(cursor) &&
+                reader.Int32BE(fullScreen) && reader.Int32BE(version));
+    // Moved from the first start's 100 and 60 to where the clicks put them.
+    EXPECT_NEAR(music, 20, 2);
+    EXPECT_NEAR(sound, 75, 2);
+    EXPECT_EQ(modeSwitches, 2);
+    EXPECT_EQ(fullScreen, 1);  // a first start is full screen; toggled twice, it is again
+    CPlayerProfiles profiles;
+    ASSERT_TRUE(profiles.Load(in));
+    EXPECT_EQ(profiles.GetCurrentName(), L"Ann");
+}
+
+}  // namespace
