@@ -35,6 +35,6 @@ struct GamePresetSpec {
     std::vector<std::array<float, 5>> waypoints;
 };
 
-Bytes WriteGamePreset(const GamePresetSpec& spec);
+Bytes WriteGamePreset(const GamePresetSpec& preset);
 
 }  // namespace QX::Content

@@ -40,8 +40,8 @@ std::vector<std::string> Names(const CLevelDescript& record) {
 
 class LevelDescriptTest : public datatest::DataTest {
 protected:
-    bool Load(const LevelSpec& spec, CLevelDescript& record) {
-        engine->AddFile("Binary\\level_7.bin", QX::Content::WriteLevelFile(spec));
+    bool Load(const LevelSpec& shape, CLevelDescript& record) {
+        engine->AddFile("Binary\\level_7.bin", QX::Content::WriteLevelFile(shape));
         return LoadLevelFile(LevelFilePath(7), record);
     }
 };
@@ -147,11 +147,11 @@ const HomeCase kHomeCases[] = {
 
 TEST_F(LevelDescriptTest, HomeCellFollowsTheSpecialOrderAndTheBasement) {
     for (const HomeCase& c : kHomeCases) {
-        LevelSpec spec = Level({Z("a", 0)});
-        spec.background = c.background;
-        if (c.special) spec.zacazes.push_back(Z("gold", 100));
+        LevelSpec shape = Level({Z("a", 0)});
+        shape.background = c.background;
+        if (c.special) shape.zacazes.push_back(Z("gold", 100));
         CLevelDescript record;
-        ASSERT_TRUE(Load(spec, record));
+        ASSERT_TRUE(Load(shape, record));
         EXPECT_EQ(record.SpecialOrderFlag, c.special) << c.background;
         EXPECT_EQ(record.HomeCell, c.home) << c.background << " " << c.special;
     }
@@ -185,8 +185,8 @@ TEST_F(LevelDescriptTest, AMissingFileKeepsTheRecordButRecomputesTheHomeCell) {
 }
 
 TEST_F(LevelDescriptTest, AFileCutAnywhereKeepsTheWholeEntriesAndIsLogged) {
-    const LevelSpec spec = Level({Z("a", 0), Z("b", 0), Z("c", 3)});
-    const Bytes whole = QX::Content::WriteLevelFile(spec);
+    const LevelSpec shape = Level({Z("a", 0), Z("b", 0), Z("c", 3)});
+    const Bytes whole = QX::Content::WriteLevelFile(shape);
     std::size_t lastOrders = 0;
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         engine->ClearLog();

@@ -10,7 +10,7 @@ namespace {
 using datatest::Bytes;
 using QX::Content::ObjectSpec;
 
-ObjectSpec Spec(const std::string& name, int kind, const std::u16string& title, int width, int height) {
+ObjectSpec Entry(const std::string& name, int kind, const std::u16string& title, int width, int height) {
     std::vector<std::uint8_t> cells(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<std::uint8_t>(i % 3);
     return {name, kind, title, "snd_" + name, width, height, -width / 2, 7, cells};
@@ -45,9 +45,9 @@ protected:
 };
 
 TEST_F(ObjectDescriptTest, ReadsEveryFieldAndTheLaterOfTwoRecordsWithOneNameWins) {
-    Serve("Binary\\objects.obj", QX::Content::WriteObjectTable({Spec("Objects.pan", 1, u"Pan", 3, 2),
-                                                                Spec("Objects.egg", -1, u"Egg \u00e9", 0, 5),
-                                                                Spec("Objects.pan", 0, u"Second pan", 2, 2)}));
+    Serve("Binary\\objects.obj", QX::Content::WriteObjectTable({Entry("Objects.pan", 1, u"Pan", 3, 2),
+                                                                Entry("Objects.egg", -1, u"Egg \u00e9", 0, 5),
+                                                                Entry("Objects.pan", 0, u"Second pan", 2, 2)}));
     LoadObjectDescripts();
     ASSERT_EQ(ObjectDescripts().size(), 2u);
 
@@ -77,12 +77,12 @@ TEST_F(ObjectDescriptTest, LoadsOnceAndAMissingFileIsTriedAgain) {
     EXPECT_TRUE(ObjectDescripts().empty());
     EXPECT_TRUE(engine->LogLines().empty());
 
-    Serve("Binary\\objects.obj", QX::Content::WriteObjectTable({Spec("a", 0, u"A", 1, 1)}));
+    Serve("Binary\\objects.obj", QX::Content::WriteObjectTable({Entry("a", 0, u"A", 1, 1)}));
     LoadObjectDescripts();
     EXPECT_TRUE(FindObjectDescript("a"));
 
     // A loaded table stays, whatever the property says later.
-    Serve("levels\\objects.obj", QX::Content::WriteObjectTable({Spec("b", 0, u"B", 1, 1)}));
+    Serve("levels\\objects.obj", QX::Content::WriteObjectTable({Entry("b", 0, u"B", 1, 1)}));
     QX::GetGameProperties()->At("TestLevelFromLevelEditor") = L"levels\\mine.bin";
     LoadObjectDescripts();
     EXPECT_TRUE(FindObjectDescript("a"));
@@ -105,7 +105,7 @@ TEST_F(ObjectDescriptTest, TheTestLevelBringsTheTableFromItsFolder) {
     for (const PathCase& c : kPathCases) {
         Forget();
         QX::GetGameProperties()->At("TestLevelFromLevelEditor") = c.testLevel;
-        Serve(c.file, QX::Content::WriteObjectTable({Spec(c.file, 0, u"X", 1, 1)}));
+        Serve(c.file, QX::Content::WriteObjectTable({Entry(c.file, 0, u"X", 1, 1)}));
         LoadObjectDescripts();
         EXPECT_TRUE(FindObjectDescript(c.file)) << c.file;
         EXPECT_EQ(ObjectDescripts().size(), 1u) << c.file;
