@@ -216,6 +216,10 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(102, 1000);
     r.AddOffset(328, 40, 0, 1000);
+    // The buttons: the pause menu, the help pages and a hint.
+    SamplerPart(r, "_item_menu", "button", 70, 572);
+    SamplerPart(r, "_item_help", "button", 204, 572);
+    SamplerPart(r, "_item_hint", "button", 338, 572);
     r.CreateSpriteObjectData("_hide_star_2");
     r.AddSpriteIDResource(SPR_INTERFACES_BRONZ, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
