@@ -89,6 +89,13 @@ void LevelScreens_Picture(CResourceReader@ r, const string &in name, int sprite,
     r.AddLayer(layer, length);
 }
 
+// A button of a page, above its panel.
+void LevelScreens_Button(CResourceReader@ r, const string &in name, int x, int y)
+{
+    SamplerPart(r, name, "button", x, y);
+    r.AddLayer(20006, 1000);
+}
+
 // A character of a stage, swaying a little while it waits.
 void LevelScreens_Man(CResourceReader@ r, const string &in name, int sprite)
 {
@@ -143,8 +150,8 @@ void LevelScreens_Fill(CResourceReader@ r)
     LevelScreens_Panel(r, 170, 230);
     LevelScreens_Place(r, "_man_place", -110, -20, 20003, 1600);
     LevelScreens_Text(r, "_text", STYLE_LEVELSCREENS_CAPTION, 50, -40, 1600);
-    SamplerPart(r, "_item_main_menu", "button", -80, 100);
-    SamplerPart(r, "_item_replay", "button", 80, 100);
+    LevelScreens_Button(r, "_item_main_menu", -80, 100);
+    LevelScreens_Button(r, "_item_replay", 80, 100);
 
     // ---- statistics after a normal level ----
     LevelScreens_Icon(r, "icon_icon_progress", SPR_LEVELSCREENS_PROGRESS);
@@ -166,7 +173,7 @@ void LevelScreens_Fill(CResourceReader@ r)
     LevelScreens_Hosted(r, "_texts", 40, 0, "statistic_texts");
     LevelScreens_Place(r, "_pers_place", -140, 0, 20003, 1600);
     LevelScreens_Place(r, "_star_place", 100, -60, 20007, 1600);
-    SamplerPart(r, "_item_ok", "button", 0, 130);
+    LevelScreens_Button(r, "_item_ok", 0, 130);
 
     // ---- statistics after a bonus level: the money alone ----
     r.CreateAnimationData("statistic_texts_bonus");
@@ -176,7 +183,7 @@ void LevelScreens_Fill(CResourceReader@ r)
     LevelScreens_Parts(r, "statistic_screen_bonus");
     LevelScreens_Panel(r, 150, 160);
     LevelScreens_Hosted(r, "_texts", 20, 0, "statistic_texts_bonus");
-    SamplerPart(r, "_item_ok", "button", 0, 70);
+    LevelScreens_Button(r, "_item_ok", 0, 70);
 
     // ---- the new recipes ----
     LevelScreens_Parts(r, "recept_screen");
@@ -184,7 +191,7 @@ void LevelScreens_Fill(CResourceReader@ r)
     LevelScreens_Picture(r, "book", SPR_LEVELSCREENS_BOOK, 20004, 1600);
     r.AddOffset(0, -45, 0, 1600);
     LevelScreens_Text(r, "_text", STYLE_LEVELSCREENS_CAPTION, 0, 10, 1600);
-    SamplerPart(r, "_item_ok", "button", 0, 80);
+    LevelScreens_Button(r, "_item_ok", 0, 80);
 
     // ---- the level's pause picture: the kitchen darkened, and a word ----
     r.CreateModule("interfaces");
