@@ -175,6 +175,8 @@ void CHansvelGameField::ResetLevel() {
     Flyers.clear();
     FlyNames.clear();
     ReleaseObjects();
+    for (const ZacazHolder& order : Panel.Zacazes)
+        if (const QX::AnimationHolder card = order->GetCard()) card->Clear();
     Panel.Reset();
     if (Pers) Pers->Detach();
     Pers.Reset();

@@ -122,6 +122,9 @@ void CHansvelGameField::ThrowCoins(int count, const QX::TPoint<float>& from) {
 }
 
 void CHansvelGameField::FinishLevel() {
+    // Once: a second call (the level screen's debug key in the countdown)
+    // would queue the end again and pay the stage bonus twice.
+    if (Phase == &CHansvelGameField::StateCountdown || Phase == &CHansvelGameField::StateWaitEnd) return;
     // Every bonus level counts as won.
     if (Rang <= 0) Rang = 1;
     if (Pers && Pers->GetState() != CPers::Work) Pers->Pose(CPers::Hide);

@@ -198,6 +198,10 @@ TEST_F(BonusScoringTest, RankThreePaysTheStageBonusWithItsPlaque) {
         field->SetRang(c.rank);
         field->PlayTime = field->Level.LevelTime;
         field->FinishLevel();
+        ASSERT_TRUE(RunUntil([&] { return field->Phase == &CHansvelGameField::StateWaitEnd; }));
+        // Asked to finish again, the level does not end twice.
+        field->FinishLevel();
+        EXPECT_EQ(field->Phase, &CHansvelGameField::StateWaitEnd);
         ASSERT_TRUE(RunUntil([&] { return field->Finished; }, 20000));
         EXPECT_EQ(field->Results["rang"], c.rank);
         EXPECT_EQ(field->Results["score"], c.bonus) << c.level << " " << c.rank;
