@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/Delegate.h"
+#include "framework/core/EngineRef.h"
 #include "game/data/GameRandom.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/BasicActions.h"
@@ -135,6 +136,10 @@ void CHansvelGameField::FinishLevel() {
     Results["bonus_time_left"] = TruncatedMs(Level.LevelTime - PlayTime);
     // No items to get leaves no share to speak of.
     Results["bonus_procent"] = Total == 0 ? 0 : (Remaining / Total == 0 ? 1 : Total);
+    QX::CEngineRef engine;
+    if (engine.Get())
+        engine->System_Log("Bonus level %d over: rank %d, %d of %d got, %d ms left", LevelNumber, Rang,
+                           Total - Remaining, Total, Results["bonus_time_left"]);
 }
 
 void CHansvelGameField::StateCountdown(const float& dt) {

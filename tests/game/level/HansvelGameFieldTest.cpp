@@ -219,8 +219,9 @@ TEST_F(BonusSearchTest, ASearchIsPlayedToItsEndAndPaysItsScore) {
     EXPECT_EQ(field->Results["rang"], 3);
     EXPECT_EQ(field->Results["bonus_procent"], 1);
     const int left = field->Results["bonus_time_left"];
-    EXPECT_EQ(left, static_cast<int>(field->Level.LevelTime - field->PlayTime) + 0);
+    EXPECT_EQ(left, static_cast<int>(field->Level.LevelTime - field->PlayTime));
     EXPECT_GT(left, 0);
+    EXPECT_TRUE(engine->HasLogLine("Bonus level 1 over: rank 3, 5 of 5 got, " + std::to_string(left) + " ms left"));
     EXPECT_EQ(field->Pers->GetState(), CPers::Hide);
 
     ASSERT_TRUE(RunUntil([&] { return field->Finished; }, 20000));
