@@ -38,10 +38,13 @@ protected:
         field = static_cast<CHansvelGameField*>(holder.Get());
         layout = scene->CreateAnimation("interfaces.interface");
         ASSERT_TRUE(layout);
+        layout->SetPositionXY(400.0f, 300.0f);
         field->Init(layout, nullptr);
         ASSERT_TRUE(field->LoadLevel(0));
         background = scene->CreateAnimation(field->Level.Background);
         ASSERT_TRUE(background) << field->Level.Background;
+        // Where the level screen puts the background and the interface.
+        background->SetPositionXY(400.0f, 300.0f);
         background->PlayPart("all", 0, false);
         field->SetupScene(background);
     }

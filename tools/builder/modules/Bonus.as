@@ -32,27 +32,29 @@ void Bonus_Fill(CResourceReader@ r)
 {
     r.CreateModule("bonus");
 
-    // The picture, in screen pixels, on the floor quad of the normal
-    // kitchen (y 330 to 590), with the plate where the kitchen has it.
+    // The picture, placed at the middle of the screen as the kitchen is: on
+    // its floor quad (screen y 330 to 590), with the plate where the
+    // kitchen has it.
     r.CreateAnimationData("background");
     r.AddNamedPart("all", 0, 1000, 0);
     r.AddNamedPart("_idle", 0, 1000, 0);
     r.CreateSpriteObjectData("wall");
     r.AddSpriteIDResource(SPR_BONUS_WALL, 1000);
     r.AddHotspot(0, 0, 0, 1000);
+    r.AddOffset(-400, -300, 0, 1000);
     r.AddLayer(0, 1000);
     r.AddZoom(313, 413, 0, 1000);
     r.CreateSpriteObjectData("floor");
     r.AddSpriteIDResource(SPR_BONUS_FLOOR, 1000);
     r.AddHotspot(0, 0, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(0, 330, 0, 1000);
+    r.AddOffset(-400, 30, 0, 1000);
     r.AddZoom(313, 563, 0, 1000);
     r.CreateSpriteObjectData("_plate");
     r.AddSpriteIDResource(SPR_BACK_1_PLATE, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(20, 1000);
-    r.AddOffset(660, 300, 0, 1000);
+    r.AddOffset(260, 0, 0, 1000);
     r.AddSubstAnimation("back_1", "plate");
 
     // 64 pixels scaled 25 times: wherever the mouse is, it covers the screen.
