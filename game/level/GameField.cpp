@@ -38,6 +38,25 @@ void AddBannerEffect(const QX::AnimationHolder& banner, const QX::AnimationHolde
 
 }  // namespace
 
+void CelebrateLevel(CGameFieldBase& field) {
+    PlaySpeech("level_complete");
+    if (field.Rang <= 0) return;
+    PlaySound("map_stage");
+    if (field.TimeOfDay.dark) field.TimeOfDay.dark->PlayPart("_hide", 0, false);
+    QX::AnimationHolder banner = GameScene
+                                     ? GameScene->CreateAnimation("interfaces.level_complete_" + std::to_string(field.Rang))
+                                     : QX::AnimationHolder();
+    if (!banner) return;
+    banner->SetPositionXY(400.0f, 300.0f);
+    banner->SetLayer(kBannerLayer);
+    banner->Update(0.0f);
+    field.AddAction(CAnimationWaitAction::Create(banner, "all", 1, true));
+    QX::AnimationHolder first = HostedAtDrawable(banner, 0);
+    if (first) first->Update(0.0f);
+    AddBannerEffect(banner, first, field.Rang, 2.0f);
+    AddBannerEffect(banner, HostedAtDrawable(banner, 1), field.Rang, 0.6f);
+}
+
 int StageOfLevel(int level) {
     if (level <= 0) return 0;
     int total = 0;
@@ -235,24 +254,7 @@ void CGameField::FinishLevel() {
     Results["rang"] = Rang;
     Results["hint_count"] = HintCount;
 
-    PlaySpeech("level_complete");
-    if (Rang > 0) {
-        PlaySound("map_stage");
-        if (TimeOfDay.dark) TimeOfDay.dark->PlayPart("_hide", 0, false);
-        QX::AnimationHolder banner =
-            GameScene ? GameScene->CreateAnimation("interfaces.level_complete_" + std::to_string(Rang))
-                      : QX::AnimationHolder();
-        if (banner) {
-            banner->SetPositionXY(400.0f, 300.0f);
-            banner->SetLayer(kBannerLayer);
-            banner->Update(0.0f);
-            AddAction(CAnimationWaitAction::Create(banner, "all", 1, true));
-            QX::AnimationHolder first = HostedAtDrawable(banner, 0);
-            if (first) first->Update(0.0f);
-            AddBannerEffect(banner, first, Rang, 2.0f);
-            AddBannerEffect(banner, HostedAtDrawable(banner, 1), Rang, 0.6f);
-        }
-    }
+    CelebrateLevel(*this);
     AddAction(CWaitAction::Create(kEndWait, PersHolder(), CWaitAction::kNoPose));
     Phase = &CGameField::StateWaitEnd;
 }

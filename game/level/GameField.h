@@ -24,6 +24,32 @@ int StageOfLevel(int level);
 // entries after the special customer came.
 int PickZacazEntry(const std::vector<CLevelZacazEntry>& entries, int& next, bool specialUsed);
 
+// The mouse position as a point of floats.
+QX::TPoint<float> MousePoint();
+// The left button's press, read and cleared so that it is handled once.
+bool TakeClick();
+
+// Queues the heroine's walk to below the object (unless she holds her work
+// pose) and the taking of the order's item from it.
+void QueueFetch(CGameFieldBase& field, const PersHolder& pers, const VeskObjectHolder& object,
+                const ZacazHolder& zacaz, int index);
+
+// The glow of the object under the mouse, which brightens by up to 0.3 of
+// white over 200 ms, and of the object the mouse left, which darkens back
+// from where it stood. The members are the field's own.
+struct CGlowState {
+    VeskObjectHolder& object;
+    VeskObjectHolder& fading;
+    float& time;
+    float& fadeTime;
+};
+void StepGlow(CGlowState& glow, const VeskObjectHolder& hovered, const float& dt);
+
+// The congratulation at the end of a level: the voice, and for a rank above
+// 0 the sound, the night falling and the rank's banner with its two effects,
+// queued to play once.
+void CelebrateLevel(CGameFieldBase& field);
+
 class CGameField : public CGameFieldBase {
 public:
     using PhaseRoutine = void (CGameField::*)(const float& dt);

@@ -41,19 +41,6 @@ constexpr int kHintRowCard = 5;
 constexpr int kHintRowCharge = 6;
 constexpr int kHintRowClosing = 9;
 
-QX::TPoint<float> MousePoint() {
-    const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
-    return {static_cast<float>(mouse->m_x), static_cast<float>(mouse->m_y)};
-}
-
-// The left button's press, handled once.
-bool TakeClick() {
-    std::uint8_t& state = QX::GetKeyset()->KeyState(kLeftButton);
-    const bool pressed = state != 0;
-    state = 0;
-    return pressed;
-}
-
 void SetGlow(const VeskObjectHolder& object, float grey) {
     SetAddColor(object->GetAnimation(), hgeColor(grey, grey, grey, 1.0f).GetARGB());
 }
@@ -63,6 +50,56 @@ QX::TPoint<float> HomePoint(const CLevelDescript& level) {
 }
 
 }  // namespace
+
+QX::TPoint<float> MousePoint() {
+    const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
+    return {static_cast<float>(mouse->m_x), static_cast<float>(mouse->m_y)};
+}
+
+bool TakeClick() {
+    std::uint8_t& state = QX::GetKeyset()->KeyState(kLeftButton);
+    const bool pressed = state != 0;
+    state = 0;
+    return pressed;
+}
+
+void QueueFetch(CGameFieldBase& field, const PersHolder& pers, const VeskObjectHolder& object,
+                const ZacazHolder& zacaz, int index) {
+    const QX::THolder<CObjectDescript> descript = object->GetDescript();
+    if (pers && pers->GetState() != CPers::Work && object->GetAnimation()) {
+        QX::TPoint<float> below = object->GetAnimation()->GetPosition();
+        below.y += pers->GetHeight() * 0.5f * GetFloorScale(below);
+        QX::TPoint<float> floor = ScreenToFloor(below);
+        if (descript && descript->Name == "Devices.mixer") floor.x -= 2.0f;
+        field.AddAction(CPersMoveAction::Create(pers, floor.x, floor.y));
+    }
+    field.AddAction(CGetObjectAction::Create(object, zacaz, index));
+}
+
+void StepGlow(CGlowState& glow, const VeskObjectHolder& hovered, const float& dt) {
+    if (hovered.Get() != glow.object.Get()) {
+        if (glow.fading) SetAddColor(glow.fading->GetAnimation(), 0xFF000000u);
+        glow.fading = glow.object;
+        glow.fadeTime = glow.time;
+        glow.object = hovered;
+        glow.time = 0.0f;
+    }
+    if (glow.object) {
+        glow.time += dt;
+        const float f = glow.time / kGlowTime;
+        if (f > 1.0f) {
+            glow.time = kGlowTime;
+        } else {
+            SetGlow(glow.object, kGlowGrey * f);
+        }
+    }
+    if (glow.fading) {
+        glow.fadeTime -= dt;
+        const float f = std::max(glow.fadeTime / kGlowTime, 0.0f);
+        SetGlow(glow.fading, kGlowGrey * f);
+        if (f == 0.0f) glow.fading.Reset();
+    }
+}
 
 void CGameField::StatePlay(const float& dt) {
     const QX::TPoint<float> point = MousePoint();
@@ -181,14 +218,7 @@ void CGameField::ClickObject(VeskObjectHolder object) {
     zacaz->TakeItem(index);
     ClearDeviceTutorial(descript->Name);
     object->Enabled = false;
-    if (Pers && Pers->GetState() != CPers::Work && object->GetAnimation()) {
-        QX::TPoint<float> below = object->GetAnimation()->GetPosition();
-        below.y += Pers->GetHeight() * 0.5f * GetFloorScale(below);
-        QX::TPoint<float> floor = ScreenToFloor(below);
-        if (descript->Name == "Devices.mixer") floor.x -= 2.0f;
-        AddAction(CPersMoveAction::Create(Pers, floor.x, floor.y));
-    }
-    AddAction(CGetObjectAction::Create(object, zacaz, index));
+    QueueFetch(*this, Pers, object, zacaz, index);
 }
 
 void CGameField::RefuseClick(bool first, bool second) {
@@ -329,29 +359,8 @@ void CGameField::UpdatePlateSteam(const float& dt) {
 }
 
 void CGameField::UpdateHoverGlow(const float& dt) {
-    const VeskObjectHolder object = ObjectAt(MousePoint());
-    if (object.Get() != GlowObject.Get()) {
-        if (FadeObject) SetAddColor(FadeObject->GetAnimation(), 0xFF000000u);
-        FadeObject = GlowObject;
-        FadeTime = GlowTime;
-        GlowObject = object;
-        GlowTime = 0.0f;
-    }
-    if (GlowObject) {
-        GlowTime += dt;
-        const float f = GlowTime / kGlowTime;
-        if (f > 1.0f) {
-            GlowTime = kGlowTime;
-        } else {
-            SetGlow(GlowObject, kGlowGrey * f);
-        }
-    }
-    if (FadeObject) {
-        FadeTime -= dt;
-        const float f = std::max(FadeTime / kGlowTime, 0.0f);
-        SetGlow(FadeObject, kGlowGrey * f);
-        if (f == 0.0f) FadeObject.Reset();
-    }
+    CGlowState glow{GlowObject, FadeObject, GlowTime, FadeTime};
+    StepGlow(glow, ObjectAt(MousePoint()), dt);
 }
 
 VeskObjectHolder CGameField::ObjectAt(const QX::TPoint<float>& point) {

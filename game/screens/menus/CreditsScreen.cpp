@@ -1,9 +1,8 @@
 #include "game/screens/menus/CreditsScreen.h"
 
 #include "framework/app/Keyset.h"
+#include "game/level/HansvelGameField.h"
 #include "game/screens/ScreenSounds.h"
-
-std::wstring g_BonusHelpText;
 
 void CCreditsScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new CCreditsScreen(); }
 
@@ -23,5 +22,5 @@ CBonusHelpScreen::~CBonusHelpScreen() = default;
 void CBonusHelpScreen::OnLoaded() {
     FireScreenEvent(m_loaded);
     AddMenuButton("ok", "back", false, kMenuCloseFlags);
-    if (m_root) m_root->SetText("_text", g_BonusHelpText.c_str());
+    if (m_root) m_root->SetText("_text", BonusHelpText.c_str());
 }

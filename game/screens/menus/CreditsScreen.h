@@ -1,7 +1,8 @@
 #pragma once
 // Two small pages read and closed with "back": the credits (also the plain
 // message box, on the layout "main_menu.exist_screen") and the explanation
-// shown before a bonus level.
+// shown before a bonus level (the text the bonus field leaves in
+// BonusHelpText).
 
 #include <string>
 
@@ -18,9 +19,6 @@ public:
 private:
     CCreditsScreen() = default;
 };
-
-// The text the bonus field stores before it opens the bonus-help screen.
-extern std::wstring g_BonusHelpText;
 
 class CBonusHelpScreen : public QX::HGENS::CMenuScreenAbstract {
 public:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/Keyset.h"
+#include "game/level/HansvelGameField.h"
 #include "game/screens/menus/CreditsScreen.h"
 #include "game/screens/menus/FinalScreen.h"
 #include "tests/game/screens/MenuFixture.h"
@@ -48,10 +49,10 @@ TEST_F(MenuTest, TheMessageBoxAndTheBonusHelpCloseWithBack) {
         EXPECT_EQ(Take(), std::vector<std::string>{"CreditsScreen back"}) << key;
         EXPECT_FALSE(manager->GetTopScreen());
     }
-    g_BonusHelpText = L"Vite!";
+    BonusHelpText = L"Vite!";
     const THolder<IScreen> help = Open("BonusHelpScreen", "main_menu.bonus_help_screen");
     EXPECT_STREQ(help->GetAnimation()->GetText("_text"), L"Vite!");
-    g_BonusHelpText.clear();
+    BonusHelpText.clear();
     RunUntilActive();
     Click(help, "ok");
     RunFrames(4);

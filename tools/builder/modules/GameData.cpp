@@ -1,5 +1,6 @@
 // The game's data tables: a few kitchen objects and recipes, and a level file
-// for every normal level (1 to 50) and every bonus level (1 to 6).
+// for every normal level (1 to 50) and one bonus level, written for every
+// bonus number (1 to 6).
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -30,7 +31,8 @@ ObjectSpec Device(const std::string& name, int kind, const std::u16string& title
     return {"Objects." + name, kind, title, sound, 96, 96, -48, -48, SolidCells(96, 96)};
 }
 
-const std::vector<ObjectSpec>& Objects() {
+// The kitchen of every normal level.
+const std::vector<ObjectSpec>& KitchenSet() {
     static const std::vector<ObjectSpec> objects = {
         Ingredient("tomato", u"Tomato"),
         Ingredient("lettuce", u"Lettuce"),
@@ -39,6 +41,17 @@ const std::vector<ObjectSpec>& Objects() {
         Device("stove", 1, u"Stove", "stove_work"),
         Device("oven", 2, u"Oven", "oven_work"),
     };
+    return objects;
+}
+
+// Every described object: the kitchen's and the cup that only the bonus
+// levels place.
+const std::vector<ObjectSpec>& Objects() {
+    static const std::vector<ObjectSpec> objects = [] {
+        std::vector<ObjectSpec> all = KitchenSet();
+        all.push_back(Ingredient("cup", u"Cup"));
+        return all;
+    }();
     return objects;
 }
 
@@ -68,7 +81,7 @@ const char* const kReceptIds[] = {"dishes.salad", "dishes.toast", "dishes.pizza"
 std::vector<LevelObjectSpec> KitchenObjects() {
     std::vector<LevelObjectSpec> placed;
     float x = 160.0f;
-    for (const ObjectSpec& o : Objects()) {
+    for (const ObjectSpec& o : KitchenSet()) {
         const bool device = o.kind != 0;
         placed.push_back({o.name, x, device ? 360.0f : 250.0f, 0.0f, 1.0f, 1.0f, device ? 4 : 3, 1.0f});
         x += 96.0f;
@@ -113,11 +126,21 @@ LevelSpec NormalLevel(int number, int levelInStage, int stageLevels) {
     return level;
 }
 
-LevelSpec BonusLevel(int number) {
-    LevelSpec level = KitchenBase("bonus.background_" + std::to_string(number), 60000.0f);
+// The one bonus level, played for every bonus number: five things to find
+// (or, in a catching level, to fly) scattered over a still picture, away
+// from the plate and the card column on the right. The goals count items.
+LevelSpec BonusLevel() {
+    LevelSpec level = KitchenBase("bonus.background", 30000.0f);
     level.goals[0] = 2;
-    level.goals[1] = 3;
-    level.goals[2] = 4;
+    level.goals[1] = 4;
+    level.goals[2] = 5;
+    level.objects = {
+        {"Objects.tomato", 140.0f, 230.0f, 0.0f, 1.0f, 1.0f, 3, 1.0f},
+        {"Objects.lettuce", 260.0f, 180.0f, 0.0f, 1.0f, 1.0f, 3, 1.0f},
+        {"Objects.bread", 380.0f, 240.0f, 0.0f, 1.0f, 1.0f, 3, 1.0f},
+        {"Objects.cheese", 520.0f, 190.0f, 0.0f, 1.0f, 1.0f, 3, 1.0f},
+        {"Objects.cup", 240.0f, 430.0f, 0.0f, 1.0f, 1.0f, 3, 1.0f},
+    };
     return level;
 }
 
@@ -133,25 +156,19 @@ Bytes MakeLevel() {
     return WriteLevelFile(NormalLevel(N, inStage, kLevelsPerStage[stage]));
 }
 
-template <int N>
-Bytes MakeBonus() {
-    return WriteLevelFile(BonusLevel(N));
-}
+Bytes MakeBonus() { return WriteLevelFile(BonusLevel()); }
 
 template <std::size_t... I>
 void AddLevelFiles(std::vector<CPackFile>& files, std::index_sequence<I...>) {
     (files.push_back({"Binary\\level_" + std::to_string(I + 1) + ".bin", &MakeLevel<static_cast<int>(I) + 1>}), ...);
 }
 
-template <std::size_t... I>
-void AddBonusFiles(std::vector<CPackFile>& files, std::index_sequence<I...>) {
-    (files.push_back({"Binary\\bonus_" + std::to_string(I + 1) + ".bin", &MakeBonus<static_cast<int>(I) + 1>}), ...);
-}
 
 std::vector<CPackFile> GameDataFiles() {
     std::vector<CPackFile> files = {{"Binary\\objects.obj", &MakeObjects}, {"Binary\\recepts.bin", &MakeRecepts}};
     AddLevelFiles(files, std::make_index_sequence<kLevelCount>());
-    AddBonusFiles(files, std::make_index_sequence<kBonusLevels>());
+    for (int bonus = 1; bonus <= kBonusLevels; ++bonus)
+        files.push_back({"Binary\\bonus_" + std::to_string(bonus) + ".bin", &MakeBonus});
     return files;
 }
 

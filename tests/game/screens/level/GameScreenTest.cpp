@@ -104,7 +104,7 @@ TEST_F(LevelScreenTest, ALevelThatCannotBePlayedIsLeftForTheMapWithTheRecordKept
     };
     const Case cases[] = {
         {"no level file past the last level", 0, 51},
-        {"the bonus field is not there", 1, 5},
+        {"a bonus level where no bonus level lies", 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,218 @@
+// The real program on the demo pack, from the title into a bonus level: a
+// search with the heroine (the bonus before level 5) whose five things are
+// clicked where the picture has them, and a catching level (the bonus before
+// level 41) whose flying plates are clicked where they fly. Each ends with
+// rank 3 and the score that its items, its time left and its stage pay, and
+// the player's record keeps that score as the bonus level's best.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/app/GameManager.h"
+#include "framework/core/StreamEncoding.h"
+#include "game/data/FieldReader.h"
+#include "game/data/PlayerProfiles.h"
+#include "game/level/HansvelGameField.h"
+#include "game/screens/level/GameScreen.h"
+#include "tests/support/MemoryStreams.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ScriptDriver.h"
+
+namespace {
+
+using QX::Testing::CInputScript;
+using QX::Testing::CProgramRun;
+using QX::Testing::SRunResult;
+
+// Where the layouts put the buttons and the bonus picture its five things,
+// in the game's coordinates.
+constexpr float kTitlePlay[] = {100, 420};
+constexpr float kHelpOk[] = {400, 370};
+constexpr float kThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
+
+// Ann stands at the global level with the bonus level due before it, and
+// has no dialog, help or tutorial due.
+std::vector<std::uint8_t> SettingWithAnnAt(int stage, int levelInStage, int level) {
+    CPlayerProfiles store;
+    store.AddPlayer(L"Ann");
+    CPlayerRecord& ann = store.GetCurrentPlayer();
+    ann.FullScreen = false;
+    ann.HelpBeforeFirstLevel = false;
+    ann.ComicShown = true;
+    ann.MapDialog.fill(-1);
+    ann.LevelStartDialog.fill(-1);
+    ann.TutorialDue.fill(false);
+    ann.CurrentStage = stage;
+    ann.LevelInStage = levelInStage;
+    ann.SelectedLevel = level;
+    QX::Testing::CMemoryOutput out;
+    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
+    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
+    store.Save(out);
+    return out.bytes;
+}
+
+// The map of this build chooses no level: while it is open, the test picks
+// the level as a click on the map does.
+void ChooseOnTheMap(int level) {
+    const QX::THolder<QX::IScreen> top = QX::HGENS::GetGameManager()->GetTopScreen();
+    if (top && top->GetName() == "MapScreen") GetPlayerProfiles()->GetCurrentPlayer().SelectedLevel = level;
+}
+
+CInputScript& Opens(CInputScript& script, const char* screen, int waitMs = 600) {
+    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 8000).Wait(waitMs);
+}
+
+// The title (its logo skipped), "play", the map, the bonus level with its
+// banner, and its help read.
+CInputScript& IntoTheBonusLevel(CInputScript& script, const std::string& name) {
+    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
+    script.Click(kTitlePlay[0], kTitlePlay[1]);
+    Opens(script, "MapScreen").Press(HGEK_ESCAPE);
+    Opens(script, "GameScreen", 100);
+    Opens(script, "BonusHelpScreen").Capture(name + "_help").Click(kHelpOk[0], kHelpOk[1]);
+    return script.WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(800);
+}
+
+CInputScript& ToTheStatistics(CInputScript& script, int bonus, const std::string& name) {
+    script.WaitForLog("Bonus level " + std::to_string(bonus) + " over", 40000);
+    Opens(script, "StatisticScreen").Capture(name + "_statistics");
+    return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+}
+
+CPlayerRecord SavedAnn(const SRunResult& result) {
+    QX::Testing::CMemoryInput in(result.settingFile);
+    CFieldReader reader(in);
+    int header = 0;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(reader.Int32BE(header));
+    CPlayerProfiles profiles;
+    EXPECT_TRUE(profiles.Load(in));
+    return profiles.GetCurrentPlayer();
+}
+
+// The time left that the level logged when it ended; -1 without the line.
+int TimeLeft(const SRunResult& result, int bonus, const char* got) {
+    const std::string head = "Bonus level " + std::to_string(bonus) + " over: rank 3, " + got + " got, ";
+    for (const std::string& line : result.LogLinesWith(head)) {
+        const std::size_t at = line.find(head);
+        return std::stoi(line.substr(at + head.size()));
+    }
+    return -1;
+}
+
+// The countdown's coins of 2 on 20 ms frames: the time left runs 20 times
+// faster (400 ms a frame), and a coin leaves every sixth frame while time
+// is left.
+int CountdownCoins(int timeLeft) { return ((timeLeft + 399) / 400 - 1) / 6; }
+
+void ExpectFrames(const CProgramRun& program, const SRunResult& result, const std::string& name) {
+    EXPECT_TRUE(program.WriteFrames(result));
+    for (const std::string& frame : {name + "_help", name + "_play", name + "_statistics"}) {
+        ASSERT_NE(result.Capture(frame), nullptr) << frame;
+        EXPECT_FALSE(result.Capture(frame)->IsBlank()) << frame;
+    }
+}
+
+TEST(BonusRun, ASearchWithTheHeroineFindsEveryThingAndPaysItsScore) {
+    CProgramRun program;
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnnAt(1, 5, 5)));
+    program.SetFrameObserver([](int) { ChooseOnTheMap(5); });
+    CInputScript script;
+    script.TimeLimit(90000);
+    IntoTheBonusLevel(script, "bonus_search").Capture("bonus_search_play");
+    for (const auto& thing : kThings) script.Click(thing[0], thing[1]).Wait(300);
+    ToTheStatistics(script, 1, "bonus_search");
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    ExpectFrames(program, result, "bonus_search");
+    const int left = TimeLeft(result, 1, "5 of 5");
+    ASSERT_GT(left, 0) << result.Report();
+    // Five things at 20, the coins of the time left, stage 1's bonus.
+    const int score = 5 * 20 + 2 * CountdownCoins(left) + 100;
+    const CPlayerRecord ann = SavedAnn(result);
+    EXPECT_EQ(ann.BonusBest[0], score);
+    EXPECT_EQ(ann.TrophyMoney, score);
+    // A bonus level does not move the player on.
+    EXPECT_EQ(ann.LevelInStage, 5);
+}
+
+// The catching player: sees the plates of the level being played and clicks
+// one once it is over the screen, where it will be in the next frame.
+class CCatcher {
+public:
+    void OnFrame(int frame) {
+        if (m_pressed) {
+            m_driver->Button(HGEK_LBUTTON, false, 0);
+            m_pressed = false;
+            return;
+        }
+        CHansvelGameField* field = Field();
+        if (!field || field->Phase != &CHansvelGameField::StateCatch) return;
+        std::map<const CFlyObject*, QX::TPoint<float>> seen;
+        for (const FlyObjectHolder& item : field->Flyers) {
+            const QX::AnimationHolder plate = item->GetFirstAnimation();
+            if (!plate) continue;
+            const QX::TPoint<float> at = plate->GetPosition();
+            seen[item.Get()] = at;
+            const auto before = m_last.find(item.Get());
+            if (m_pressed || frame - m_lastClick < 10 || before == m_last.end()) continue;
+            const QX::TPoint<float> next{2.0f * at.x - before->second.x, 2.0f * at.y - before->second.y};
+            if (next.x < 60.0f || next.x > 740.0f || next.y < 40.0f || next.y > 560.0f) continue;
+            m_driver->MoveMouse(next.x, next.y);
+            m_driver->Button(HGEK_LBUTTON, true, 0);
+            m_pressed = true;
+            m_lastClick = frame;
+            ++clicks;
+        }
+        m_last = seen;
+    }
+
+    int clicks = 0;
+
+private:
+    static CHansvelGameField* Field() {
+        const QX::THolder<QX::IScreen> top = QX::HGENS::GetGameManager()->GetTopScreen();
+        auto* screen = dynamic_cast<CGameScreen*>(top.Get());
+        return screen ? dynamic_cast<CHansvelGameField*>(screen->GetField().Get()) : nullptr;
+    }
+
+    std::unique_ptr<QX::Testing::IScriptDriver> m_driver = QX::Testing::MakeScriptDriver();
+    std::map<const CFlyObject*, QX::TPoint<float>> m_last;
+    bool m_pressed = false;
+    int m_lastClick = -100;
+};
+
+TEST(BonusRun, CatchingTheFlyingPlatesPaysTheCatchesTheTimeLeftAndTheStage) {
+    CProgramRun program;
+    // Level 41, the seventh of stage 6, has the last catching bonus level.
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnnAt(6, 7, 41)));
+    CCatcher catcher;
+    program.SetFrameObserver([&catcher](int frame) {
+        ChooseOnTheMap(41);
+        catcher.OnFrame(frame);
+    });
+    CInputScript script;
+    script.TimeLimit(90000);
+    IntoTheBonusLevel(script, "bonus_catch").Wait(1500).Capture("bonus_catch_play");
+    ToTheStatistics(script, 6, "bonus_catch");
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    ExpectFrames(program, result, "bonus_catch");
+    EXPECT_GE(catcher.clicks, 4);
+    // One plate counts from the start: four catches get all five.
+    const int left = TimeLeft(result, 6, "5 of 5");
+    ASSERT_GT(left, 0) << result.Report();
+    // Five coins of 2 per catch, the coins of the time left, stage 6's bonus.
+    const int score = 4 * 10 + 2 * CountdownCoins(left) + 600;
+    const CPlayerRecord ann = SavedAnn(result);
+    EXPECT_EQ(ann.BonusBest[5], score);
+    EXPECT_EQ(ann.TrophyMoney, score);
+}
+
+}  // namespace
