@@ -27,6 +27,9 @@ void ProgressMap_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("ProgressMap.star", TEX_PROGRESSMAP_PIECES, 64, 0, 32, 32);
     r.AddHGESpriteInfo("ProgressMap.star_gold", TEX_PROGRESSMAP_PIECES, 96, 0, 32, 32);
     r.AddHGESpriteInfo("ProgressMap.icon", TEX_PROGRESSMAP_PIECES, 128, 0, 32, 32);
+    r.AddHGESpriteInfo("ProgressMap.star_bronz", TEX_PROGRESSMAP_PIECES, 160, 0, 32, 32);
+    r.AddHGESpriteInfo("ProgressMap.star_silver", TEX_PROGRESSMAP_PIECES, 192, 0, 32, 32);
+    r.AddHGESpriteInfo("ProgressMap.star_won_gold", TEX_PROGRESSMAP_PIECES, 224, 0, 32, 32);
     r.AddHGESpriteInfo("ProgressMap.badge", TEX_PROGRESSMAP_PIECES, 0, 64, 96, 96);
     r.AddHGESpriteInfo("ProgressMap.deco_1", TEX_PROGRESSMAP_PIECES, 0, 192, 40, 40);
     r.AddHGESpriteInfo("ProgressMap.deco_2", TEX_PROGRESSMAP_PIECES, 40, 192, 40, 40);
@@ -202,7 +205,7 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Place(r, "_hint_2", -305, -100, 3000, 1600);
     ProgressMap_Place(r, "_hint_3", 181, 95, 3000, 1600);
     ProgressMap_Place(r, "_hint_4", 215, -270, 3000, 1600);
-    ProgressMap_Place(r, "_hint_5", -230, 57, 3000, 1600);
+    ProgressMap_Place(r, "_hint_5", -70, 120, 3000, 1600);
     ProgressMap_Place(r, "_hint_6", 295, -128, 3000, 1600);
     ProgressMap_Place(r, "_hint_7", -7, -105, 3000, 1600);
     ProgressMap_Place(r, "_rank_place", -330, -230, 30, 1600);
@@ -345,8 +348,8 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Star(r, "map_icon_6", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_6);
     ProgressMap_Star(r, "map_icon_7", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_7);
 
-    ProgressMap_Balloon(r, "star_hint", 60, 30, STYLE_CONTROLS_LABEL, -10);
-    ProgressMap_Balloon(r, "hint", 90, 40, STYLE_CONTROLS_LABEL, -12);
+    ProgressMap_Balloon(r, "star_hint", 90, 30, STYLE_CONTROLS_LABEL, -10);
+    ProgressMap_Balloon(r, "hint", 110, 40, STYLE_CONTROLS_LABEL, -12);
     ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, -40);
     ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, -40);
     ProgressMap_Balloon(r, "rec_3", 180, 110, STYLE_PROGRESSMAP_REC_3, -40);
@@ -412,7 +415,7 @@ void ProgressMap_Fill(CResourceReader@ r)
 
     // ---- the stars of won levels ----
     r.CreateModule("interfaces");
-    ProgressMap_Star(r, "star_bronz", SPR_INTERFACES_BRONZ, -1);
-    ProgressMap_Star(r, "star_sriblo", SPR_INTERFACES_SILVER, -1);
-    ProgressMap_Star(r, "star_gold", SPR_INTERFACES_GOLD, -1);
+    ProgressMap_Star(r, "star_bronz", SPR_PROGRESSMAP_STAR_BRONZ, -1);
+    ProgressMap_Star(r, "star_sriblo", SPR_PROGRESSMAP_STAR_SILVER, -1);
+    ProgressMap_Star(r, "star_gold", SPR_PROGRESSMAP_STAR_WON_GOLD, -1);
 }
