@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/core/Service.h"
+#include "framework/media/Scene.h"
 #include "game/level/Tutorial.h"
 #include "game/screens/map/MapActions.h"
 #include "tests/game/screens/map/MapFixture.h"
@@ -251,6 +252,47 @@ TEST_F(MapTest, TheMapShowsTheMoneyAndTheTutorialFromTheFourthLevel) {
         EXPECT_EQ(std::wstring(screen->GetAnimation()->GetText("_many")), c.text);
         EXPECT_EQ(IsTutorialDue(13), c.tutorialAfter);
         EXPECT_EQ(Player().SelectedLevel, c.levelInStage);
+        manager->DestroyAllScreens();
+    }
+}
+
+TEST_F(MapTest, StarBalloonsAreMovedOntoTheScreen) {
+    PlaceAt(7, 2);
+    ASSERT_TRUE(OpenMap());
+    Run(500);
+    // The first stars of the second and of the sixth stage, near the left
+    // and the right edge.
+    struct Case {
+        int areaX, areaY, stage;
+    };
+    for (const Case& c : {Case{95, 300, 1}, Case{700, 300, 5}}) {
+        MoveMouse(c.areaX, c.areaY, 400);
+        ASSERT_EQ(map->GetLevelStars().GetOpenStage(), c.stage);
+        const std::vector<MapStarEntry>& stars = map->GetLevelStars().GetStage(c.stage);
+        const MapStarEntry& edge = c.stage == 1 ? stars.front() : stars.back();
+        MoveMouse(static_cast<int>(edge.star->GetPosition().x), static_cast<int>(edge.star->GetPosition().y));
+        const QX::AnimationHolder& hint = map->GetLevelStars().GetHint();
+        ASSERT_TRUE(hint) << c.stage;
+        const QX::TRect<int> box = hint->GetBoundingRect();
+        EXPECT_GE(box.left, 0) << c.stage;
+        EXPECT_LE(box.right, 800) << c.stage;
+        // Moved sideways only: still 80 pixels below the anchor.
+        EXPECT_EQ(hint->GetPosition().y, edge.centreY + 80.0f);
+    }
+}
+
+TEST_F(MapTest, OnlyTheExactSpecialNameGetsTheExtraEffect) {
+    struct Case {
+        const wchar_t* name;
+        int effects;
+    };
+    for (const Case& c : {Case{L"07.03.2041", 1}, Case{L"07.03.2041 ", 0}, Case{L"07.03.2042", 0}}) {
+        GetPlayerProfiles()->AddPlayer(c.name);
+        GetPlayerProfiles()->SelectPlayer(c.name);
+        PlaceAt(1, 2);
+        const int before = QX::HGENS::GetGlobalUpdateList()->particles.Count();
+        ASSERT_TRUE(OpenMap());
+        EXPECT_EQ(QX::HGENS::GetGlobalUpdateList()->particles.Count() - before, c.effects);
         manager->DestroyAllScreens();
     }
 }
