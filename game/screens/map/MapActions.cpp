@@ -58,7 +58,7 @@ void CMapShowAction::Start() {
     settings.halfHeight = static_cast<float>(box.bottom - box.top) * 0.5f;
     settings.emissionRate = settings.halfWidth * settings.halfHeight / kBuildingSparkleDivisor;
     effect->SetScene(m_target->GetScene());
-    m_effectMade = effect;
+    m_effect = effect;
 }
 
 void CMapShowAction::Update(const float& dt) {

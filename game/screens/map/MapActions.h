@@ -28,14 +28,14 @@ public:
     void Start() override;
     void Update(const float& dt) override;
 
-    // The effect made by Start, for a look at how it was fitted.
-    const GameParticleHolder& GetEffect() const { return m_effectMade; }
+    // The effect Start made, fitted to the building's box.
+    const GameParticleHolder& GetEffect() const { return m_effect; }
 
 private:
     explicit CMapShowAction(const QX::AnimationHolder& building) : m_target(building) {}
     QX::AnimationHolder m_target;
     float m_elapsed = 0.0f;
-    GameParticleHolder m_effectMade;
+    GameParticleHolder m_effect;
 };
 
 // The heroine leaves her place and arrives on the record's stage, an
@@ -46,10 +46,6 @@ public:
     static ActionHolder Create();
     void Start() override;
     void Update(const float& dt) override;
-
-    const QX::TPoint<float>& GetStart() const { return m_startPos; }
-    const QX::TPoint<float>& GetEnd() const { return m_endPos; }
-    const GameParticleHolder& GetEffect() const { return m_effect; }
 
 private:
     CMapMovePersAction() = default;
@@ -67,8 +63,6 @@ public:
     void Start() override;
     void Update(const float& dt) override;
 
-    const QX::AnimationHolder& GetOldRank() const { return m_oldRank; }
-
 private:
     CMapShowRangAction() = default;
     QX::AnimationHolder m_oldRank;
@@ -81,8 +75,6 @@ public:
     static ActionHolder Create();
     void Start() override;
     void Update(const float& dt) override;
-
-    const QX::AnimationHolder& GetBalloon() const { return m_balloon; }
 
 private:
     CMapShowRecomendAction() = default;
