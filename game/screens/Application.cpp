@@ -21,6 +21,7 @@
 #include "game/screens/level/LoseScreen.h"
 #include "game/screens/level/NewReceptScreen.h"
 #include "game/screens/level/StatisticScreen.h"
+#include "game/screens/map/MapScreen.h"
 #include "game/screens/menus/CreditsScreen.h"
 #include "game/screens/menus/FinalScreen.h"
 #include "game/screens/menus/HighScoreScreen.h"

@@ -48,7 +48,6 @@ void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
 QUENDOLIN_STAND_IN(CHintScreen, "escape");
 QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
 QUENDOLIN_STAND_IN(CTrofyScreen, "escape");
-QUENDOLIN_STAND_IN(CMapScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
 QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
 

@@ -53,11 +53,11 @@ public:
         RegisterScreenHandlers();
         SubscribeEvents();
         RegisterScreens();
-        // The confirmation, the title, the menus and the level's screens
-        // answer what the test scripts.
+        // The confirmation, the title, the menus, the map and the level's
+        // screens answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
-                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "GameScreen",
-                                 "LoseScreen", "NewReceptScreen"}) {
+                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen",
+                                 "GameScreen", "LoseScreen", "NewReceptScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
         m_gameManager->RegisterScreen("StatisticScreen", &CScriptedStatistic::Create);
