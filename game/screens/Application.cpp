@@ -27,6 +27,7 @@
 #include "game/screens/menus/VeskChangePlayerScreen.h"
 #include "game/screens/standins/StandInScreens.h"
 #include "game/screens/trophy/TrofyCatalogue.h"
+#include "game/screens/trophy/TrofyScreen.h"
 
 namespace {
 

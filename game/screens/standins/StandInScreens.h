@@ -49,7 +49,6 @@ QUENDOLIN_STAND_IN(CNewReceptScreen, "ok");
 QUENDOLIN_STAND_IN(CHintScreen, "escape");
 QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
 QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
-QUENDOLIN_STAND_IN(CTrofyScreen, "escape");
 QUENDOLIN_STAND_IN(CMapScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
 QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
