@@ -46,8 +46,6 @@ void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
     }
 
 QUENDOLIN_STAND_IN(CNewReceptScreen, "ok");
-QUENDOLIN_STAND_IN(CHintScreen, "escape");
-QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
 QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
 QUENDOLIN_STAND_IN(CMapScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
