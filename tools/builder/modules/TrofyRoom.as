@@ -57,7 +57,7 @@ void TrofyRoom_Piece(CResourceReader@ r, const string &in name, int w, int h, in
     r.CreateSpriteObjectData("body");
     r.AddSpriteIDResource(SPR_TROFYROOM_TILE, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
-    r.AddZoom(w * 100 / 60, h * 100 / 60, 0, 1600);
+    r.AddZoom(w * 100 / 64, h * 100 / 64, 0, 1600);
     r.AddLayer(layer, 1600);
     r.AddColor(255, cr, cg, cb, 0, 1600);
     TrofyRoom_Fade(r);

@@ -33,8 +33,8 @@ void TrofyTest::SetUp() {
     const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
     mouse->m_x = mouse->m_y = 0;
     manager = QX::HGENS::GetGameManager();
+    // As the flow does: "back" removes the finished screen.
     manager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &TrofyTest::OnFinished));
-    // As the flow does for every screen: "back" removes the finished screen.
     manager->RegisterScreen("TrofyScreen", &CTrofyScreen::Create);
     manager->RegisterScreen("NewArtefactScreen", &CNewArtefactScreen::Create);
     manager->RegisterScreen("HintScreen", &CHintScreen::Create);
@@ -61,6 +61,12 @@ void TrofyTest::TearDown() {
 void TrofyTest::OnFinished(QX::THolder<QX::IScreen> screen) {
     m_finished.push_back(screen->GetName() + " " + screen->GetResult());
     if (screen->GetResult() == "back") manager->DestroyScreen(screen);
+    // The hint's own handler in the flow.
+    if (screen->GetName() == "HintScreen" && screen->GetResult() == "escape") {
+        const QX::THolder<QX::HGENS::CScene> scene = screen->GetScene();
+        manager->DestroyScreen(screen);
+        ShowNextTutorial(scene);
+    }
 }
 
 std::vector<std::string> TrofyTest::Take() { return std::exchange(m_finished, {}); }
