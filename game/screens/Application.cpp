@@ -18,6 +18,7 @@
 #include "game/level/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
 #include "game/screens/hint/HintScreen.h"
+#include "game/screens/map/MapScreen.h"
 #include "game/screens/menus/CreditsScreen.h"
 #include "game/screens/menus/FinalScreen.h"
 #include "game/screens/menus/HighScoreScreen.h"

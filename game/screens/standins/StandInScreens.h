@@ -47,7 +47,6 @@ void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
 
 QUENDOLIN_STAND_IN(CNewReceptScreen, "ok");
 QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
-QUENDOLIN_STAND_IN(CMapScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
 QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
 

@@ -40,9 +40,9 @@ public:
         RegisterScreenHandlers();
         SubscribeEvents();
         RegisterScreens();
-        // The confirmation, the title and the menus answer what the test scripts.
+        // The confirmation, the title, the menus and the map answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
-                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen"}) {
+                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
     }
