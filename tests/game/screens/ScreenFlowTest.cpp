@@ -32,6 +32,19 @@ public:
     CScriptedScreen() : CStandInScreen("escape") {}
 };
 
+// Finishes with "ok", which its deactivation turns into "back", as the
+// statistics screen does: the shared rule for "back" does not see it, its
+// own handler does.
+class CScriptedStatistic : public CStandInScreen {
+public:
+    static void Create(THolder<IScreen>& screen) { CreateStandIn<CScriptedStatistic>(screen); }
+    CScriptedStatistic() : CStandInScreen("ok") {}
+    void OnDeactivated() override {
+        if (m_result == "ok") m_result = "back";
+        CStandInScreen::OnDeactivated();
+    }
+};
+
 // The application with the game manager set, without loading resources.
 class CFlowApplication : public ::CApplication {
 public:
@@ -40,11 +53,14 @@ public:
         RegisterScreenHandlers();
         SubscribeEvents();
         RegisterScreens();
-        // The confirmation, the title, the menus and the map answer what the test scripts.
+        // The confirmation, the title, the menus, the map and the level's
+        // screens answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
-                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen"}) {
+                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen",
+                                 "GameScreen", "LoseScreen", "NewReceptScreen", "TrofyScreen", "HintScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
+        m_gameManager->RegisterScreen("StatisticScreen", &CScriptedStatistic::Create);
     }
 };
 
@@ -189,14 +205,15 @@ const FlowCase kCases[] = {
     {"after the level its map dialog", {"GameScreen", "+NewReceptScreen"}, "ok", [] { Ann().MapDialog[0] = 1; },
      {"DialogScreen dialog.dialog_screen"}, {{"start_level_dialog", 0}}},
     {"after the level the trophy room's news", {"GameScreen", "+NewReceptScreen"}, "ok",
-     [] { Ann().TrophyState[3] = kTrophyNew; }, {"TrofyScreen "}, {{"level_type", 0}}},
+     [] { Ann().TrophyState[3] = kTrophyNew; }, {"TrofyScreen trofyroom.trofy"}, {{"level_type", 0}}},
     {"after the level the map", {"GameScreen", "+StatisticScreen"}, "ok", [] {}, {"MapScreen ProgressMap.map"},
      {{"level_type", 0}}},
     {"level-start dialog starts the bonus level", {"DialogScreen"}, "escape",
      [] { Props().SetInt("start_level_dialog", 1), Ann().SelectedLevel = 11; }, {"GameScreen interfaces.interface"},
      {{"level_type", 2}}},
     {"recipe book from the trophy room returns there", {"CookingBookScreen"}, "anything",
-     [] { Props().SetInt("in_game_book", 1); }, {"TrofyScreen "}, {{"in_game_book", 0}}},
+     [] { Props().SetInt("in_game_book", 1); }, {"TrofyScreen trofyroom.trofy"}, {{"in_game_book", 0}}},
+    {"hint escape removes the hint alone", {"GameScreen", "+HintScreen"}, "escape", [] {}, {"GameScreen "}, {}},
     {"recipe book from the menu returns to the title", {"CookingBookScreen"}, "anything", [] {},
      {"SplashScreen splash.splash_screen"}, {}},
 };
