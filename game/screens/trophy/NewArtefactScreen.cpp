@@ -4,7 +4,7 @@
 
 #include "framework/app/Keyset.h"
 #include "game/screens/ScreenSounds.h"
-#include "game/screens/trophy/Fireworks.h"
+#include "game/screens/level/StatisticScreen.h"
 
 namespace {
 
@@ -35,5 +35,5 @@ void CNewArtefactScreen::UpdateFireworks(const float& dt) {
     m_fireworksTimer -= dt;
     if (m_fireworksTimer > 0.0f) return;
     m_fireworksTimer = kFireworksPause + static_cast<float>(std::rand() % kFireworksSpread);
-    ShowFireworks(QX::THolder<QX::IScreen>(this));
+    ShowFireworks(*this);
 }

@@ -5,10 +5,12 @@
 
 #include "framework/app/BaseControl.h"
 #include "framework/app/Keyset.h"
+#include "framework/media/GameSound.h"
 #include "framework/media/Scene.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/Tutorial.h"
 #include "game/screens/hint/HintScreen.h"
+#include "game/screens/trophy/NewArtefactScreen.h"
 #include "game/screens/trophy/TrofyCatalogue.h"
 #include "tests/game/screens/trophy/TrofyFixture.h"
 
@@ -177,6 +179,41 @@ TEST_F(TrofyPurchaseTest, WonTrophiesAreAnnouncedOneAfterAnother) {
     RunFrames(12);
     EXPECT_EQ(manager->GetTopScreen(), screen);
     EXPECT_EQ(Take(), (std::vector<std::string>{"NewArtefactScreen back", "NewArtefactScreen back"}));
+}
+
+TEST_F(TrofyPurchaseTest, AnAnnouncementFiresWorksEvery400To799MsAndClosesWithBack) {
+    const QX::THolder<QX::IScreen> screen = Open("NewArtefactScreen", "trofyroom.trofi_2");
+    auto* announcement = dynamic_cast<CNewArtefactScreen*>(screen.Get());
+    ASSERT_TRUE(announcement);
+    ClearSounds();
+    announcement->UpdateFireworks(399.0f);
+    EXPECT_EQ(TakeSound("firecracks"), 0);
+    announcement->UpdateFireworks(1.0f);
+    EXPECT_EQ(TakeSound("firecracks"), 1);
+    for (int burst = 0; burst < 5; ++burst) {
+        // The sound service starts each request before it takes the next of that name.
+        QX::HGENS::CGameSound::GetInstance()->Update(10.0f);
+        announcement->UpdateFireworks(399.0f);
+        EXPECT_EQ(TakeSound("firecracks"), 0);
+        announcement->UpdateFireworks(400.0f);
+        EXPECT_EQ(TakeSound("firecracks"), 1);
+    }
+    manager->DestroyAllScreens();
+
+    // "ok", Escape and Enter each close it with "back", asking nothing.
+    for (const int key : {int{QX::KEY_NONE}, int{QX::KEY_ESCAPE}, int{QX::KEY_ENTER}}) {
+        const QX::THolder<QX::IScreen> shown = Open("NewArtefactScreen", "trofyroom.trofi_4");
+        RunFrames(8);
+        Take();
+        if (key == 0) {
+            Click(shown, "ok");
+        } else {
+            Press(key);
+        }
+        RunFrames(10);
+        EXPECT_EQ(Take(), std::vector<std::string>{"NewArtefactScreen back"}) << key;
+        manager->DestroyAllScreens();
+    }
 }
 
 TEST_F(TrofyPurchaseTest, WonTrophiesWaitForAVisitAfterAWonLevel) {
