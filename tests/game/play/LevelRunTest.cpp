@@ -24,9 +24,10 @@ using QX::Testing::SRunResult;
 // Where the layouts put the buttons, in the game's coordinates.
 constexpr float kTitlePlay[] = {100, 420};
 constexpr float kRecipesOk[] = {400, 380};
+constexpr float kMapContinue[] = {400, 470};
 constexpr float kLoseReplay[] = {480, 400};
 
-// Ann, at the first level, has seen the title's comic and has no dialog,
+// Ann, at the first level, has seen the title's comic and the map and has no dialog,
 // help or tutorial due.
 std::vector<std::uint8_t> SettingWithAnn() {
     CPlayerProfiles store;
@@ -35,6 +36,7 @@ std::vector<std::uint8_t> SettingWithAnn() {
     ann.FullScreen = false;
     ann.HelpBeforeFirstLevel = false;
     ann.ComicShown = true;
+    ann.FirstMapVisit = false;
     ann.MapDialog.fill(-1);
     ann.LevelStartDialog.fill(-1);
     ann.TutorialDue.fill(false);
@@ -55,7 +57,7 @@ CInputScript& IntoTheFirstLevel(CInputScript& script) {
     // The publisher's pictures cannot be skipped: the title follows them.
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
     script.Click(kTitlePlay[0], kTitlePlay[1]);
-    Opens(script, "MapScreen").Press(HGEK_ESCAPE);
+    Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     Opens(script, "GameScreen", 100);
     Opens(script, "NewIngridientScreen").Press(HGEK_ESCAPE);
     return script.Wait(1500);

@@ -59,6 +59,8 @@ void TrofyRoom_Piece(CResourceReader@ r, const string &in name, int w, int h, in
     r.AddHotspot(5000, 5000, 0, 1600);
     r.AddZoom(w * 100 / 64, h * 100 / 64, 0, 1600);
     r.AddLayer(layer, 1600);
+    // Tinted: the colour multiplies the white tile.
+    r.AddBlendMode(2, 1600);
     r.AddColor(255, cr, cg, cb, 0, 1600);
     TrofyRoom_Fade(r);
 }
@@ -74,6 +76,7 @@ void TrofyRoom_Icon(CResourceReader@ r, const string &in name, int cr, int cg, i
     r.AddSpriteIDResource(SPR_TROFYROOM_TILE, 400);
     r.AddHotspot(5000, 5000, 0, 400);
     r.AddLayer(21, 400);
+    r.AddBlendMode(2, 400);
     r.AddColor(255, cr, cg, cb, 0, 200);
     r.AddColor(255, (cr + 256) / 3, (cg + 256) / 3, (cb + 256) / 3, 0, 200);
 }
@@ -114,6 +117,7 @@ void TrofyRoom_Arrow(CResourceReader@ r, const string &in name, int sprite)
     r.CreateSpriteObjectData("face");
     r.AddSpriteIDResource(sprite, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
+    r.AddBlendMode(2, 1000);
     r.AddColor(255, 255, 255, 255, 0, 200);
     r.AddColor(255, 255, 255, 200, 0, 200);
     r.AddColor(255, 255, 255, 255, 0, 200);
