@@ -17,6 +17,7 @@
 #include "game/data/Recept.h"
 #include "game/level/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
+#include "game/screens/hint/HintScreen.h"
 #include "game/screens/level/GameScreen.h"
 #include "game/screens/level/LoseScreen.h"
 #include "game/screens/level/NewReceptScreen.h"
@@ -31,7 +32,9 @@
 #include "game/screens/menus/SplashScreen2.h"
 #include "game/screens/menus/VeskChangePlayerScreen.h"
 #include "game/screens/standins/StandInScreens.h"
+#include "game/screens/trophy/NewArtefactScreen.h"
 #include "game/screens/trophy/TrofyCatalogue.h"
+#include "game/screens/trophy/TrofyScreen.h"
 
 namespace {
 
