@@ -50,7 +50,6 @@ QUENDOLIN_STAND_IN(CHintScreen, "escape");
 QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
 QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
 QUENDOLIN_STAND_IN(CMapScreen, "escape");
-QUENDOLIN_STAND_IN(CDialogScreen, "escape");
 QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
 
 #undef QUENDOLIN_STAND_IN
