@@ -42,7 +42,7 @@ public:
         RegisterScreens();
         // The confirmation, the title and the menus answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
-                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen"}) {
+                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "DialogScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
     }

@@ -105,6 +105,8 @@ void Dialog_Balloon(CResourceReader@ r, const string &in name, int body)
     r.AddHotspot(5000, 5000, 0, 800);
     r.AddZoom(250, 200, 0, 800);
     r.AddLayer(1, 800);
+    // Added colour: the screen's tint shows whatever the body is drawn in.
+    r.AddBlendMode(1, 800);
     r.AddOpaque(0, 1, 200);
     r.AddOpaque(255, 1, 200);
     r.AddOpaque(0, 0, 0);
@@ -116,6 +118,7 @@ void Dialog_Balloon(CResourceReader@ r, const string &in name, int body)
     r.AddOffset(-200, 90, 0, 800);
     r.AddRotate(180.0f, 0, 800);
     r.AddLayer(0, 800);
+    r.AddBlendMode(1, 800);
     r.AddOpaque(0, 1, 200);
     r.AddOpaque(255, 1, 200);
     r.AddOpaque(0, 0, 0);
