@@ -161,6 +161,7 @@ void Dialog_Fill(CResourceReader@ r)
     r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 1600);
     r.AddOffset(0, -200, 0, 1600);
     r.AddLayer(30, 1600);
+    r.AddBlendMode(2, 1600);
     r.AddColor(255, 30, 25, 20, 0, 1600);
     Dialog_Place(r, "_phone", 0, 40, 25, 1600);
     r.AddSubstAnimation("dialog", "phone");
