@@ -463,3 +463,59 @@ TEST_F(DialogTest, BalloonsTakeTheSpeakersColourAndSide) {
 
 }  // namespace
 }  // namespace gamescreens
+
+namespace gamescreens {
+namespace {
+
+// The trophy room's picture for the dialogs, with three places, and the
+// furnishings of the starting room and of the first two shop items.
+class DialogTrofyTest : public DialogTest {
+protected:
+    void LoadContent() override {
+        std::string s = "r.CreateModule(\"trofyroom\");";
+        const auto animation = [&s](const std::string& name) {
+            s += "r.CreateAnimationData(\"" + name + "\"); r.AddNamedPart(\"_idle\", 0, 1000, 0);";
+        };
+        animation("trofy_dialog");
+        for (const char* place : {"_glas", "_table", "_floor"})
+            s += std::string("r.CreateSpriteObjectData(\"") + place + "\");";
+        for (const char* item : {"glas_bad", "glas", "table_1", "floor_bad", "floor"}) animation(item);
+        LoadScript(s);
+    }
+};
+
+int TrofyScript(std::vector<DialogStep>& steps) {
+    steps.push_back({true, Kind::Background, "trofyroom.trofy_dialog", 3});
+    steps.push_back({false, Kind::Background, "trofyroom.trofy_dialog", 3});
+    steps.push_back({true, Kind::Text, "level_0_1", 3});
+    return 4;
+}
+
+TEST_F(DialogTrofyTest, TheTrophyRoomShowsWhatThePlayerOwns) {
+    CDialogScreen::SetScriptSource(&TrofyScript);
+    // The first shop item, the new floor, is owned; the second, the new
+    // window, is not.
+    Player().TrophyState[1] = kTrophyOwned;
+    CDialogScreen* dialog = OpenDialog(3);
+    ASSERT_TRUE(dialog);
+    struct Place {
+        const char* part;
+        std::vector<std::string> hosted;
+    };
+    const Place kPlaces[] = {{"_glas", {"glas_bad"}}, {"_table", {"table_1"}}, {"_floor", {"floor"}}};
+    for (const QX::AnimationHolder& picture :
+         {dialog->GetBackground()->GetLeftBackground(), dialog->GetBackground()->GetRightBackground()}) {
+        ASSERT_TRUE(picture);
+        for (const Place& place : kPlaces) {
+            SCOPED_TRACE(place.part);
+            const QX::HostHolder host(picture->FindDrawable(place.part));
+            ASSERT_TRUE(host);
+            std::vector<std::string> hosted;
+            for (int i = 0; const QX::HostedHolder item = host->GetSubstituted(i); ++i) hosted.push_back(item->GetName());
+            EXPECT_EQ(hosted, place.hosted);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gamescreens
