@@ -58,6 +58,8 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
     // The dialog screen itself found everything it shows.
     EXPECT_TRUE(result.LogLinesWith("[W] DIALOG").empty()) << result.Report();
     EXPECT_EQ(result.LogLinesWith("Create screen \"DialogScreen\"").size(), 1u);
+    // The level began and held: no way back to the map.
+    EXPECT_EQ(result.LogLinesWith("Create screen \"MapScreen\"").size(), 1u);
 
     // The intro, the phone ringing over it and the split screen of the call
     // are three different pictures.

@@ -12,6 +12,7 @@
 #include "framework/core/GameProperties.h"
 #include "framework/core/Sprite.h"
 #include "framework/core/TextEncoding.h"
+#include "game/data/GameRandom.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/Speech.h"
 #include "game/screens/dialog/DialogScreen.h"
@@ -406,6 +407,40 @@ TEST_F(DialogTest, TheRecordsEntryChoosesTheDialogAndIsSpent) {
         screen.Reset();
         Take();
     }
+}
+
+TEST_F(DialogTest, ALineTypesOneCharacterAFrameAndNoFasterThanEveryTenMs) {
+    CDialogScreen::SetScriptSource(&SmallScript);
+    CDialogScreen* dialog = OpenDialog(7);
+    ASSERT_TRUE(dialog);
+    struct Step {
+        float ms;
+        int frames;
+        std::size_t shown;
+    };
+    // 5 ms frames reach past 10 ms every third frame; longer ones add one each.
+    const Step kSteps[] = {{5.0f, 2, 0}, {5.0f, 1, 1}, {5.0f, 6, 3}, {50.0f, 3, 6}, {200.0f, 3, 9}};
+    for (const Step& step : kSteps) {
+        for (int i = 0; i < step.frames; ++i) Frame(step.ms);
+        EXPECT_EQ(dialog->GetShownText().size(), step.shown) << step.ms;
+    }
+    EXPECT_EQ(QX::WideToUtf8(dialog->GetShownText()), "level_0_1");
+    EXPECT_FALSE(dialog->IsLineComplete());
+    Frame(50.0f);
+    EXPECT_TRUE(dialog->IsLineComplete());
+}
+
+TEST_F(DialogTest, TheHeroineBlinksOnlyOnceHerShowHasPlayed) {
+    SeedGameRandom(7);
+    CDialogScreen* dialog = OpenDialog(1);
+    ASSERT_TRUE(dialog);
+    const QX::AnimationHolder heroine = dialog->GetLeftCharacter();
+    ASSERT_TRUE(heroine);
+    // Her "_show" starts at 0 and her "_blink" at 400 ms of her animation.
+    RunFrames(100);
+    EXPECT_EQ(heroine->GetStartTime(), 0.0f);
+    RunFrames(90);
+    EXPECT_EQ(heroine->GetStartTime(), 400.0f);
 }
 
 int ColourScript(std::vector<DialogStep>& steps) {
