@@ -17,6 +17,7 @@
 #include "game/data/Recept.h"
 #include "game/level/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
+#include "game/screens/dialog/DialogScreen.h"
 #include "game/screens/hint/HintScreen.h"
 #include "game/screens/level/GameScreen.h"
 #include "game/screens/level/LoseScreen.h"

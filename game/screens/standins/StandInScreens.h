@@ -45,7 +45,6 @@ void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
         Class() : CStandInScreen(escapeResult) {}                                        \
     }
 
-QUENDOLIN_STAND_IN(CDialogScreen, "escape");
 QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
 
 #undef QUENDOLIN_STAND_IN

@@ -146,11 +146,7 @@ void MenuTest::SetUp() {
     setenv("XDG_DATA_HOME", ByteCodeFolder().string().c_str(), 1);
     static const QX::HGENS::tagApplicationSettings kSettings{"Quendolin", true, nullptr, 1, 5};
     QX::HGENS::GetProgramState().settings = &kSettings;
-    AddFile("Texture\\0.png", QX::Content::WritePng(QX::Content::CPicture(64, 64, 0xFFFFFFFF)));
-    AddFile(QX::Content::FontFileName(0), QX::Content::WriteFontFile(QX::Testing::TestFont()));
-    AddFile(QX::Content::FontPageName(0, 0) + ".png",
-            QX::Content::WritePng(QX::Content::CPicture(32, 32, 0xFFFFFFFF)));
-    LoadScript(Description());
+    LoadContent();
     const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
     properties->m_width = 800;
     properties->m_height = 600;
@@ -172,6 +168,14 @@ void MenuTest::SetUp() {
     manager->RegisterScreen("splash_screen2", &CSplashScreen2::Create);
     manager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &MenuTest::OnFinished));
     Take();
+}
+
+void MenuTest::LoadContent() {
+    AddFile("Texture\\0.png", QX::Content::WritePng(QX::Content::CPicture(64, 64, 0xFFFFFFFF)));
+    AddFile(QX::Content::FontFileName(0), QX::Content::WriteFontFile(QX::Testing::TestFont()));
+    AddFile(QX::Content::FontPageName(0, 0) + ".png",
+            QX::Content::WritePng(QX::Content::CPicture(32, 32, 0xFFFFFFFF)));
+    LoadScript(Description());
 }
 
 std::vector<std::string>& Journal() {

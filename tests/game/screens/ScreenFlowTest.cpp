@@ -57,7 +57,8 @@ public:
         // screens answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
                                  "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen",
-                                 "GameScreen", "LoseScreen", "NewReceptScreen", "TrofyScreen", "HintScreen"}) {
+                                 "GameScreen", "LoseScreen", "NewReceptScreen", "TrofyScreen", "HintScreen",
+                                 "DialogScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
         m_gameManager->RegisterScreen("StatisticScreen", &CScriptedStatistic::Create);

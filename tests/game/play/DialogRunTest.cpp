@@ -1,0 +1,86 @@
+// The real program on the demo pack: a new player's first "play" runs the
+// title's comic and then the story's intro, which the player clicks on
+// through (next, then skip past the phone call); the way on to the first
+// level follows, and the intro is spent in the saved record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/FieldReader.h"
+#include "game/data/PlayerProfiles.h"
+#include "tests/support/MemoryStreams.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using QX::Testing::CInputScript;
+using QX::Testing::CProgramRun;
+using QX::Testing::SRunResult;
+
+// Where the layouts put the controls, in the game's coordinates.
+constexpr float kTitlePlay[] = {100, 420};
+constexpr float kTitleNext[] = {700, 560};
+constexpr float kDialogNext[] = {700, 565};
+constexpr float kDialogSkip[] = {100, 565};
+
+CInputScript& Opens(CInputScript& script, const char* screen, int timeoutMs = 3000) {
+    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", timeoutMs).Wait(600);
+}
+
+CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]).Wait(100); }
+
+TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
+    CProgramRun program;
+    CInputScript script;
+    script.TimeLimit(90000);
+    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
+    script.Click(400, 300).Wait(1500);
+    ClickAt(script, kTitlePlay);
+    Opens(script, "new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
+    // The comic's four parts, each stepped once it has played.
+    script.Wait(200).MoveMouse(kTitleNext[0], kTitleNext[1]);
+    for (int part = 0; part < 4; ++part) script.Wait(1800).Click(kTitleNext[0], kTitleNext[1]);
+    Opens(script, "DialogScreen").Wait(900).Capture("intro");
+    ClickAt(script, kDialogNext).Wait(1500);
+    // The second line leads to the phone, which rings for four seconds.
+    ClickAt(script, kDialogNext).Wait(2000).Capture("phone").Wait(3500).Capture("call");
+    ClickAt(script, kDialogSkip);
+    // The map, then the help due before the first level, then the level.
+    Opens(script, "MapScreen").Press(HGEK_ESCAPE);
+    Opens(script, "HelpScreen").Press(HGEK_ESCAPE);
+    Opens(script, "GameScreen").Wait(500);
+    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_TRUE(program.WriteFrames(result));
+    // The dialog screen itself found everything it shows.
+    EXPECT_TRUE(result.LogLinesWith("[W] DIALOG").empty()) << result.Report();
+    EXPECT_EQ(result.LogLinesWith("Create screen \"DialogScreen\"").size(), 1u);
+    // The level began and held: no way back to the map.
+    EXPECT_EQ(result.LogLinesWith("Create screen \"MapScreen\"").size(), 1u);
+
+    // The intro, the phone ringing over it and the split screen of the call
+    // are three different pictures.
+    const auto* intro = result.Capture("intro");
+    const auto* phone = result.Capture("phone");
+    const auto* call = result.Capture("call");
+    ASSERT_TRUE(intro && phone && call);
+    EXPECT_FALSE(intro->IsBlank());
+    EXPECT_GT(intro->DifferingPixels(*phone), 0u);
+    EXPECT_GT(phone->DifferingPixels(*call), 0u);
+
+    // Skipped, the intro is spent all the same.
+    QX::Testing::CMemoryInput in(result.settingFile);
+    CFieldReader reader(in);
+    int ignored = 0;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(reader.Int32BE(ignored));
+    CPlayerProfiles profiles;
+    ASSERT_TRUE(profiles.Load(in));
+    ASSERT_EQ(profiles.GetCurrentName(), L"Ann");
+    EXPECT_EQ(profiles.GetCurrentPlayer().MapDialog[0], -1);
+    EXPECT_EQ(profiles.GetCurrentPlayer().MapDialog[1], 1);
+}
+
+}  // namespace
