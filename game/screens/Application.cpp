@@ -17,6 +17,8 @@
 #include "game/data/Recept.h"
 #include "game/level/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
+#include "game/screens/help/HelpScreen.h"
+#include "game/screens/help/NewIngridientScreen.h"
 #include "game/screens/menus/CreditsScreen.h"
 #include "game/screens/menus/FinalScreen.h"
 #include "game/screens/menus/HighScoreScreen.h"

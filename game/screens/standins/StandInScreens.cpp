@@ -51,11 +51,6 @@ bool CStandInScreen::PhaseActive(const float& dt) {
     return false;
 }
 
-void CHelpScreen::Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) {
-    GetPlayerProfiles()->GetCurrentPlayer().HelpBeforeFirstLevel = false;
-    CStandInScreen::Load(layout, scene, extra);
-}
-
 void CStatisticScreen::OnDeactivated() {
     if (m_result == "ok") m_result = "back";
     CStandInScreen::OnDeactivated();

@@ -52,17 +52,8 @@ QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
 QUENDOLIN_STAND_IN(CTrofyScreen, "escape");
 QUENDOLIN_STAND_IN(CMapScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
-QUENDOLIN_STAND_IN(CNewIngridientScreen, "back");
 
 #undef QUENDOLIN_STAND_IN
-
-// Clears the current player's help-before-the-first-level flag when it loads.
-class CHelpScreen : public CStandInScreen {
-public:
-    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CHelpScreen>(screen); }
-    CHelpScreen() : CStandInScreen("escape") {}
-    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
-};
 
 // Finishes with "ok", which its deactivation turns into "back": the shared
 // rule for "back" does not see it, its own handler does.
