@@ -42,7 +42,8 @@ public:
         RegisterScreens();
         // The confirmation, the title and the menus answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
-                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen"}) {
+                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "HelpScreen",
+                                 "CookingBookScreen", "NewIngridientScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
     }
