@@ -131,14 +131,18 @@ bool CPaperEffect::WritePageTexture(HTEXTURE mask, HTEXTURE texture, const QX::A
     }
     m_engine->System_Log("render target create");
     // The page is drawn between frames, outside the frame's own scene.
-    if (m_engine->Gfx_BeginScene(target)) {
+    const bool drawn = m_engine->Gfx_BeginScene(target);
+    if (drawn) {
         m_engine->Gfx_Clear(0);
         if (page) RenderAnimation(page);
         m_engine->Gfx_EndScene();
     }
     bool ok = false;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (!m_engine->Target_GetTexture(target)) {
+    if (!drawn) {
+        // A sheet without its page would turn blank.
+        m_engine->System_Log("CPaperEffect:[ERR]render target scene not begun");
+    } else if (!m_engine->Target_GetTexture(target)) {
         m_engine->System_Log("CPaperEffect:[ERR]render target texture not created");
     } else if (!m_engine->Target_ReadPixels(target, pixels.data(), width, height)) {
         m_engine->System_Log("CPaperEffect:[ERR]not copy rect");
