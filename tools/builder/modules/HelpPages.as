@@ -108,7 +108,13 @@ void HelpPages_Product(CResourceReader@ r, const string &in module, const string
     r.CreateAnimationData(name);
     r.AddNamedPart("all", 0, 1000, 0);
     int shape = index % 4;
-    int sprite = shape == 0 ? SPR_HELP_SHAPE_1 : shape == 1 ? SPR_HELP_SHAPE_2 : shape == 2 ? SPR_HELP_SHAPE_3 : SPR_HELP_SHAPE_4;
+    int sprite = SPR_HELP_SHAPE_4;
+    if (shape == 0)
+        sprite = SPR_HELP_SHAPE_1;
+    else if (shape == 1)
+        sprite = SPR_HELP_SHAPE_2;
+    else if (shape == 2)
+        sprite = SPR_HELP_SHAPE_3;
     HelpPages_Sprite(r, "picture", sprite, 0, 0, 2, 1000);
     r.AddColor(255, 90 + (index * 53) % 160, 90 + (index * 97) % 160, 90 + (index * 31) % 160, 0, 1000);
 }

@@ -25,6 +25,8 @@ protected:
         // The pack's own description, pictures and font, not the menu fixture's.
         engine->Files().ClearMemoryFiles();
         ASSERT_TRUE(hge->Resource_AttachPack(QUENDOLIN_TEST_PACK));
+        // A fresh registry: the fixture's own description numbers its sprites from 0 too.
+        ReleaseRegistry();
         LoadDescription();
         manager->RegisterScreen("CookingBookScreen", &CCookingBookScreen::Create);
         GetPlayerProfiles()->AddPlayer(L"Ann");
