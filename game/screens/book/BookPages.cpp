@@ -64,6 +64,17 @@ void CCookingBookScreen::BuildItemList() {
 }
 
 QX::AnimationHolder CCookingBookScreen::BuildPage(int spread, EPageSide side) {
+    QX::AnimationHolder page = FillPage(spread, side);
+    // A page placed for the capture was hidden before it was filled: what
+    // it hosts now is hidden with it, so that only the sheet shows it.
+    if (page && !m_directMode) {
+        page->SetShown(true);
+        page->SetShown(false);
+    }
+    return page;
+}
+
+QX::AnimationHolder CCookingBookScreen::FillPage(int spread, EPageSide side) {
     if (spread <= 0 || spread > static_cast<int>(m_pages.size())) return {};
     const int itemStart = m_chapterStarts[kChapterCount];
     if (spread >= itemStart) return FillItemsPage(side, spread, itemStart, m_items);

@@ -127,6 +127,7 @@ public:
 private:
     QX::AnimationHolder CreatePage(const char* leftLayout, const char* rightLayout, EPageSide side);
     QX::AnimationHolder BuildPage(int spread, EPageSide side);
+    QX::AnimationHolder FillPage(int spread, EPageSide side);
     // Shows "next" and "prev" for the spread reached.
     void ShowTurnButtons();
     // The end of a turn: the turning sheet lies down and the one beneath goes.

@@ -219,6 +219,9 @@ bool CPaperEffect::SetCurl(float p) {
             float qx = static_cast<float>(i) / static_cast<float>(m_columns - 1) * w - w / 2;
             float qy = static_cast<float>(j) / static_cast<float>(m_rows - 1) * h - h / 2;
             const float d = nx * qx + ny * qy - fold;
+            // A flat node is unshaded: a sheet that lies down again after a
+            // backward turn keeps no shading of its last curl.
+            if (d < 0.0f) m_mesh->SetColor(i, j, 0xFFFFFFFFu);
             if (d >= 0.0f) {
                 const float t = (qx - px) * -ny + (qy - py) * nx;
                 const float fx = px - ny * t;

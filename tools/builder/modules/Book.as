@@ -130,9 +130,12 @@ void Book_Fill(CResourceReader@ r)
     Book_Sprite(r, "cover", SPR_COOKINGBOOK_COVER, 0, 20, 2, 1600);
     r.AddZoom(1050, 860, 0, 1600);
     r.AddRotate(-11.6f, 0, 1600);
-    SamplerPart(r, "_item_back", "button", 0, 262);
-    SamplerPart(r, "_item_next", "button", 300, 215);
-    SamplerPart(r, "_item_prev", "button", -300, 215);
+    SamplerPart(r, "_item_back", "button", -340, 262);
+    r.AddLayer(20, 1600);
+    SamplerPart(r, "_item_next", "button", 150, 262);
+    r.AddLayer(20, 1600);
+    SamplerPart(r, "_item_prev", "button", -150, 262);
+    r.AddLayer(20, 1600);
     for (int i = 1; i <= 8; i++)
     {
         r.CreateSpriteObjectData("_item_but" + i);

@@ -192,7 +192,13 @@ TEST_F(CookingBookTest, TabsJumpToTheirChapterWithOneForwardTurn) {
         EXPECT_EQ(book->GetSpread(), target);
         FinishTurn();
         EXPECT_EQ(book->GetCurrentTab(), tab - 1);
+        // The two lying sheets lie flat, the reserve is hidden.
         EXPECT_TRUE(book->GetSheet(0)->IsReady());
+        EXPECT_EQ(book->GetSheet(0)->GetProgress(), 1.0f);
+        EXPECT_EQ(book->GetSheet(1)->GetProgress(), 0.0f);
+        EXPECT_TRUE(book->GetSheet(0)->IsVisible());
+        EXPECT_TRUE(book->GetSheet(1)->IsVisible());
+        EXPECT_FALSE(book->GetSheet(2)->IsVisible());
     }
     // The current chapter's tab on its title spread does nothing.
     book->GoToChapter(1);

@@ -168,6 +168,8 @@ protected:
 TEST_F(PaperCurlTest, AtRestAndTurnedOverTheSheetIsFlatAndWhite) {
     for (const float p : {0.0f, 1.0f}) {
         SCOPED_TRACE(p);
+        // Laid down from the middle of a turn, no shading of it stays.
+        ASSERT_TRUE(sheet->SetCurl(0.5f));
         ASSERT_TRUE(sheet->SetCurl(p));
         for (int i = 0; i < 16; ++i) {
             for (int j = 0; j < 16; ++j) {
