@@ -145,6 +145,37 @@ TEST_F(CookingBookTest, OpeningShowsTheFirstSpreadOnPaperSheets) {
     EXPECT_FALSE(book->GetSheet(2)->IsVisible());
 }
 
+TEST_F(CookingBookTest, ALearnedRecipeShowsItsNameDishAndRows) {
+    GetPlayerProfiles()->GetCurrentPlayer().RecipesLearned = 1;
+    OpenBook();
+    ASSERT_EQ(book->GetPages()[1], "recepts.recepts_001");
+    const QX::AnimationHolder left = book->BuildLeftPage(2);
+    ASSERT_TRUE(left);
+    EXPECT_STREQ(left->GetText("_recept_name"), L"Tomato salad");
+    const QX::HostHolder place(left->FindDrawable("_recept_place"));
+    ASSERT_TRUE(place);
+    EXPECT_STREQ(place->GetSubstituted(0)->GetName(), "recepts_001");
+    // The dish first, then a picture and a label per row of the left page.
+    EXPECT_TRUE(place->GetSubstituted(2));
+    EXPECT_EQ(book->GetPages()[2], "");
+}
+
+// Every dish of the new-recipe table has its picture, the names made of
+// digits alone among them.
+TEST_F(CookingBookTest, EveryRecipeOfTheTableHasADishPicture) {
+    const QX::THolder<QX::HGENS::CScene> scene(new QX::HGENS::CScene());
+    for (const std::vector<std::string>& group : GetNewReceptTable()) {
+        for (const std::string& name : group) {
+            const QX::AnimationHolder dish = scene->CreateAnimation(name);
+            ASSERT_TRUE(dish) << name;
+            EXPECT_TRUE(dish->PlayPart("all", 0, false)) << name;
+            dish->Update(0.0f);
+            EXPECT_FALSE(dish->GetBoundingRect().IsEmpty()) << name;
+        }
+    }
+    scene->Clear();
+}
+
 TEST_F(CookingBookTest, PagesTurnForwardIn800AndBackIn1000Milliseconds) {
     OpenBook();
     book->TurnPageForward();
