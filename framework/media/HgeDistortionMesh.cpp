@@ -29,6 +29,32 @@ hgeVertex* hgeDistortionMesh::Node(int column, int row) {
     return &m_nodes[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column)];
 }
 
+const hgeVertex* hgeDistortionMesh::Node(int column, int row) const {
+    return &m_nodes[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column)];
+}
+
+std::uint32_t hgeDistortionMesh::GetColor(int column, int row) const {
+    return IsNode(column, row) ? Node(column, row)->col : 0u;
+}
+
+void hgeDistortionMesh::GetDisplacement(int column, int row, float* dx, float* dy, int reference) const {
+    float x = 0.0f, y = 0.0f;
+    if (IsNode(column, row)) {
+        const hgeVertex* node = Node(column, row);
+        x = node->x;
+        y = node->y;
+        if (reference == HGEDISP_NODE) {
+            x -= column * m_cellWidth;
+            y -= row * m_cellHeight;
+        } else if (reference == HGEDISP_CENTER) {
+            x -= (m_columns - 1) * m_cellWidth / 2;
+            y -= (m_rows - 1) * m_cellHeight / 2;
+        }
+    }
+    if (dx) *dx = x;
+    if (dy) *dy = y;
+}
+
 void hgeDistortionMesh::SetTextureRect(float x, float y, float width, float height) {
     m_tx = x;
     m_ty = y;

@@ -28,11 +28,17 @@ public:
     // A node outside the grid changes nothing.
     void SetColor(int column, int row, std::uint32_t color);
     void SetDisplacement(int column, int row, float dx, float dy, int reference);
+    // 0 for a node outside the grid.
+    std::uint32_t GetColor(int column, int row) const;
+    // The node's position measured from the reference; (0, 0) outside the grid.
+    void GetDisplacement(int column, int row, float* dx, float* dy, int reference) const;
+    HTEXTURE GetTexture() const { return m_quad.tex; }
     // One quad per cell, row by row.
     void Render(float x, float y);
 
 private:
     hgeVertex* Node(int column, int row);
+    const hgeVertex* Node(int column, int row) const;
     bool IsNode(int column, int row) const { return column >= 0 && column < m_columns && row >= 0 && row < m_rows; }
 
     // Shared by all meshes; each live mesh holds one reference.

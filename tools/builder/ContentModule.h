@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/builder/Canvas.h"
+#include "tools/builder/Description.h"
 #include "tools/writers/BigEndian.h"
 
 namespace QX::Content {
@@ -37,6 +38,8 @@ struct CContentModule {
     std::vector<CPainting> paintings;
     std::vector<CText> texts;
     std::vector<CPackFile> files = {};
+    // Textures the game reads by a fixed id; each also needs its painting.
+    std::vector<CPinnedTexture> pinnedTextures = {};
 };
 
 // Every registered module, ordered by name: the order their texts go into

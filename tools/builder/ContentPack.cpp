@@ -37,6 +37,7 @@ bool AddTextures(const std::string& description, std::vector<CPackEntry>& entrie
     const std::vector<std::string> names = DescriptionTextureNames(description);
     bool ok = true;
     for (std::size_t id = 0; id < names.size(); ++id) {
+        if (names[id].rfind(kFillerTexturePrefix, 0) == 0) continue;
         const auto found = paintings.find(names[id]);
         if (found == paintings.end()) {
             std::fprintf(stderr, "no picture for the texture \"%s\"\n", names[id].c_str());
@@ -131,7 +132,10 @@ bool BuildContentPack(const CPackSources& sources, std::vector<CPackEntry>& entr
     if (!ReadFile(sources.contentFolder + "/Animation/effects.as", head)) return false;
     if (!ReadModuleScripts(sources.moduleFolder, scripts)) return false;
     std::string description;
-    if (!JoinDescription(head, scripts, TextKeys(), description)) return false;
+    std::vector<CPinnedTexture> pinned;
+    for (const CContentModule* module : ContentModules())
+        pinned.insert(pinned.end(), module->pinnedTextures.begin(), module->pinnedTextures.end());
+    if (!JoinDescription(head, scripts, TextKeys(), description, pinned)) return false;
     entries.push_back({kDescriptionName, Bytes(description.begin(), description.end())});
     bool ok = AddTextures(description, entries);
     ok = AddFonts(sources.fontFolder, entries) && ok;

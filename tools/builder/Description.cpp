@@ -1,5 +1,6 @@
 #include "tools/builder/Description.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -81,6 +82,7 @@ public:
         m_text += "const int " + constant + " = " + std::to_string(m_next[prefix]++) + ";\n";
         return true;
     }
+    int Count(const char* prefix) { return m_next[prefix]; }
     const std::string& Text() const { return m_text; }
 
 private:
@@ -115,7 +117,8 @@ std::vector<std::string> DescriptionCallNames(const std::string& description, co
 }
 
 bool JoinDescription(const std::string& head, const std::vector<CDescriptionPart>& modules,
-                     const std::vector<std::string>& textKeys, std::string& out) {
+                     const std::vector<std::string>& textKeys, std::string& out,
+                     const std::vector<CPinnedTexture>& pinned) {
     bool ok = true;
     std::vector<CDescriptionPart> parts = {{"", head}};
     std::set<std::string> names;
@@ -139,11 +142,34 @@ bool JoinDescription(const std::string& head, const std::vector<CDescriptionPart
                 ok = numbers.Add(kind.prefix, name, where(part)) && ok;
     for (const std::string& key : textKeys) ok = numbers.Add(kTextPrefix, key, "the text table") && ok;
 
+    std::vector<CPinnedTexture> pins = pinned;
+    std::sort(pins.begin(), pins.end(), [](const CPinnedTexture& a, const CPinnedTexture& b) { return a.id < b.id; });
+    std::string pinCalls;
+    for (const CPinnedTexture& pin : pins) {
+        const int next = numbers.Count("TEX_");
+        if (pin.id < next) {
+            std::fprintf(stderr, "the texture \"%s\" cannot have the id %d: %d textures come before it\n",
+                         pin.name.c_str(), pin.id, next);
+            ok = false;
+            continue;
+        }
+        for (int id = next; id < pin.id; ++id) {
+            const std::string filler = kFillerTexturePrefix + std::to_string(id);
+            ok = numbers.Add("TEX_", filler, "the pinned textures") && ok;
+            pinCalls += "    r.AddTexture(\"" + filler + "\");\n";
+        }
+        ok = numbers.Add("TEX_", pin.name, "the pinned textures") && ok;
+        pinCalls += "    r.AddTexture(\"" + pin.name + "\");\n";
+    }
+    const char* kPinnedStep = "ContentBuilder_AddPinnedTextures";
+
     std::string fill = "void FillResource(CResourceReader@ r)\n{\n";
-    for (const std::string& step : DescriptionSteps())
+    for (const std::string& step : DescriptionSteps()) {
         for (const CDescriptionPart& part : parts)
             if (DefinesFunction(StripComments(part.text), StepFunction(part.name, step)))
                 fill += "    " + StepFunction(part.name, step) + "(r);\n";
+        if (step == "AddTextures" && !pinCalls.empty()) fill += std::string("    ") + kPinnedStep + "(r);\n";
+    }
     fill += "}\n";
 
     out = head;
@@ -156,6 +182,7 @@ bool JoinDescription(const std::string& head, const std::vector<CDescriptionPart
         if (!out.empty() && out.back() != '\n') out += '\n';
     }
     out += "\n// ---- written by the content builder ----------------------------------\n";
+    if (!pinCalls.empty()) out += std::string("void ") + kPinnedStep + "(CResourceReader@ r)\n{\n" + pinCalls + "}\n\n";
     out += fill;
     return ok;
 }

@@ -21,6 +21,16 @@ struct CDescriptionPart {
     std::string text;
 };
 
+// A texture the game asks for by a fixed id rather than by its constant.
+struct CPinnedTexture {
+    std::string name;
+    int id;
+};
+
+// Textures that fill the ids below a pinned one; they have no file and are
+// never drawn.
+inline constexpr const char* kFillerTexturePrefix = "unused.texture_";
+
 // The step functions a part may define, in the order they run: the head's
 // are unprefixed (AddFonts), a module's carry its name (Splash_AddTextures).
 const std::vector<std::string>& DescriptionSteps();
@@ -30,9 +40,12 @@ const std::vector<std::string>& DescriptionSteps();
 std::vector<std::string> DescriptionCallNames(const std::string& description, const std::string& call);
 
 // The head, the numbers, the modules' parts and FillResource, in that order.
-// False with a message on standard error when two things would get one
-// constant or a module's name is no script name.
+// Pinned textures are added after every module's textures, with filler
+// textures before each so that it gets its id. False with a message on
+// standard error when two things would get one constant, a module's name is
+// no script name, or a pinned id is already taken.
 bool JoinDescription(const std::string& head, const std::vector<CDescriptionPart>& modules,
-                     const std::vector<std::string>& textKeys, std::string& out);
+                     const std::vector<std::string>& textKeys, std::string& out,
+                     const std::vector<CPinnedTexture>& pinned = {});
 
 }  // namespace QX::Content

@@ -1,17 +1,24 @@
 #pragma once
-// The recipe book: for now the stand-in screen with the page builders, which
-// turn one page entry into one finished page, placed for the page-curl
-// effect or, when that cannot capture pages, directly in the screen.
+// The recipe book: seven chapters, one per restaurant, each opened by its
+// chef's title spread and followed by one spread per recipe of its levels,
+// then the ingredient spreads. Pages turn on three paper sheets that carry
+// captured page pictures; when a capture fails the book shows its pages
+// directly in the scene for the rest of its life. The page builders turn one
+// page entry into one finished page, placed for the capture or for that
+// static display.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "framework/app/ButtonControl.h"
+#include "framework/app/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Holder.h"
 #include "framework/core/Rect.h"
 #include "framework/media/Scene.h"
 #include "game/data/Recept.h"
-#include "game/screens/standins/StandInScreens.h"
+#include "game/screens/effects/PaperEffect.h"
 
 // Where a recipe page's ingredient rows go, as (x1, y1, x2, y2) in its
 // elements' coordinates. Their heights share the rows between the pages.
@@ -33,10 +40,73 @@ using TBookIndex = std::vector<CBookIndexItem>;
 
 enum class EPageSide { Left, Right };
 
-class CCookingBookScreen : public CStandInScreen {
+// The chapters' title entries, one chef each, in chapter order.
+extern const std::array<std::string, 7> kRecipeBookKeys;
+// The device rows after the ingredients.
+extern const std::array<std::string, 5> kDeviceSprites;
+
+// The sheets' shared geometry.
+inline constexpr float kBookSheetRotation = -0.2024582f;
+inline constexpr float kBookFoldStart = 0.5f;
+inline constexpr float kBookFoldEnd = 1.5707964f;
+inline constexpr QX::TRect<int> kBookSheetRect{435, 50, 733, 535};
+// Texture ids of the page outlines: a right-hand page and a mirrored left-hand one.
+inline constexpr int kFrontPageMask = 80;
+inline constexpr int kBackPageMask = 177;
+
+class CCookingBookScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
-    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CCookingBookScreen>(screen); }
-    CCookingBookScreen() : CStandInScreen("escape") {}
+    static constexpr int kChapterCount = 7;
+    static constexpr int kTabCount = 8;
+    static constexpr float kTurnTime = 1000.0f;
+    static constexpr float kHintDelay = 200.0f;
+
+    static void Create(QX::THolder<QX::IScreen>& screen);
+    // Public so that the page builders can be used on their own.
+    CCookingBookScreen();
+    ~CCookingBookScreen() override;
+
+    void OnLoaded() override;
+    void OnDestroyed() override;
+    bool PhaseActive(const float& dt) override;
+
+    // ---- the content ----
+    void BuildPages();
+    void BuildItemList();
+    QX::AnimationHolder BuildLeftPage(int spread);
+    QX::AnimationHolder BuildRightPage(int spread);
+
+    // ---- the display ----
+    void CreateControls();
+    void ShowPages(int leftSpread, const PaperEffectHolder& sheet, int rightSpread);
+    void ShowSpreadStatic(int spread);
+    void TurnPageForward();
+    void TurnPageBack();
+    // tab 1-8.
+    void GoToChapter(int tab);
+    void UpdateTabs();
+    // tab 0-7, -1 for none.
+    void ShowTabHint(int tab);
+
+    void OnNextClick(QX::THolder<QX::HGENS::CBaseControl> control, const QX::TPoint<int>& mouse, int button);
+    void OnPrevClick(QX::THolder<QX::HGENS::CBaseControl> control, const QX::TPoint<int>& mouse, int button);
+    void OnTabOver(QX::THolder<QX::HGENS::CBaseControl> control);
+    void OnTabLeave(QX::THolder<QX::HGENS::CBaseControl> control);
+    void OnTabClick(QX::THolder<QX::HGENS::CBaseControl> control, const QX::TPoint<int>& mouse, int button);
+
+    // ---- what the book shows ----
+    const std::vector<std::string>& GetPages() const { return m_pages; }
+    const TBookIndex& GetItems() const { return m_items; }
+    const std::array<int, kTabCount>& GetChapterStarts() const { return m_chapterStarts; }
+    int GetSpread() const { return m_spread; }
+    int GetSpreadCount() const { return static_cast<int>(m_pages.size()); }
+    float GetTurnDirection() const { return m_turnDirection; }
+    bool IsStaticMode() const { return m_staticMode; }
+    int GetCurrentTab() const { return m_currentTab; }
+    const PaperEffectHolder& GetSheet(int index) const { return m_sheets[static_cast<std::size_t>(index)]; }
+    const QX::AnimationHolder& GetHint() const { return m_hint; }
+    const QX::AnimationHolder& GetStaticLeftPage() const { return m_staticLeft; }
+    const QX::AnimationHolder& GetStaticRightPage() const { return m_staticRight; }
 
     void InitPageBuilder(const QX::THolder<QX::HGENS::CScene>& scene, bool directMode);
 
@@ -56,7 +126,35 @@ public:
 
 private:
     QX::AnimationHolder CreatePage(const char* leftLayout, const char* rightLayout, EPageSide side);
+    QX::AnimationHolder BuildPage(int spread, EPageSide side);
+    QX::AnimationHolder FillPage(int spread, EPageSide side);
+    // Shows "next" and "prev" for the spread reached.
+    void ShowTurnButtons();
+    // The end of a turn: the turning sheet lies down and the one beneath goes.
+    void FinishTurn();
+    static void Curl(const PaperEffectHolder& sheet, float p);
+    int TabIndexOf(const QX::THolder<QX::HGENS::CBaseControl>& control) const;
 
+    enum { kLyingLeft = 0, kLyingRight = 1, kTurning = 2 };
+
+    int m_pendingHintTab = -1;
+    QX::AnimationHolder m_hint;
+    float m_hintDelay = 0.0f;
+    QX::THolder<QX::HGENS::CButtonControl> m_next;
+    QX::THolder<QX::HGENS::CButtonControl> m_prev;
+    std::vector<std::string> m_pages;
+    TBookIndex m_items;
+    std::array<QX::AnimationHolder, kTabCount> m_tabs;
+    float m_turnDirection = 0.0f;
+    QX::AnimationHolder m_staticLeft;
+    QX::AnimationHolder m_staticRight;
+    int m_spread = 1;
+    float m_turnTime = 0.0f;
+    std::array<PaperEffectHolder, 3> m_sheets;
+    std::array<int, kTabCount> m_chapterStarts{};
+    bool m_jumpPending = false;
+    int m_currentTab = -1;
+    bool m_staticMode = false;
     bool m_directMode = false;
     QX::THolder<QX::HGENS::CScene> m_pageScene;
 };

@@ -17,7 +17,7 @@
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/Application.h"
 #include "game/screens/level/LevelContent.h"
-#include "game/screens/standins/StandInScreens.h"
+#include "tests/support/StandInScreen.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ public:
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
                                  "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen",
                                  "GameScreen", "LoseScreen", "NewReceptScreen", "TrofyScreen", "HintScreen",
-                                 "DialogScreen"}) {
+                                 "DialogScreen", "HelpScreen", "CookingBookScreen", "NewIngridientScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
         m_gameManager->RegisterScreen("StatisticScreen", &CScriptedStatistic::Create);

@@ -71,6 +71,17 @@ std::vector<ReceptSpec> Recepts() {
           Plain("tomato", u"Tomato"),
           Plain("cheese", u"Cheese"),
           {"Objects.oven", "smoke", u"Oven", 4000}}},
+        // The recipes the first level teaches, as the recipe book and the
+        // new-recipe screen name them.
+        {"recepts.recepts_001", u"Tomato salad", 40, {Plain("tomato", u"Tomato"), Plain("lettuce", u"Lettuce")}},
+        {"recepts.recepts_003",
+         u"Cheese sandwich",
+         50,
+         {Plain("bread", u"Bread"), Plain("cheese", u"Cheese"), Plain("lettuce", u"Lettuce")}},
+        {"recepts.recepts_002",
+         u"Baked tomatoes",
+         60,
+         {Plain("tomato", u"Tomato"), Plain("cheese", u"Cheese"), {"Objects.oven", "smoke", u"Oven", 4000}}},
     };
 }
 

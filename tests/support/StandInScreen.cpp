@@ -1,10 +1,9 @@
-#include "game/screens/standins/StandInScreens.h"
+#include "tests/support/StandInScreen.h"
 
 #include <deque>
 #include <map>
 
 #include "framework/app/Keyset.h"
-#include "game/data/PlayerProfiles.h"
 
 namespace {
 
@@ -45,9 +44,4 @@ bool CStandInScreen::PhaseActive(const float& dt) {
     m_command = result;
     m_result = result;
     return false;
-}
-
-void CHelpScreen::Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) {
-    GetPlayerProfiles()->GetCurrentPlayer().HelpBeforeFirstLevel = false;
-    CStandInScreen::Load(layout, scene, extra);
 }

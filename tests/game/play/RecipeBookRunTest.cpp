@@ -1,0 +1,76 @@
+// The real program on the demo pack: a first player opens the recipe book
+// from the main menu, turns a page forward and back, jumps to the
+// ingredients by their tab and closes the book. A frame in the middle of a
+// turn shows the page curling: it is neither of the flat spreads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using QX::Testing::CInputScript;
+using QX::Testing::CProgramRun;
+using QX::Testing::SRunResult;
+
+// Where the layouts put the controls, in the game's coordinates.
+constexpr float kTitleMenu[] = {250, 420};
+constexpr float kMainMenuBook[] = {400, 300};
+constexpr float kBookNext[] = {550, 562};
+constexpr float kBookPrev[] = {250, 562};
+constexpr float kBookIngredientsTab[] = {752, 511};
+
+CInputScript& Opens(CInputScript& script, const char* screen) {
+    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 3000).Wait(600);
+}
+
+CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]); }
+
+TEST(RecipeBookRun, TheBookTurnsItsPagesForwardBackAndToAChapter) {
+    CProgramRun program;
+    CInputScript script;
+    script.TimeLimit(60000);
+    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
+    script.Click(400, 300).Wait(1500);
+    ClickAt(script, kTitleMenu).Wait(100);
+    Opens(script, "new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
+    Opens(script, "MainMenuScreen");
+    ClickAt(script, kMainMenuBook);
+    Opens(script, "CookingBookScreen").Wait(400).Capture("book_spread_1");
+    // A forward turn takes 800 ms.
+    ClickAt(script, kBookNext).Wait(360).Capture("book_turning");
+    script.Wait(800).Capture("book_spread_2");
+    ClickAt(script, kBookPrev).Wait(1300).Capture("book_spread_1_again");
+    ClickAt(script, kBookIngredientsTab).Wait(1300).Capture("book_ingredients");
+    script.Press(HGEK_ESCAPE);
+    Opens(script, "SplashScreen");
+    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(program.WriteFrames(result));
+    // Every page was captured onto a sheet: the book never fell back to static pages.
+    EXPECT_FALSE(result.HasLogLine("CPaperEffect:[ERR]")) << result.Report();
+    EXPECT_TRUE(result.HasLogLine("Destroy screen \"CookingBookScreen\""));
+
+    const auto* first = result.Capture("book_spread_1");
+    const auto* turning = result.Capture("book_turning");
+    const auto* second = result.Capture("book_spread_2");
+    const auto* back = result.Capture("book_spread_1_again");
+    const auto* ingredients = result.Capture("book_ingredients");
+    ASSERT_TRUE(first && turning && second && back && ingredients) << result.Report();
+    EXPECT_FALSE(first->IsBlank());
+    // The curl lies over both flat spreads' pictures.
+    EXPECT_GT(turning->DifferingPixels(*first), 2000u);
+    EXPECT_GT(turning->DifferingPixels(*second), 2000u);
+    EXPECT_GT(second->DifferingPixels(*first), 500u);
+    // Back again, the first spread looks as it did; only its chapter's tab
+    // now stands out.
+    EXPECT_LT(back->DifferingPixels(*first), 3000u);
+    EXPECT_GT(ingredients->DifferingPixels(*first), 500u);
+}
+
+}  // namespace
