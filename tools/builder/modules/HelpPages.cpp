@@ -63,7 +63,7 @@ const CContentModule kHelpPagesModule{
         {"help.page_6", "6. Gagnez de l'argent\\net ouvrez d'autres restaurants."},
         {"help.caption_1", "Vos premiers ingredients"},
         {"help.caption_2", "Nouveaux ingredients"},
-        {"item_skip", "Passer"},
+        // "item_skip" comes with the dialogs' texts.
         {"item_next_2", "Commencer"},
     },
     {
