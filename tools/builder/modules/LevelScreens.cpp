@@ -14,7 +14,6 @@ namespace QX::Content {
 namespace {
 
 constexpr int kRate = 22050;
-constexpr float kTwoPi = 6.2831853f;
 
 // Three quick crackles of noise, each fading fast.
 Bytes MakeFirecracks() {
@@ -25,20 +24,6 @@ Bytes MakeFirecracks() {
         const float noise = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
         const float t = std::fmod(static_cast<float>(i) / kRate, 0.2f);
         out[i] = 0.4f * std::exp(-30.0f * t) * noise;
-    }
-    return WriteOggVorbis(out, kRate);
-}
-
-// A rising chime of three notes.
-Bytes MakeBonusChime() {
-    const float notes[] = {659.3f, 784.0f, 1046.5f};
-    constexpr float kNote = 0.15f;
-    std::vector<float> out;
-    for (const float frequency : notes) {
-        for (int i = 0; i < static_cast<int>(kNote * kRate); ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            out.push_back(0.3f * std::min(1.0f, t / 0.005f) * std::exp(-8.0f * t) * std::sin(kTwoPi * frequency * t));
-        }
     }
     return WriteOggVorbis(out, kRate);
 }
@@ -111,7 +96,7 @@ const CContentModule kLevelScreensModule{
     },
     {
         {"Sound\\firecracks.ogg", &MakeFirecracks},
-        {"Sound\\trophy_bonusitem.ogg", &MakeBonusChime},
+        // "trophy_bonusitem" comes with the trophy room's sounds.
     },
 };
 
