@@ -131,7 +131,9 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
 
     std::set<std::string> expected = {"Animation\\effects.as", "Binary\\textdata.txt", "Font\\0.fnt",
                                       "Font\\0\\0_000.png"};
-    for (std::size_t id = 0; id < textures.size(); ++id) expected.insert("Texture\\" + std::to_string(id) + ".png");
+    // Fillers only hold the ids below a pinned texture: they have no file.
+    for (std::size_t id = 0; id < textures.size(); ++id)
+        if (textures[id].rfind(kFillerTexturePrefix, 0) != 0) expected.insert("Texture\\" + std::to_string(id) + ".png");
     for (const CContentModule* module : ContentModules())
         for (const CPackFile& file : module->files) expected.insert(file.name);
     // The game's tables and a file for every level and bonus level it can ask for.
@@ -160,6 +162,8 @@ TEST_F(DemoPack, EveryTexturePictureHasItsPaintingsSize) {
     const Bytes& description = *byName.at("Animation\\effects.as");
     const auto textures = DescriptionTextureNames(std::string(description.begin(), description.end()));
     for (std::size_t id = 0; id < textures.size(); ++id) {
+        if (textures[id].rfind(kFillerTexturePrefix, 0) == 0) continue;
+        ASSERT_TRUE(paintings.count(textures[id])) << textures[id];
         const CPainting* painting = paintings.at(textures[id]);
         const auto size = PngSize(*byName.at("Texture\\" + std::to_string(id) + ".png"));
         EXPECT_EQ(size, std::make_pair(painting->width, painting->height)) << textures[id];

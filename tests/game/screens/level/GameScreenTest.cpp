@@ -56,7 +56,7 @@ TEST_F(LevelScreenTest, ANormalLevelOfThePackIsHostedOnItsField) {
     // The level's kitchen and its plate are set up in the screen's scene.
     EXPECT_TRUE(screen->GetField()->GetPlate());
     // The first level brings its ingredients: their screen lies over it.
-    EXPECT_EQ(Top(), "NewIngridientScreen ");
+    EXPECT_EQ(Top(), "NewIngridientScreen ingredients_screen_3");
     manager->DestroyScreen("NewIngridientScreen");
     RunFrames(2);
     EXPECT_EQ(manager->GetTopScreen().Get(), screen);
