@@ -16,7 +16,7 @@ public:
 
     void Prepare(const CInputScript& script) override {
         Headless::CHeadlessEngine* engine = Headless::Engine();
-        engine->SetDrawPixels(true);
+        engine->SetDrawPixels(script.DrawsPixels());
         engine->SetFrameDelta(static_cast<float>(script.FrameTimeMs()) / 1000.0f);
         // The script's time limit ends the run; this only backs it up.
         engine->SetFrameLimit(script.TimeLimitMs() / script.FrameTimeMs() + 2);

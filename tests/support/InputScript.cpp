@@ -95,6 +95,11 @@ CInputScript& CInputScript::TimeLimit(int ms) {
     return *this;
 }
 
+CInputScript& CInputScript::DrawPixels(bool on) {
+    m_drawPixels = on;
+    return *this;
+}
+
 CInputScript& CInputScript::At(int ms) {
     m_cursor = std::max(ms, 0);
     return *this;

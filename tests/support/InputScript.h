@@ -49,6 +49,10 @@ public:
     CInputScript& FrameTime(int ms);
     // The run stops, as failed, after this much game time (default 60 s).
     CInputScript& TimeLimit(int ms);
+    // Whether the headless engine paints each frame in software (default
+    // on, so captures hold pixels); a measurement of the game's own frame
+    // time turns it off.
+    CInputScript& DrawPixels(bool on);
 
     // Where the next steps lie in time.
     CInputScript& At(int ms);
@@ -81,6 +85,7 @@ public:
 
     int FrameTimeMs() const { return m_frameMs; }
     int TimeLimitMs() const { return m_limitMs; }
+    bool DrawsPixels() const { return m_drawPixels; }
     const std::vector<SStep>& Steps() const { return m_steps; }
 
 private:
@@ -91,6 +96,7 @@ private:
     int m_frameMs = 20;
     int m_limitMs = 60000;
     int m_cursor = 0;
+    bool m_drawPixels = true;
 };
 
 // The virtual key of a key name of the text form ("escape", "enter",

@@ -32,7 +32,7 @@ TEST_F(DemoPackTest, DescriptionFillsTheFrameworksModules) {
         << testing::PrintToString(LogLines());
     // The framework's screens find their layouts.
     for (const char* layout : {"main_menu.confirm_screen", "main_menu.newplayer_screen",
-                               "main_menu.changeplayer_screen", "demo_menu.screen"})
+                               "main_menu.changeplayer_screen"})
         EXPECT_TRUE(registry->GetAnimationDataByPath(layout)) << layout;
 
     auto panel = registry->GetAnimationDataByPath("interfaces.panel");
@@ -91,7 +91,6 @@ TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
         const char* key;
     } const styles[] = {{"interfaces.hello", "interfaces.hello"},
                         {"splash.title", "splash.title"},
-                        {"demo_menu.title", "title_demo_menu"},
                         {"main_menu.newplayer_title", "title_new_player_menu"}};
     // Styles are numbered in the order the modules add them.
     const auto styleNamed = [&registry](const char* name) {

@@ -48,6 +48,8 @@ const CContentModule kTitleMenusModule{
         {"item_map", "Carte"},
         {"item_full_screen", "Plein ecran"},
         {"item_custom_cursor", "Curseur"},
+        {"item_quit", "Quitter"},
+        {"hint_quit", "Quitter la cuisine"},
         {"titlemenus.credits", "Quendolin\\nUne demo faite de code"},
         {"titlemenus.exists", "Ce nom existe deja."},
     },

@@ -1,0 +1,134 @@
+// The whole program on the demo pack, on the headless engine with no software
+// painting, driven through its screens by a script: the time from the start
+// to the end of the first frame when the byte code is already saved, the
+// CPU time of every frame after it (median and worst, with the screen that
+// was opening), and the peak resident memory of the process. A plain program,
+// not a benchmark loop: each figure comes from whole runs.
+//
+//   bench_game_run [runs]
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using QX::Testing::CInputScript;
+using QX::Testing::CProgramRun;
+using QX::Testing::SRunResult;
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+CInputScript& Opens(CInputScript& script, const char* screen, int timeoutMs = 5000) {
+    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", timeoutMs).Wait(600);
+}
+
+// The publisher's splash, the title, a new player, the main menu, the
+// options, the high scores, and quitting with its confirmation.
+CInputScript WalkThroughScreens() {
+    CInputScript script;
+    script.DrawPixels(false).TimeLimit(90000);
+    // The publisher's pictures cannot be skipped.
+    Opens(script, "SplashScreen", 15000).Click(400, 300).Wait(1500);
+    script.Click(250, 420).Wait(100);
+    Opens(script, "new_player_screen").Type("Bench").Wait(100).Press(HGEK_ENTER);
+    Opens(script, "MainMenuScreen").Click(400, 340).Wait(100);
+    Opens(script, "InGameMenuScreen").Click(400, 410).Wait(100);
+    Opens(script, "SplashScreen").Click(400, 300).Wait(1500);
+    script.Click(550, 420).Wait(100);
+    Opens(script, "HighScoreScreen").Click(400, 450).Wait(100);
+    Opens(script, "SplashScreen");
+    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+    return script;
+}
+
+struct SFrameTimes {
+    double startupMs = 0.0;  // wall time to the end of the first frame
+    std::vector<double> frameCpuMs;
+};
+
+SFrameTimes TimedRun(CProgramRun& program, const CInputScript& script, SRunResult& result) {
+    // Each run starts as a first start with no player; only the byte code
+    // the first run saved is kept.
+    std::remove((program.SaveFolder() + "Setting").c_str());
+    SFrameTimes times;
+    const auto start = std::chrono::steady_clock::now();
+    double lastCpu = 0.0;
+    program.SetFrameObserver([&](int frame) {
+        const double cpu = ThreadCpuMs();
+        // The observer runs at the start of a frame: at frame 1 the first
+        // frame has been drawn.
+        if (frame == 1) {
+            times.startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        } else if (frame > 1) {
+            times.frameCpuMs.push_back(cpu - lastCpu);
+        }
+        lastCpu = cpu;
+    });
+    result = program.Run(script);
+    program.SetFrameObserver({});
+    return times;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    CProgramRun program;
+    const CInputScript script = WalkThroughScreens();
+
+    // The first run compiles the description and saves the byte code in the
+    // run's cache; the later ones load it.
+    SRunResult result;
+    TimedRun(program, script, result);
+    if (!result.ended || !result.errors.empty()) {
+        std::fprintf(stderr, "the first run did not finish:\n%s\n", result.Report().c_str());
+        return 1;
+    }
+
+    std::vector<double> startups;
+    std::vector<double> frames;
+    double worst = 0.0;
+    int worstFrame = 0;
+    for (int run = 0; run < runs; ++run) {
+        const SFrameTimes times = TimedRun(program, script, result);
+        if (!result.ended || !result.errors.empty()) {
+            std::fprintf(stderr, "run %d did not finish:\n%s\n", run + 1, result.Report().c_str());
+            return 1;
+        }
+        startups.push_back(times.startupMs);
+        for (std::size_t i = 0; i < times.frameCpuMs.size(); ++i) {
+            frames.push_back(times.frameCpuMs[i]);
+            if (times.frameCpuMs[i] > worst) {
+                worst = times.frameCpuMs[i];
+                worstFrame = static_cast<int>(i) + 2;
+            }
+        }
+    }
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("runs: %d, frames a run: %zu\n", runs, frames.size() / static_cast<std::size_t>(runs));
+    std::printf("start-up to the first frame, byte code saved: median %.1f ms, worst %.1f ms\n", Median(startups),
+                *std::max_element(startups.begin(), startups.end()));
+    std::printf("frame CPU time: median %.3f ms, worst %.3f ms (frame %d)\n", Median(frames), worst, worstFrame);
+    std::printf("peak resident memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
