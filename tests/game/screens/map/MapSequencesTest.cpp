@@ -32,7 +32,13 @@ TEST_F(MapTest, AFinishedStageShowsItsBuildingWaitsForTheAdviceToBeClickedAndMov
     EXPECT_FALSE(Player().StageFinished);
     EXPECT_FALSE(Player().LevelJustWon);
     EXPECT_STREQ(map->GetDecorations().back()->GetName(), "gazon");
-    Run(4000);
+    // A click that goes down and up while the advice still shows itself
+    // (from 3500 to 3750) does not close it.
+    Run(3550);
+    QX::GetKeyset()->KeyState(QX::KEY_LBUTTON) = 1;
+    Run(50);
+    QX::GetKeyset()->KeyState(QX::KEY_LBUTTON) = 0;
+    Run(400);
     // The advice of stage 3 has been waiting for a click since 3500.
     EXPECT_EQ(TakeTimeline(), (Timeline{"0 buttons off", "0 heroine pers_left", "0 new building hidden",
                                         "0 open stage 0", "0 rank rank_3", "1950 sound map_upgrade",
