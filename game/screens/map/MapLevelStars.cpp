@@ -6,6 +6,7 @@
 
 #include "framework/app/Mouse.h"
 #include "framework/core/Drawable.h"
+#include "framework/core/EngineRef.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Resource.h"
 #include "game/data/PlayerProfiles.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/app/BaseControl.h"
+#include "framework/app/GameManager.h"
 #include "framework/app/Keyset.h"
 #include "framework/app/Mouse.h"
 #include "framework/core/EngineRef.h"
@@ -142,6 +143,9 @@ void CMapScreen::ShowStageHint(int s) {
 
 void CMapScreen::OnKey(int keyId) {
     if (keyId != QX::KEY_LBUTTON) return;
+    // The listeners hear every click: one on a popup over the map (a "no"
+    // to quitting) must not choose what the map was showing under it.
+    if (QX::HGENS::GetGameManager()->GetTopScreen().Get() != this) return;
     if (m_levelStars.GetHoveredLevel() != -1) {
         m_levelChosen = true;
     } else if (m_hoveredStage == kTrophyArea) {

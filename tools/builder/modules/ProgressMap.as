@@ -110,18 +110,19 @@ void ProgressMap_Star(CResourceReader@ r, const string &in name, int sprite, int
         ProgressMap_Text(r, "number", label, -10, 3, 1000);
 }
 
-// A balloon with a text the map writes, in and out.
-void ProgressMap_Balloon(CResourceReader@ r, const string &in name, int zoomX, int zoomY, int style, int textY)
+// A balloon with a text, in and out, at `layer` over what it is made in.
+void ProgressMap_Balloon(CResourceReader@ r, const string &in name, int zoomX, int zoomY, int style, int textY,
+                         int layer)
 {
     r.CreateAnimationData(name);
     r.AddNamedPart("_show", 0, 250, 1);
     r.AddNamedPart("_hide", 250, 500, 1);
-    ProgressMap_Picture(r, "panel", SPR_INTERFACES_PANEL, 1, 500);
+    ProgressMap_Picture(r, "panel", SPR_INTERFACES_PANEL, layer, 500);
     r.AddZoom(zoomX, zoomY, 0, 500);
     r.AddOpaque(0, 1, 250);
     r.AddOpaque(255, 1, 250);
     r.AddOpaque(0, 0, 0);
-    ProgressMap_Text(r, "_text", style, textY, 2, 500);
+    ProgressMap_Text(r, "_text", style, textY, layer + 1, 500);
     r.AddOpaque(0, 1, 250);
     r.AddOpaque(255, 1, 250);
     r.AddOpaque(0, 0, 0);
@@ -348,14 +349,15 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Star(r, "map_icon_6", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_6);
     ProgressMap_Star(r, "map_icon_7", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_7);
 
-    ProgressMap_Balloon(r, "star_hint", 90, 30, STYLE_CONTROLS_LABEL, -10);
-    ProgressMap_Balloon(r, "hint", 110, 40, STYLE_CONTROLS_LABEL, -12);
-    ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, -40);
-    ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, -40);
-    ProgressMap_Balloon(r, "rec_3", 180, 110, STYLE_PROGRESSMAP_REC_3, -40);
-    ProgressMap_Balloon(r, "rec_4", 180, 110, STYLE_PROGRESSMAP_REC_4, -40);
-    ProgressMap_Balloon(r, "rec_5", 180, 110, STYLE_PROGRESSMAP_REC_5, -40);
-    ProgressMap_Balloon(r, "rec_6", 180, 110, STYLE_PROGRESSMAP_REC_6, -40);
+    ProgressMap_Balloon(r, "star_hint", 90, 30, STYLE_CONTROLS_LABEL, -10, 1);
+    ProgressMap_Balloon(r, "hint", 110, 40, STYLE_CONTROLS_LABEL, -12, 1);
+    // The advice balloons stand in the map's scene by themselves: above everything.
+    ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, -40, 5000);
+    ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, -40, 5000);
+    ProgressMap_Balloon(r, "rec_3", 180, 110, STYLE_PROGRESSMAP_REC_3, -40, 5000);
+    ProgressMap_Balloon(r, "rec_4", 180, 110, STYLE_PROGRESSMAP_REC_4, -40, 5000);
+    ProgressMap_Balloon(r, "rec_5", 180, 110, STYLE_PROGRESSMAP_REC_5, -40, 5000);
+    ProgressMap_Balloon(r, "rec_6", 180, 110, STYLE_PROGRESSMAP_REC_6, -40, 5000);
     r.CreateAnimationData("rank_1");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);

@@ -297,6 +297,17 @@ TEST_F(MapTest, OnlyTheExactSpecialNameGetsTheExtraEffect) {
     }
 }
 
+TEST_F(MapTest, WithoutItsLayoutTheMapStillRunsItsSequenceAndAnswers) {
+    PlaceAt(3, 2);
+    Player().FirstMapVisit = true;
+    ASSERT_TRUE(OpenMap("ProgressMap.no_such_map"));
+    EXPECT_FALSE(screen->GetAnimation());
+    EXPECT_EQ(map->GetMedals().size(), 2u);
+    MoveMouse(200, 100, 4000);
+    ClickMap(200, 100);
+    EXPECT_EQ(Player().SelectedLevel, LevelsBeforeStage(3) + 2);
+}
+
 TEST_F(MapTest, TheLatestMapIsHeldUntilTheServicesAreReleased) {
     ASSERT_TRUE(OpenMap());
     CMapScreen* first = map;

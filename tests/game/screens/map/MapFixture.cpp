@@ -61,8 +61,8 @@ void MapTest::OnFinished(QX::THolder<QX::IScreen> finished) {
     }
 }
 
-CMapScreen* MapTest::OpenMap() {
-    manager->CreateScreen("MapScreen", "ProgressMap.map", nullptr, nullptr);
+CMapScreen* MapTest::OpenMap(const std::string& layout) {
+    manager->CreateScreen("MapScreen", layout, nullptr, nullptr);
     screen = manager->GetTopScreen();
     if (!screen) return nullptr;
     // Where the flow's handler of the map listens.

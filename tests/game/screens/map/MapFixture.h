@@ -27,7 +27,7 @@ protected:
     static void PlaceAt(int stage, int levelInStage, int rank = 2);
 
     // Opens the map over nothing and runs until it has shown.
-    CMapScreen* OpenMap();
+    CMapScreen* OpenMap(const std::string& layout = "ProgressMap.map");
     // Runs frames of 50 ms and writes down what changed in each.
     void Run(int ms);
     // The frames' changes as "time kind value", since the last call.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/app/ConfirmMenuScreen.h"
 #include "framework/app/Keyset.h"
 #include "tests/game/screens/map/MapFixture.h"
 
@@ -32,7 +33,13 @@ TEST_F(MapTest, AFinishedStageShowsItsBuildingWaitsForTheAdviceToBeClickedAndMov
     EXPECT_FALSE(Player().StageFinished);
     EXPECT_FALSE(Player().LevelJustWon);
     EXPECT_STREQ(map->GetDecorations().back()->GetName(), "gazon");
-    Run(4000);
+    // A click that goes down and up while the advice still shows itself
+    // (from 3500 to 3750) does not close it.
+    Run(3550);
+    QX::GetKeyset()->KeyState(QX::KEY_LBUTTON) = 1;
+    Run(50);
+    QX::GetKeyset()->KeyState(QX::KEY_LBUTTON) = 0;
+    Run(400);
     // The advice of stage 3 has been waiting for a click since 3500.
     EXPECT_EQ(TakeTimeline(), (Timeline{"0 buttons off", "0 heroine pers_left", "0 new building hidden",
                                         "0 open stage 0", "0 rank rank_3", "1950 sound map_upgrade",
@@ -109,6 +116,28 @@ TEST_F(MapTest, AClickLostDuringASequenceLeavesTheLevelToPlay) {
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->FindControl("continue")->IsEnabled());
     EXPECT_EQ(Player().SelectedLevel, 47);
+}
+
+TEST_F(MapTest, AClickOnAPopupOverTheMapChoosesNothingOnTheMap) {
+    PlaceAt(2, 3);
+    ASSERT_TRUE(OpenMap());
+    manager->RegisterScreen(QX::HGENS::CConfirmMenuScreen::kTypeName, &QX::HGENS::CConfirmMenuScreen::Create);
+    Run(500);
+    // Resting in the seventh area, where a click asks for the trophy room.
+    MoveMouse(400, 290, 400);
+    ASSERT_EQ(map->GetHoveredStage(), 6);
+    manager->OpenScreen(QX::HGENS::CConfirmMenuScreen::kTypeName, "main_menu.confirm_screen", screen->GetScene(),
+                        nullptr);
+    ASSERT_NE(manager->GetTopScreen().Get(), screen.Get());
+    QX::CKeyset::FireKeyEvent(QX::GetKeyset()->GetKeyDownEvent(), QX::KEY_LBUTTON);
+    manager->DestroyScreen(QX::HGENS::CConfirmMenuScreen::kTypeName);
+    ASSERT_EQ(manager->GetTopScreen().Get(), screen.Get());
+    screen->Begin();
+    Run(1000);
+    EXPECT_EQ(lastResult, "");
+    // The map itself still answers.
+    ClickMap(400, 290);
+    EXPECT_EQ(lastResult, "trofy_screen");
 }
 
 }  // namespace
