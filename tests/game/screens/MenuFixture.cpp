@@ -140,17 +140,21 @@ std::string Description() {
 
 void SetNameToEnter(const std::wstring& name) { NameToEnter() = name; }
 
+void MenuTest::LoadContent() {
+    AddFile("Texture\\0.png", QX::Content::WritePng(QX::Content::CPicture(64, 64, 0xFFFFFFFF)));
+    AddFile(QX::Content::FontFileName(0), QX::Content::WriteFontFile(QX::Testing::TestFont()));
+    AddFile(QX::Content::FontPageName(0, 0) + ".png",
+            QX::Content::WritePng(QX::Content::CPicture(32, 32, 0xFFFFFFFF)));
+    LoadScript(Description());
+}
+
 void MenuTest::SetUp() {
     CMediaTest::SetUp();
     // The change-player screen writes the settings file: into this test's folder.
     setenv("XDG_DATA_HOME", ByteCodeFolder().string().c_str(), 1);
     static const QX::HGENS::tagApplicationSettings kSettings{"Quendolin", true, nullptr, 1, 5};
     QX::HGENS::GetProgramState().settings = &kSettings;
-    AddFile("Texture\\0.png", QX::Content::WritePng(QX::Content::CPicture(64, 64, 0xFFFFFFFF)));
-    AddFile(QX::Content::FontFileName(0), QX::Content::WriteFontFile(QX::Testing::TestFont()));
-    AddFile(QX::Content::FontPageName(0, 0) + ".png",
-            QX::Content::WritePng(QX::Content::CPicture(32, 32, 0xFFFFFFFF)));
-    LoadScript(Description());
+    LoadContent();
     const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
     properties->m_width = 800;
     properties->m_height = 600;

@@ -19,6 +19,9 @@ class MenuTest : public QX::Testing::CMediaTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The textures, font and description the screens are made from: by
+    // default the code-built layouts above.
+    virtual void LoadContent();
 
     // Creates, puts on top and begins, as the flow does.
     QX::THolder<QX::IScreen> Open(const std::string& type, const std::string& layout);

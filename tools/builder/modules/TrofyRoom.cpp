@@ -39,34 +39,17 @@ void PaintPieces(CCanvas& c) {
     c.Star(192, 112, 36, 16, 5, Argb(255, 255, 250, 220));
 }
 
-GamePresetSpec Sparks(std::array<float, 4> colour, float speed) {
-    GamePresetSpec s;
-    s.blend = 1;
-    s.velocityY = 0.0f;
-    s.spreadX = speed;
-    s.spreadY = speed;
-    s.spreadShape = 1;
-    s.lifeMin = 0.4f;
-    s.lifeMax = 0.9f;
-    s.sizeA = 3.0f;
-    s.sizeB = 6.0f;
-    s.endSize = 1.0f;
-    s.startColour = colour;
-    s.endColour = {colour[0], colour[1], colour[2], 0.0f};
-    return s;
-}
-
 // The room sets the area and the rate of each burst.
-Bytes ShowTrofy() { return WriteGamePreset(Sparks({255, 245, 170, 255}, 50)); }
+Bytes ShowTrofy() { return WriteGamePreset(SparkPreset({255, 245, 170, 255}, 10, 50, 0)); }
 Bytes Fountain() {
-    GamePresetSpec s = Sparks({150, 210, 255, 230}, 20);
+    GamePresetSpec s = SparkPreset({150, 210, 255, 230}, 80, 20, 0);
     s.blend = 2;
+    s.spawnShape = 0;
     s.velocityY = -200.0f;
     s.velocityMatrix = {1, 0, 0, 0, 1, 35};
     s.lifeMin = s.lifeMax = 1.3f;
     s.halfWidth = 6.0f;
     s.halfHeight = 2.0f;
-    s.rate = 80.0f;
     return WriteGamePreset(s);
 }
 
