@@ -1,7 +1,8 @@
 // The trophy room: the dining room picture, one tile that every furnishing
 // and shop icon is tinted from, the badges, the selection light, the
 // trophy picture of the four announcements, the sparkles and fountain
-// particles, and the room's sounds.
+// particles, and the room's sounds (its sparkle sound comes with the level
+// screens).
 #include <cmath>
 #include <vector>
 
@@ -64,7 +65,6 @@ std::vector<float> Tone(float seconds, std::initializer_list<float> frequencies,
     return out;
 }
 
-Bytes BonusItem() { return WriteOggVorbis(Tone(0.5f, {880.0f, 1320.0f}, 6.0f, 0.2f), kRate); }
 Bytes NewItem() { return WriteOggVorbis(Tone(0.4f, {523.3f, 659.3f, 784.0f}, 7.0f, 0.15f), kRate); }
 Bytes Piano() { return WriteOggVorbis(Tone(1.2f, {261.6f, 329.6f, 392.0f}, 3.0f, 0.15f), kRate); }
 // One second with a tick at its start: looped, it ticks once a second.
@@ -126,7 +126,6 @@ const CContentModule kTrofyRoomModule{
     {
         {"Particle\\show_trofy.fgp", &ShowTrofy},
         {"Particle\\fontan3.fgp", &Fountain},
-        {"Sound\\trophy_bonusitem.ogg", &BonusItem},
         {"Sound\\trophy_newitem.ogg", &NewItem},
         {"Sound\\trophy_piano.ogg", &Piano},
         {"Sound\\trophy_clock.ogg", &Clock},
