@@ -26,7 +26,13 @@ std::string LoseTextKey(int stage, int variant) {
 
 void CLoseScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new CLoseScreen(); }
 
-CLoseScreen::~CLoseScreen() = default;
+CLoseScreen::~CLoseScreen() { m_character.Reset(); }
+
+void CLoseScreen::OnDestroyed() {
+    CMenuScreenAbstract::OnDestroyed();
+    if (m_character) m_character->Clear();
+    m_character.Reset();
+}
 
 void CLoseScreen::OnLoaded() {
     FireScreenEvent(m_loaded);
@@ -37,12 +43,12 @@ void CLoseScreen::OnLoaded() {
 
 void CLoseScreen::ShowLoseCharacter() {
     const CPlayerRecord& record = GetPlayerProfiles()->GetCurrentPlayer();
-    const QX::AnimationHolder character =
+    m_character =
         m_scene->CreateAnimation("main_menu.man_" + std::to_string(LoseCharacterNumber(record.SelectedLevel)));
-    if (character) {
-        HostIn(character, FindHostElement(m_root, "_man_place"));
+    if (m_character) {
+        HostIn(m_character, FindHostElement(m_root, "_man_place"));
         // Made in the scene, it draws nothing until it plays.
-        character->PlayPart("_idle", 0, false);
+        m_character->PlayPart("_idle", 0, false);
     }
     const int variant = 1 + std::rand() % 2;
     const wchar_t* text = QX::HGENS::GetResource()->GetText(LoseTextKey(record.CurrentStage, variant));

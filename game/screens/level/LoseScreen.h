@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/app/MenuScreenAbstract.h"
+#include "framework/core/AnimationObject.h"
 
 class CLoseScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
@@ -13,10 +14,17 @@ public:
     ~CLoseScreen() override;
 
     void OnLoaded() override;
+    // The character leaves the scene with the screen: a lose screen in a
+    // scene of its own would otherwise keep it.
+    void OnDestroyed() override;
     void ShowLoseCharacter();
+
+    const QX::AnimationHolder& GetCharacter() const { return m_character; }
 
 private:
     CLoseScreen() = default;
+
+    QX::AnimationHolder m_character;
 };
 
 // The character shown for a level: the stage's, and in the last stage one

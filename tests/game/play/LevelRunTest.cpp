@@ -109,6 +109,8 @@ TEST(LevelRun, AQuickWinLeadsThroughTheStatisticsAndTheNewRecipesBackToTheFlow) 
     // No screen finished before the count-up was hurried: one statistics screen.
     EXPECT_EQ(result.LogLinesWith("Create screen \"StatisticScreen\"").size(), 1u);
     EXPECT_FALSE(result.HasLogLine("Create screen \"LoseScreen\""));
+    for (const char* sound : {"firecracks", "trophy_bonusitem"})
+        EXPECT_FALSE(result.HasLogLine(std::string(sound) + ".ogg NOT FOUND")) << sound;
     for (const char* frame : {"level", "statistics", "statistics_counted", "recipes", "after"}) {
         ASSERT_NE(result.Capture(frame), nullptr) << frame;
         EXPECT_FALSE(result.Capture(frame)->IsBlank()) << frame;

@@ -1,11 +1,47 @@
 // The screens over a level: the seven characters of the stages, the icons
 // of the statistics counters, the fireworks, the recipe book of the
 // new-recipe page and the shade of the pause picture, with the sentences
-// of the lost level, of the statistics and of the new recipes.
+// of the lost level, of the statistics and of the new recipes, and the
+// sounds of the fireworks and of the new recipes.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "tools/builder/ContentModule.h"
+#include "tools/writers/OggFile.h"
 
 namespace QX::Content {
 namespace {
+
+constexpr int kRate = 22050;
+constexpr float kTwoPi = 6.2831853f;
+
+// Three quick crackles of noise, each fading fast.
+Bytes MakeFirecracks() {
+    std::vector<float> out(static_cast<std::size_t>(0.6f * kRate));
+    std::uint32_t seed = 12345;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float noise = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
+        const float t = std::fmod(static_cast<float>(i) / kRate, 0.2f);
+        out[i] = 0.4f * std::exp(-30.0f * t) * noise;
+    }
+    return WriteOggVorbis(out, kRate);
+}
+
+// A rising chime of three notes.
+Bytes MakeBonusChime() {
+    const float notes[] = {659.3f, 784.0f, 1046.5f};
+    constexpr float kNote = 0.15f;
+    std::vector<float> out;
+    for (const float frequency : notes) {
+        for (int i = 0; i < static_cast<int>(kNote * kRate); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            out.push_back(0.3f * std::min(1.0f, t / 0.005f) * std::exp(-8.0f * t) * std::sin(kTwoPi * frequency * t));
+        }
+    }
+    return WriteOggVorbis(out, kRate);
+}
 
 // One character a stage: a body, a head and a hat, each stage its colour.
 void PaintCharacter(CCanvas& c, float x, float y, std::uint32_t coat, std::uint32_t hat) {
@@ -72,6 +108,10 @@ const CContentModule kLevelScreensModule{
         {"cmplete_text", "reussi"},
         {"recipe", "Une nouvelle recette\\ndans le livre!"},
         {"recipes", "{0} nouvelles recettes\\ndans le livre!"},
+    },
+    {
+        {"Sound\\firecracks.ogg", &MakeFirecracks},
+        {"Sound\\trophy_bonusitem.ogg", &MakeBonusChime},
     },
 };
 

@@ -3,6 +3,7 @@
 // results of a won level written to the properties and the record by level
 // type and replay, the lose screen for a lost level, the debug keys heard
 // under the screens over the level, and the music of each level.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -62,6 +63,37 @@ TEST_F(LevelScreenTest, ANormalLevelOfThePackIsHostedOnItsField) {
     // The level runs while it is the top screen, and not yet ended.
     EXPECT_FALSE(screen->GetField()->Finished);
     EXPECT_TRUE(finished.empty()) << finished.front();
+}
+
+TEST_F(LevelScreenTest, TheNewIngredientsShowOnceOnlyForANormalLevelAtTheProgressPosition) {
+    struct Case {
+        const char* what;
+        int stage, levelInStage, selected;
+        bool completed;
+        int shown;
+    };
+    const Case cases[] = {
+        {"the progress level", 1, 1, 1, false, 1},
+        {"a replay", 2, 1, 1, false, 0},
+        {"the game completed", 1, 1, 1, true, 0},
+        {"a level without new ingredients", 2, 6, 11, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Ann().CurrentStage = c.stage;
+        Ann().LevelInStage = c.levelInStage;
+        Ann().SelectedLevel = c.selected;
+        Ann().GameCompleted = c.completed;
+        CTestGameScreen* screen = OpenLevel(0);
+        ASSERT_NE(screen, nullptr);
+        if (c.shown) manager->DestroyScreen("NewIngridientScreen");
+        // Closed for the pause menu and begun again, it shows again without them.
+        screen->Close("menu", QX::HGENS::SF_ACTIVE | QX::HGENS::SF_REPLAY_SHOW | QX::HGENS::SF_PLAY_HIDE);
+        RunFrames(10);
+        EXPECT_EQ(std::count(created.begin(), created.end(), "NewIngridientScreen"), c.shown);
+        TearDown();
+    }
 }
 
 TEST_F(LevelScreenTest, ALevelThatCannotBePlayedIsLeftForTheMapWithTheRecordKept) {
@@ -335,6 +367,36 @@ TEST_F(LevelScreenTest, MenuAndEscapeCloseThePausedLevelAndItResumesWhenBegunAga
         EXPECT_TRUE(QX::HGENS::GetGlobalUpdateList()->enabled);
         TearDown();
     }
+}
+
+TEST_F(LevelScreenTest, ALostFocusDrawsOneFrameOfTheLevelUnderThePausePicture) {
+    ASSERT_TRUE(engine.Hge()->System_Initiate());
+    Ann().SelectedLevel = 2;
+    Ann().LevelInStage = 2;
+    CTestGameScreen* screen = OpenLevel(0);
+    ASSERT_NE(screen, nullptr);
+    manager->DestroyScreen("NewIngridientScreen");
+    RunFrames(2);
+    engine->ClearCalls();
+    screen->Render();
+    const std::size_t plain = engine->CallsOf(Headless::ECall::Quad).size();
+
+    engine->ClearCalls();
+    manager->Pause();
+    EXPECT_EQ(engine->CallsOf(Headless::ECall::BeginScene).size(), 1u);
+    EXPECT_EQ(engine->CallsOf(Headless::ECall::EndScene).size(), 1u);
+    // The pause picture lies over the level while that frame is drawn, and
+    // is gone again afterwards.
+    EXPECT_GT(engine->CallsOf(Headless::ECall::Quad).size(), plain);
+    engine->ClearCalls();
+    screen->Render();
+    EXPECT_EQ(engine->CallsOf(Headless::ECall::Quad).size(), plain);
+
+    // Once the level is gone, a lost focus draws nothing of it.
+    manager->DestroyAllScreens();
+    engine->ClearCalls();
+    manager->Pause();
+    EXPECT_TRUE(engine->CallsOf(Headless::ECall::BeginScene).empty());
 }
 
 TEST(LevelMusic, EachStageHasItsTrackAndTheLastStageWalksThemAll) {
