@@ -4,6 +4,28 @@
 
 namespace QX::Content {
 
+GamePresetSpec SparkPreset(std::array<float, 4> colour, float rate, float speed, float radius) {
+    GamePresetSpec s;
+    s.blend = 1;
+    s.velocityY = 0.0f;
+    s.spreadX = speed;
+    s.spreadY = speed;
+    s.spreadShape = 1;
+    s.spawnShape = 1;
+    s.halfWidth = radius;
+    s.halfHeight = radius;
+    s.lifeMin = 0.4f;
+    s.lifeMax = 0.9f;
+    s.sizeA = 3.0f;
+    s.sizeB = 6.0f;
+    s.endSize = 1.0f;
+    s.colourVariance = 30.0f;
+    s.startColour = colour;
+    s.endColour = {colour[0], colour[1], colour[2], 0.0f};
+    s.rate = rate;
+    return s;
+}
+
 Bytes WriteGamePreset(const GamePresetSpec& s) {
     Bytes out;
     for (float m : s.velocityMatrix) PutFloatLE(out, m);

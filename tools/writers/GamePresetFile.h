@@ -37,4 +37,7 @@ struct GamePresetSpec {
 
 Bytes WriteGamePreset(const GamePresetSpec& preset);
 
+// Short-lived additive sparks thrown out of a disc of the radius.
+GamePresetSpec SparkPreset(std::array<float, 4> colour, float rate, float speed, float radius);
+
 }  // namespace QX::Content

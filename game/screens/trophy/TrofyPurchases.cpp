@@ -79,9 +79,8 @@ void CTrofyScreen::ShowWonItem() {
 }
 
 void CTrofyScreen::ShowArtefactScreen(int index) {
-    QX::HGENS::GetGameManager()->OpenScreen("NewArtefactScreen",
-                                            "trofyroom.trofi_" + std::to_string(index - kFirstWonTrophy), m_scene,
-                                            nullptr);
+    QX::HGENS::GetGameManager()->OpenScreen(
+        "NewArtefactScreen", "trofyroom.trofi_" + std::to_string(index - kFirstWonTrophy), m_scene, nullptr);
 }
 
 void CTrofyScreen::UpdatePendingIdle() {

@@ -44,7 +44,8 @@ void CTrofyScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new CTrof
 
 CTrofyScreen::~CTrofyScreen() {
     // A room dropped without being destroyed must not stay a key listener.
-    if (m_subscribed) QX::UnsubscribeDelegate(QX::GetKeyset()->GetKeyDownEvent(), QX::MakeDelegate(this, &CTrofyScreen::OnKey));
+    if (m_subscribed)
+        QX::UnsubscribeDelegate(QX::GetKeyset()->GetKeyDownEvent(), QX::MakeDelegate(this, &CTrofyScreen::OnKey));
 }
 
 void CTrofyScreen::OnLoaded() {
@@ -172,7 +173,8 @@ int CTrofyScreen::HitTestItem(int x, int y) {
         const QX::AnimationHolder& icon = m_catalogue[static_cast<std::size_t>(i)].GetIcon();
         if (!icon) continue;
         const QX::TPoint<float>& at = icon->GetTransform().position;
-        if (std::fabs(static_cast<float>(x) - at.x) < kHitDistance && std::fabs(static_cast<float>(y) - at.y) < kHitDistance)
+        if (std::fabs(static_cast<float>(x) - at.x) < kHitDistance &&
+            std::fabs(static_cast<float>(y) - at.y) < kHitDistance)
             return i;
     }
     return -1;

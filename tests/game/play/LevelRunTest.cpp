@@ -1,7 +1,8 @@
 // The real program on the demo pack, from the title into the first level:
 // a quick win through the statistics, whose count-up "ok" hurries before a
 // second "ok" leaves, and the new recipes, back to the flow; and a level
-// lost into the lose screen and played again with "replay". The quick win
+// lost into the lose screen and played again with "replay"; and a won level
+// whose money buys a floor in the trophy room. The quick win
 // and the quick end are the level's debug keys (digit 1 wins, digit 9 ends
 // the working day), which answer while the typed-code flag is on: the test
 // turns it on itself, since typing the code on the title would also fill
@@ -26,6 +27,10 @@ constexpr float kTitlePlay[] = {100, 420};
 constexpr float kMapContinue[] = {400, 470};
 constexpr float kRecipesOk[] = {400, 380};
 constexpr float kLoseReplay[] = {480, 400};
+constexpr float kMapTrophy[] = {410, 570};
+constexpr float kRoomExit[] = {700, 35};
+constexpr float kRoomBuy[] = {690, 480};
+constexpr float kFloorIcon[] = {240, 545};
 
 // Ann, at the first level, has seen the title's comic and the map and has
 // no dialog, help or tutorial due.
@@ -62,6 +67,8 @@ CInputScript& IntoTheFirstLevel(CInputScript& script) {
     Opens(script, "NewIngridientScreen").Press(HGEK_ESCAPE);
     return script.Wait(1500);
 }
+
+CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]).Wait(100); }
 
 CInputScript& CloseAndConfirm(CInputScript& script) {
     return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
@@ -141,6 +148,48 @@ TEST(LevelRun, ALostLevelOpensTheLoseScreenAndReplayStartsItAgain) {
     EXPECT_EQ(ann.LevelInStage, 1);
     EXPECT_EQ(ann.TrophyMoney, 0);
     EXPECT_EQ(ann.LevelRank[0], 0);
+}
+
+// The money of a won level is news for the trophy room, which the flow
+// shows first; left for the map, the room opens again from the map's trophy
+// button, and a floor bought there appears in the room and is saved.
+TEST(LevelRun, AfterAWonLevelAFloorIsBoughtInTheTrophyRoomAndSaved) {
+    CProgramRun program;
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnn()));
+    program.SetFrameObserver([](int) { GetCheatClass()->CheatEnabled = true; });
+    CInputScript script;
+    script.TimeLimit(90000);
+    IntoTheFirstLevel(script).Press(HGEK_0 + 1);
+    Opens(script, "StatisticScreen", 400).Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
+    Opens(script, "NewReceptScreen");
+    ClickAt(script, kRecipesOk);
+    Opens(script, "TrofyScreen", 1200).Capture("room_after_level");
+    ClickAt(script, kRoomExit);
+    Opens(script, "MapScreen", 3000).Capture("map");
+    ClickAt(script, kMapTrophy);
+    Opens(script, "TrofyScreen", 1200).Capture("room");
+    ClickAt(script, kFloorIcon).Wait(400).Capture("preview");
+    ClickAt(script, kRoomBuy).Wait(1500).Capture("bought");
+    ClickAt(script, kRoomExit);
+    Opens(script, "MapScreen", 1500);
+    CloseAndConfirm(script);
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_TRUE(program.WriteFrames(result));
+    EXPECT_EQ(result.LogLinesWith("Create screen \"TrofyScreen\"").size(), 2u);
+    for (const char* frame : {"room_after_level", "map", "room", "preview", "bought"}) {
+        ASSERT_NE(result.Capture(frame), nullptr) << frame;
+        EXPECT_FALSE(result.Capture(frame)->IsBlank()) << frame;
+    }
+    // The new floor shows in the room, and the counter has gone down.
+    EXPECT_GT(result.Capture("bought")->DifferingPixels(*result.Capture("room")), 0u);
+    const CPlayerRecord ann = SavedAnn(result);
+    EXPECT_EQ(ann.TrophyState[1], kTrophyOwned);
+    EXPECT_EQ(ann.TrophyState[2], kTrophyNotOwned);
+    EXPECT_EQ(ann.TrophyMoney, 100);
+    EXPECT_EQ(ann.LevelInStage, 2);
 }
 
 }  // namespace

@@ -140,6 +140,14 @@ std::string Description() {
 
 void SetNameToEnter(const std::wstring& name) { NameToEnter() = name; }
 
+void MenuTest::LoadContent() {
+    AddFile("Texture\\0.png", QX::Content::WritePng(QX::Content::CPicture(64, 64, 0xFFFFFFFF)));
+    AddFile(QX::Content::FontFileName(0), QX::Content::WriteFontFile(QX::Testing::TestFont()));
+    AddFile(QX::Content::FontPageName(0, 0) + ".png",
+            QX::Content::WritePng(QX::Content::CPicture(32, 32, 0xFFFFFFFF)));
+    LoadScript(Description());
+}
+
 void MenuTest::SetUp() {
     CMediaTest::SetUp();
     // The change-player screen writes the settings file: into this test's folder.

@@ -10,29 +10,6 @@
 namespace QX::Content {
 namespace {
 
-// Short-lived additive sparks thrown out of a disc.
-GamePresetSpec Sparks(std::array<float, 4> colour, float rate, float speed, float radius) {
-    GamePresetSpec s;
-    s.blend = 1;
-    s.velocityY = 0.0f;
-    s.spreadX = speed;
-    s.spreadY = speed;
-    s.spreadShape = 1;
-    s.spawnShape = 1;
-    s.halfWidth = radius;
-    s.halfHeight = radius;
-    s.lifeMin = 0.4f;
-    s.lifeMax = 0.9f;
-    s.sizeA = 3.0f;
-    s.sizeB = 6.0f;
-    s.endSize = 1.0f;
-    s.colourVariance = 30.0f;
-    s.startColour = colour;
-    s.endColour = {colour[0], colour[1], colour[2], 0.0f};
-    s.rate = rate;
-    return s;
-}
-
 // Rising puffs that spread and fade: steam, fog and fire.
 GamePresetSpec Puffs(std::array<float, 4> colour, float rate, float width, float rise) {
     GamePresetSpec s;
@@ -52,23 +29,23 @@ GamePresetSpec Puffs(std::array<float, 4> colour, float rate, float width, float
     return s;
 }
 
-Bytes GetObject() { return WriteGamePreset(Sparks({255, 240, 160, 255}, 120, 90, 10)); }
+Bytes GetObject() { return WriteGamePreset(SparkPreset({255, 240, 160, 255}, 120, 90, 10)); }
 Bytes Hint() {
-    GamePresetSpec s = Sparks({255, 255, 200, 255}, 40, 40, 30);
+    GamePresetSpec s = SparkPreset({255, 255, 200, 255}, 40, 40, 30);
     s.twinkle = 12.0f;
     return WriteGamePreset(s);
 }
-Bytes HintIcon() { return WriteGamePreset(Sparks({160, 220, 255, 255}, 60, 60, 8)); }
+Bytes HintIcon() { return WriteGamePreset(SparkPreset({160, 220, 255, 255}, 60, 60, 8)); }
 Bytes Many() {
     // Coins thrown up that fall back under the step transform's pull.
-    GamePresetSpec s = Sparks({255, 210, 60, 255}, 200, 80, 6);
+    GamePresetSpec s = SparkPreset({255, 210, 60, 255}, 200, 80, 6);
     s.velocityY = -160.0f;
     s.velocityMatrix = {1, 0, 0, 0, 1, 40};
     s.sizeA = s.sizeB = 6.0f;
     return WriteGamePreset(s);
 }
 Bytes Stars() {
-    GamePresetSpec s = Sparks({255, 255, 255, 255}, 8, 2, 0);
+    GamePresetSpec s = SparkPreset({255, 255, 255, 255}, 8, 2, 0);
     s.halfWidth = 300.0f;
     s.halfHeight = 120.0f;
     s.spawnShape = 0;
@@ -80,7 +57,7 @@ Bytes Stars() {
 }
 Bytes Fountain() {
     // Up, then bent back down by a waypoint below the nozzle.
-    GamePresetSpec s = Sparks({150, 200, 255, 220}, 90, 20, 2);
+    GamePresetSpec s = SparkPreset({150, 200, 255, 220}, 90, 20, 2);
     s.velocityY = -220.0f;
     s.lifeMin = s.lifeMax = 1.2f;
     s.waypoints = {{0, 0, 0.1f, 0, 0}, {0, 60, 0.9f, 0, 0}};
@@ -90,7 +67,7 @@ Bytes FogPlate() { return WriteGamePreset(Puffs({230, 230, 230, 140}, 30, 20, 30
 Bytes Steam() { return WriteGamePreset(Puffs({240, 240, 240, 110}, 25, 12, 50)); }
 Bytes Oil() {
     // Spatters that hop over the griddle and bounce off its surface.
-    GamePresetSpec s = Sparks({255, 230, 120, 255}, 30, 40, 25);
+    GamePresetSpec s = SparkPreset({255, 230, 120, 255}, 30, 40, 25);
     s.velocityY = -80.0f;
     s.velocityMatrix = {1, 0, 0, 0, 1, 30};
     s.collisionLines = {{-60, 10, 60, 10, 0, -1}};
@@ -106,7 +83,7 @@ Bytes FireSmall() {
 // A burst over the whole screen, more of it for a higher rank.
 template <int Rank>
 Bytes Congratulation() {
-    GamePresetSpec s = Sparks({255, 200 - 30.0f * Rank, 80.0f + 40.0f * Rank, 255}, 60.0f * Rank, 160, 120);
+    GamePresetSpec s = SparkPreset({255, 200 - 30.0f * Rank, 80.0f + 40.0f * Rank, 255}, 60.0f * Rank, 160, 120);
     s.velocityY = -60.0f;
     s.velocityMatrix = {1, 0, 0, 0, 1, 25};
     s.lifeMin = 1.0f;

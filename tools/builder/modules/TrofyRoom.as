@@ -5,8 +5,7 @@
 // furnishings ("_show", "_idle", "_hide"), the 19 shop icons ("_light",
 // "_dark"; the first drawable hosts the badges "avalible" and "sold"), the
 // selection light "lighting" and the announcements "trofi_1" to "trofi_4"
-// with their button "ok"; and "trofy_dialog", the room with its fifteen
-// parts alone, behind a story dialog.
+// with their button "ok".
 
 void TrofyRoom_AddTextures(CResourceReader@ r)
 {
@@ -196,30 +195,6 @@ void TrofyRoom_Fill(CResourceReader@ r)
     TrofyRoom_Text(r, "_many", 0, -285);
     TrofyRoom_Text(r, "_tooltips", 0, 170);
     TrofyRoom_Text(r, "_hint", 0, -250);
-
-    // The same room behind a story dialog, without the shop.
-    r.CreateAnimationData("trofy_dialog");
-    r.AddNamedPart("_idle", 0, 1000, 0);
-    r.CreateSpriteObjectData("room");
-    r.AddSpriteIDResource(SPR_TROFYROOM_ROOM, 1000);
-    r.AddHotspot(5000, 5000, 0, 1000);
-    r.AddZoom(157, 118, 0, 1000);
-    r.AddLayer(0, 1000);
-    TrofyRoom_Place(r, "_wall", 0, -150);
-    TrofyRoom_Place(r, "_new_panel_bar", 0, -10);
-    TrofyRoom_Place(r, "_floor", 0, 150);
-    TrofyRoom_Place(r, "_glas", -250, -160);
-    TrofyRoom_Place(r, "_table", -150, 90);
-    TrofyRoom_Place(r, "_chair", -60, 80);
-    TrofyRoom_Place(r, "_cover", -150, 72);
-    TrofyRoom_Place(r, "_bottles", 240, -150);
-    TrofyRoom_Place(r, "_bar", 240, -30);
-    TrofyRoom_Place(r, "_automat", 340, -40);
-    TrofyRoom_Place(r, "_fontain", 60, 40);
-    TrofyRoom_Place(r, "_clock", 0, -230);
-    TrofyRoom_Place(r, "_tachka", -330, 140);
-    TrofyRoom_Place(r, "_piano", 170, 110);
-    TrofyRoom_Place(r, "_afrodita", -340, -20);
 
     // The room as it starts.
     TrofyRoom_Piece(r, "glas_bad", 160, 110, 3, 110, 120, 130);

@@ -1,7 +1,8 @@
 // The trophy room: the dining room picture, one tile that every furnishing
 // and shop icon is tinted from, the badges, the selection light, the
 // trophy picture of the four announcements, the sparkles and fountain
-// particles, and the room's sounds.
+// particles, and the room's sounds (its sparkle sound comes with the level
+// screens).
 #include <cmath>
 #include <vector>
 
@@ -39,34 +40,17 @@ void PaintPieces(CCanvas& c) {
     c.Star(192, 112, 36, 16, 5, Argb(255, 255, 250, 220));
 }
 
-GamePresetSpec Sparks(std::array<float, 4> colour, float speed) {
-    GamePresetSpec s;
-    s.blend = 1;
-    s.velocityY = 0.0f;
-    s.spreadX = speed;
-    s.spreadY = speed;
-    s.spreadShape = 1;
-    s.lifeMin = 0.4f;
-    s.lifeMax = 0.9f;
-    s.sizeA = 3.0f;
-    s.sizeB = 6.0f;
-    s.endSize = 1.0f;
-    s.startColour = colour;
-    s.endColour = {colour[0], colour[1], colour[2], 0.0f};
-    return s;
-}
-
 // The room sets the area and the rate of each burst.
-Bytes ShowTrofy() { return WriteGamePreset(Sparks({255, 245, 170, 255}, 50)); }
+Bytes ShowTrofy() { return WriteGamePreset(SparkPreset({255, 245, 170, 255}, 10, 50, 0)); }
 Bytes Fountain() {
-    GamePresetSpec s = Sparks({150, 210, 255, 230}, 20);
+    GamePresetSpec s = SparkPreset({150, 210, 255, 230}, 80, 20, 0);
     s.blend = 2;
+    s.spawnShape = 0;
     s.velocityY = -200.0f;
     s.velocityMatrix = {1, 0, 0, 0, 1, 35};
     s.lifeMin = s.lifeMax = 1.3f;
     s.halfWidth = 6.0f;
     s.halfHeight = 2.0f;
-    s.rate = 80.0f;
     return WriteGamePreset(s);
 }
 
@@ -81,7 +65,6 @@ std::vector<float> Tone(float seconds, std::initializer_list<float> frequencies,
     return out;
 }
 
-Bytes BonusItem() { return WriteOggVorbis(Tone(0.5f, {880.0f, 1320.0f}, 6.0f, 0.2f), kRate); }
 Bytes NewItem() { return WriteOggVorbis(Tone(0.4f, {523.3f, 659.3f, 784.0f}, 7.0f, 0.15f), kRate); }
 Bytes Piano() { return WriteOggVorbis(Tone(1.2f, {261.6f, 329.6f, 392.0f}, 3.0f, 0.15f), kRate); }
 // One second with a tick at its start: looped, it ticks once a second.
@@ -143,7 +126,6 @@ const CContentModule kTrofyRoomModule{
     {
         {"Particle\\show_trofy.fgp", &ShowTrofy},
         {"Particle\\fontan3.fgp", &Fountain},
-        {"Sound\\trophy_bonusitem.ogg", &BonusItem},
         {"Sound\\trophy_newitem.ogg", &NewItem},
         {"Sound\\trophy_piano.ogg", &Piano},
         {"Sound\\trophy_clock.ogg", &Clock},

@@ -77,10 +77,10 @@ TEST_F(HintScreenTest, ThePulseGlowsRedAndBackEvery628Ms) {
         std::uint32_t colour;
     };
     const Case kCases[] = {
-        {0.0f, 0xFF662626u},                // v = 0.5
-        {kPi * 50.0f, 0xFFCC4C4Cu},         // v = 1: 0.8, 0.3, 0.3
-        {kPi * 150.0f, 0xFF000000u},        // v = 0
-        {kPi * 250.0f, 0xFFCC4C4Cu},        // one period on
+        {0.0f, 0xFF662626u},          // v = 0.5
+        {kPi * 50.0f, 0xFFCC4C4Cu},   // v = 1: 0.8, 0.3, 0.3
+        {kPi * 150.0f, 0xFF000000u},  // v = 0
+        {kPi * 250.0f, 0xFFCC4C4Cu},  // one period on
     };
     for (const Case& c : kCases) EXPECT_EQ(CHintScreen::PulseColour(c.t), c.colour) << c.t;
 }

@@ -1,14 +1,10 @@
 #include "tests/game/screens/trophy/TrofyFixture.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
 
-#include "framework/app/Application.h"
-#include "framework/app/BaseControl.h"
 #include "framework/app/Keyset.h"
 #include "framework/app/Mouse.h"
-#include "framework/core/GameProperties.h"
+#include "framework/media/Scene.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/GameFieldBase.h"
@@ -19,21 +15,13 @@
 
 namespace trofytest {
 
-void TrofyTest::SetUp() {
-    CMediaTest::SetUp();
-    // The settings file goes into this test's folder.
-    setenv("XDG_DATA_HOME", ByteCodeFolder().string().c_str(), 1);
-    static const QX::HGENS::tagApplicationSettings kSettings{"Quendolin", true, nullptr, 1, 5};
-    QX::HGENS::GetProgramState().settings = &kSettings;
+void TrofyTest::LoadContent() {
     ASSERT_TRUE(hge->Resource_AttachPack(QUENDOLIN_TEST_PACK));
     LoadDescription();
-    const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
-    properties->m_width = 800;
-    properties->m_height = 600;
-    const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
-    mouse->m_x = mouse->m_y = 0;
-    manager = QX::HGENS::GetGameManager();
-    // As the flow does: "back" removes the finished screen.
+}
+
+void TrofyTest::SetUp() {
+    MenuTest::SetUp();
     manager->GetScreenFinishedEvent().push_back(QX::MakeDelegate(this, &TrofyTest::OnFinished));
     manager->RegisterScreen("TrofyScreen", &CTrofyScreen::Create);
     manager->RegisterScreen("NewArtefactScreen", &CNewArtefactScreen::Create);
@@ -52,58 +40,14 @@ void TrofyTest::TearDown() {
     TutorialState.SetField(nullptr);
     GetCheatClass()->CheatEnabled = false;
     GetPlayerProfiles()->RemovePlayer(L"Ann");
-    manager->Shutdown();
-    manager.Reset();
-    QX::HGENS::GetProgramState().settings = nullptr;
-    CMediaTest::TearDown();
+    MenuTest::TearDown();
 }
 
 void TrofyTest::OnFinished(QX::THolder<QX::IScreen> screen) {
-    m_finished.push_back(screen->GetName() + " " + screen->GetResult());
-    if (screen->GetResult() == "back") manager->DestroyScreen(screen);
-    // The hint's own handler in the flow.
-    if (screen->GetName() == "HintScreen" && screen->GetResult() == "escape") {
-        const QX::THolder<QX::HGENS::CScene> scene = screen->GetScene();
-        manager->DestroyScreen(screen);
-        ShowNextTutorial(scene);
-    }
-}
-
-std::vector<std::string> TrofyTest::Take() { return std::exchange(m_finished, {}); }
-
-QX::THolder<QX::IScreen> TrofyTest::Open(const std::string& type, const std::string& layout) {
-    manager->CreateScreen(type, layout, nullptr, nullptr);
-    QX::THolder<QX::IScreen> screen = manager->GetTopScreen();
-    if (screen) screen->Begin();
-    return screen;
-}
-
-bool TrofyTest::Frame(float ms) {
-    hge->Input_PrepareFrame();
-    return manager->Frame(&ms);
-}
-
-void TrofyTest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-}
-
-void TrofyTest::Press(int key) { QX::GetKeyset()->KeyState(key) = 1; }
-
-void TrofyTest::ClickAt(int x, int y) {
-    const QX::THolder<QX::CMouse> mouse = QX::GetMouse();
-    mouse->m_x = x;
-    mouse->m_y = y;
-    for (const bool left : {false, true, false}) {
-        engine->SetKeyState(HGEK_LBUTTON, left);
-        Frame();
-    }
-}
-
-void TrofyTest::Click(const QX::THolder<QX::IScreen>& screen, const std::string& control) {
-    const QX::THolder<QX::HGENS::CBaseControl> found = screen->FindControl(control);
-    ASSERT_TRUE(found) << control;
-    const QX::TRect<int>& rect = found->GetClickRect();
-    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    if (screen->GetName() != "HintScreen" || screen->GetResult() != "escape") return;
+    const QX::THolder<QX::HGENS::CScene> scene = screen->GetScene();
+    manager->DestroyScreen(screen);
+    ShowNextTutorial(scene);
 }
 
 CPlayerRecord& TrofyTest::Player() { return GetPlayerProfiles()->GetCurrentPlayer(); }
@@ -122,7 +66,7 @@ void TrofyTest::NewPlayer(int money) {
 QX::THolder<CTrofyScreen> TrofyTest::OpenRoom() {
     const QX::THolder<QX::IScreen> screen = Open("TrofyScreen", "trofyroom.trofy");
     QX::THolder<CTrofyScreen> room(dynamic_cast<CTrofyScreen*>(screen.Get()));
-    RunUntilActive();
+    RunUntilSettled();
     return room;
 }
 

@@ -10,32 +10,19 @@
 #include "framework/core/Holder.h"
 #include "game/data/PlayerRecord.h"
 #include "game/screens/trophy/TrofyScreen.h"
-#include "framework/app/GameManager.h"
-#include "tests/framework/media/MediaFixture.h"
+#include "tests/game/screens/MenuFixture.h"
 
 namespace trofytest {
 
-class TrofyTest : public QX::Testing::CMediaTest {
+class TrofyTest : public gamescreens::MenuTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The demo pack in place of the code-built layouts.
+    void LoadContent() override;
 
-    // Created, put on top and begun, as the flow shows a screen.
-    QX::THolder<QX::IScreen> Open(const std::string& type, const std::string& layout);
-    bool Frame(float ms = 50.0f);
-    void RunFrames(int count);
     // Shown, and the strip's opening glide over.
-    void RunUntilActive() { RunFrames(16); }
-    // Holds the key for the screens' own reading.
-    static void Press(int key);
-    // Over, press and release of the left button at (x, y), read by the controls.
-    void ClickAt(int x, int y);
-    void Click(const QX::THolder<QX::IScreen>& screen, const std::string& control);
-    // "name result" of each screen that finished, since the last call.
-    std::vector<std::string> Take();
-
-    QX::THolder<QX::HGENS::CGameManager> manager;
-
+    void RunUntilSettled() { RunFrames(16); }
     static CPlayerRecord& Player();
     // Only the starting room owned, the given money, no tutorial due.
     static void NewPlayer(int money);
@@ -51,11 +38,11 @@ protected:
     static QX::TPoint<float> IconAt(const CTrofyScreen& room, int item);
 
 private:
+    // The flow's handler of the hint screen.
     void OnFinished(QX::THolder<QX::IScreen> screen);
     void CollectSounds();
 
     std::vector<std::string> m_sounds;
-    std::vector<std::string> m_finished;
 };
 
 }  // namespace trofytest

@@ -47,6 +47,12 @@ TEST_F(TrofyPurchaseTest, BuyingTheFloorWith600Leaves500AndReplacesTheOldFloor) 
     EXPECT_EQ(Player().TrophyMoney, 500);
     EXPECT_EQ(Player().TrophyState[1], kTrophyOwned);
     EXPECT_TRUE(room->GetCatalogue()[1].IsSold());
+    // Sold once, it shows the one sold badge and no other.
+    room->GetCatalogue()[1].GetIcon()->Update(0.0f);
+    const QX::HostHolder badges(room->GetCatalogue()[1].GetIcon()->GetDrawable(0));
+    ASSERT_TRUE(badges && badges->GetSubstituted(0));
+    EXPECT_STREQ(badges->GetSubstituted(0)->GetName(), "sold");
+    EXPECT_FALSE(badges->GetSubstituted(1));
     // The previewed floor stays, created once; the old one has gone.
     EXPECT_EQ(room->GetRoomObjects().at("trofyroom.floor"), previewed);
     EXPECT_FALSE(room->GetRoomObjects().count("trofyroom.floor_bad"));

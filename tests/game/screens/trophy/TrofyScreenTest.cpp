@@ -105,7 +105,7 @@ TEST_F(TrofyScreenTest, TheStripOpensAtTheFirstItemForSale) {
     EXPECT_EQ(room->GetScrollPosition(), 16.0f);
     EXPECT_EQ(room->GetScrollTarget(), 14);
     EXPECT_FALSE(Enabled(room, "next"));
-    RunUntilActive();
+    RunUntilSettled();
     EXPECT_EQ(room->GetScrollPosition(), 14.0f);
     EXPECT_FALSE(room->IsScrolling());
 }
