@@ -178,14 +178,6 @@ void MenuTest::SetUp() {
     Take();
 }
 
-void MenuTest::LoadContent() {
-    AddFile("Texture\\0.png", QX::Content::WritePng(QX::Content::CPicture(64, 64, 0xFFFFFFFF)));
-    AddFile(QX::Content::FontFileName(0), QX::Content::WriteFontFile(QX::Testing::TestFont()));
-    AddFile(QX::Content::FontPageName(0, 0) + ".png",
-            QX::Content::WritePng(QX::Content::CPicture(32, 32, 0xFFFFFFFF)));
-    LoadScript(Description());
-}
-
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
     return journal;
