@@ -1,5 +1,7 @@
 // The whole program on the demo pack, on the headless engine with no software
-// painting, driven through its screens by a script: the time from the start
+// painting, driven through the play-through's first start (a new player,
+// the story's intro, a level served by clicks, the trophy room, the book,
+// the options, the high scores; tests/support/PlayThrough.h): the time from the start
 // to the end of the first frame when the byte code is already saved, the
 // CPU time of every frame after it (median and worst, with the screen that
 // was opening), and the peak resident memory of the process. A plain program,
@@ -16,12 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ProgramRun.h"
+#include "tests/support/PlayThrough.h"
 
 namespace {
 
-using QX::Testing::CInputScript;
+using QX::Testing::CPlayThrough;
 using QX::Testing::CProgramRun;
+using QX::Testing::EPlayRun;
 using QX::Testing::SRunResult;
 
 double ThreadCpuMs() {
@@ -30,38 +33,15 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-CInputScript& Opens(CInputScript& script, const char* screen, int timeoutMs = 5000) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", timeoutMs).Wait(600);
-}
-
-// The publisher's splash, the title, a new player, the main menu, the
-// options, the high scores, and quitting with its confirmation.
-CInputScript WalkThroughScreens() {
-    CInputScript script;
-    script.DrawPixels(false).TimeLimit(90000);
-    // The publisher's pictures cannot be skipped.
-    Opens(script, "SplashScreen", 15000).Click(400, 300).Wait(1500);
-    script.Click(250, 420).Wait(100);
-    Opens(script, "new_player_screen").Type("Bench").Wait(100).Press(HGEK_ENTER);
-    Opens(script, "MainMenuScreen").Click(400, 340).Wait(100);
-    Opens(script, "InGameMenuScreen").Click(400, 410).Wait(100);
-    Opens(script, "SplashScreen").Click(400, 300).Wait(1500);
-    script.Click(550, 420).Wait(100);
-    Opens(script, "HighScoreScreen").Click(400, 450).Wait(100);
-    Opens(script, "SplashScreen");
-    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
-    return script;
-}
-
 struct SFrameTimes {
     double startupMs = 0.0;  // wall time to the end of the first frame
     std::vector<double> frameCpuMs;
 };
 
-SFrameTimes TimedRun(CProgramRun& program, const CInputScript& script, SRunResult& result) {
+SFrameTimes TimedRun(CProgramRun& program, SRunResult& result) {
     // Each run starts as a first start with no player; only the byte code
     // the first run saved is kept.
-    std::remove((program.SaveFolder() + "Setting").c_str());
+    CPlayThrough play(program, EPlayRun::FirstStart, false);
     SFrameTimes times;
     const auto start = std::chrono::steady_clock::now();
     double lastCpu = 0.0;
@@ -74,9 +54,11 @@ SFrameTimes TimedRun(CProgramRun& program, const CInputScript& script, SRunResul
         } else if (frame > 1) {
             times.frameCpuMs.push_back(cpu - lastCpu);
         }
-        lastCpu = cpu;
+        // The player's own look into the program counts to no frame.
+        play.OnFrame(frame);
+        lastCpu = ThreadCpuMs();
     });
-    result = program.Run(script);
+    result = program.Run(play.Script());
     program.SetFrameObserver({});
     return times;
 }
@@ -92,12 +74,11 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     CProgramRun program;
-    const CInputScript script = WalkThroughScreens();
 
     // The first run compiles the description and saves the byte code in the
     // run's cache; the later ones load it.
     SRunResult result;
-    TimedRun(program, script, result);
+    TimedRun(program, result);
     if (!result.ended || !result.errors.empty()) {
         std::fprintf(stderr, "the first run did not finish:\n%s\n", result.Report().c_str());
         return 1;
@@ -108,7 +89,7 @@ int main(int argc, char** argv) {
     double worst = 0.0;
     int worstFrame = 0;
     for (int run = 0; run < runs; ++run) {
-        const SFrameTimes times = TimedRun(program, script, result);
+        const SFrameTimes times = TimedRun(program, result);
         if (!result.ended || !result.errors.empty()) {
             std::fprintf(stderr, "run %d did not finish:\n%s\n", run + 1, result.Report().c_str());
             return 1;

@@ -3,7 +3,8 @@
 # and the benchmarks both use them.
 if(NOT TARGET play_support)
   add_library(play_support OBJECT ${PROJECT_SOURCE_DIR}/tests/support/InputScript.cpp
-                                      ${PROJECT_SOURCE_DIR}/tests/support/ProgramRun.cpp)
+                                      ${PROJECT_SOURCE_DIR}/tests/support/ProgramRun.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/support/PlayThrough.cpp)
   target_link_libraries(play_support PUBLIC game_screens content_writers)
   add_library(play_support_headless STATIC ${PROJECT_SOURCE_DIR}/tests/support/HeadlessScriptDriver.cpp)
   target_link_libraries(play_support_headless PUBLIC play_support engine_headless)

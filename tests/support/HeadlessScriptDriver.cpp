@@ -25,6 +25,8 @@ public:
     // The drawing record would grow with every frame of a long run.
     void ForgetFrame() override { Headless::Engine()->ClearCalls(); }
 
+    void PaintFrames(bool on) override { Headless::Engine()->SetDrawPixels(on); }
+
     void MoveMouse(float x, float y) override { Deliver(INPUT_MOUSEMOVE, 0, 0, x, y); }
 
     void Button(int button, bool down, int flags) override {

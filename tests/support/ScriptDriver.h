@@ -22,6 +22,9 @@ public:
     // At the start of every frame, once the captures and the frame observer
     // have seen the frame before.
     virtual void ForgetFrame() {}
+    // Whether frames are painted from now on, where the engine paints in
+    // software for captures only (a long stretch with no capture may skip it).
+    virtual void PaintFrames(bool) {}
 
     // Positions are in the game's coordinates; `flags` are the HGEINP_*
     // modifier flags held.

@@ -1,0 +1,383 @@
+#include "tests/support/PlayThrough.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "framework/app/GameManager.h"
+#include "framework/core/StreamEncoding.h"
+#include "game/data/CheatClass.h"
+#include "game/data/PlayerProfiles.h"
+#include "game/level/GameField.h"
+#include "game/level/Zacaz.h"
+#include "game/screens/hint/HintScreen.h"
+#include "tests/support/MemoryStreams.h"
+#include "tests/support/ScriptDriver.h"
+
+namespace QX::Testing {
+
+// Serves the customers of a normal level as a player does: the shelf or
+// device the current order needs next, then the plate once the dish is
+// ready, one click at a time and only while the cook stands idle.
+class CLevelPlayer {
+public:
+    bool enabled = false;
+    // The script wants painted frames; the working day, captured nowhere,
+    // goes unpainted (most of a run's time under the sanitizers otherwise).
+    bool paints = true;
+    int clicks = 0;
+
+    void OnFrame(int frame) {
+        CGameField* field = CurrentGameField;
+        const bool serving = enabled && field && field->Phase == &CGameField::StatePlay;
+        if (paints && serving == m_painting) {
+            m_painting = !serving;
+            m_driver->PaintFrames(m_painting);
+        }
+        if (m_pressed) {
+            m_driver->Button(HGEK_LBUTTON, false, 0);
+            m_pressed = false;
+            return;
+        }
+        if (!serving || frame - m_lastClick < 5) return;
+        // A tutorial hint over the level closes with a click on what it shows.
+        const QX::THolder<QX::IScreen> top = QX::HGENS::GetGameManager()->GetTopScreen();
+        if (const auto* hint = dynamic_cast<const CHintScreen*>(top.Get())) {
+            if (frame - m_lastClick < 50) return;
+            const QX::TRect<int>& rect = hint->GetHighlightRect();
+            Press(frame, {static_cast<float>(rect.left + rect.right) / 2.0f, static_cast<float>(rect.top + rect.bottom) / 2.0f});
+            return;
+        }
+        if (!field->IsQueueEmpty() || !field->IsParallelEmpty()) return;
+        const ZacazHolder order = field->Panel.GetCurrentZacaz();
+        if (!order) return;
+        QX::TPoint<float> at;
+        if (order->IsReadyToServe()) {
+            if (!field->IsFlyListEmpty() || !field->Plate) return;
+            at = field->Plate->GetPosition();
+        } else {
+            const VeskObjectHolder needed = field->FindNeededObject(true);
+            if (!needed || !needed->GetAnimation()) return;
+            at = needed->GetAnimation()->GetPosition();
+        }
+        Press(frame, at);
+    }
+
+private:
+    void Press(int frame, const QX::TPoint<float>& at) {
+        m_driver->MoveMouse(at.x, at.y);
+        m_driver->Button(HGEK_LBUTTON, true, 0);
+        m_pressed = true;
+        m_lastClick = frame;
+        ++clicks;
+    }
+
+    std::unique_ptr<IScriptDriver> m_driver = MakeScriptDriver();
+    bool m_pressed = false;
+    bool m_painting = true;
+    int m_lastClick = -100;
+};
+
+namespace {
+
+// Where the layouts put the controls, in the game's coordinates.
+constexpr float kTitleLogo[] = {400, 300};
+constexpr float kTitlePlay[] = {100, 420};
+constexpr float kTitleMenu[] = {250, 420};
+constexpr float kTitleHighScores[] = {550, 420};
+constexpr float kComicNext[] = {700, 560};
+constexpr float kDialogNext[] = {700, 565};
+constexpr float kDialogSkip[] = {100, 565};
+constexpr float kMapContinue[] = {400, 470};
+constexpr float kHelpNext[] = {600, 490};
+constexpr float kHelpSkip[] = {400, 490};
+constexpr float kIngredientsOk[] = {400, 480};
+constexpr float kMapMenu[] = {270, 570};
+constexpr float kRecipesOk[] = {400, 380};
+constexpr float kRoomExit[] = {700, 35};
+constexpr float kRoomBuy[] = {690, 480};
+constexpr float kFloorIcon[] = {240, 545};
+constexpr float kMainMenuBook[] = {400, 300};
+constexpr float kMainMenuOptions[] = {400, 340};
+constexpr float kOptionsOk[] = {400, 410};
+constexpr float kBookNext[] = {550, 562};
+constexpr float kHighScoresBack[] = {400, 450};
+constexpr float kBonusHelpOk[] = {400, 370};
+constexpr float kBonusThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
+constexpr float kLoseReplay[] = {480, 400};
+
+// A script that names each screen it waits for and captures its first
+// settled frame.
+class CScreenScript {
+public:
+    CScreenScript(CInputScript& script, std::vector<std::string>& screens, std::string run)
+        : m_script(script), m_screens(screens), m_run(std::move(run)) {}
+
+    CInputScript& Opens(const std::string& screen, int settleMs = 600, int timeoutMs = 8000) {
+        m_screens.push_back(screen);
+        m_script.WaitForLog("Create screen \"" + screen + "\"", timeoutMs).Wait(settleMs);
+        return m_script.Capture(m_run + std::to_string(++m_count) + "_" + screen);
+    }
+    CInputScript& Click(const float (&at)[2], int waitMs = 100) { return m_script.Click(at[0], at[1]).Wait(waitMs); }
+    // The title after the publisher's pictures, which cannot be skipped, or
+    // after a menu: its logo is skipped with a click.
+    CInputScript& Title(int timeoutMs = 8000) {
+        Opens("SplashScreen", 600, timeoutMs);
+        return Click(kTitleLogo, 1500);
+    }
+    CInputScript& Quit() {
+        m_script.Close();
+        Opens("confirm_screen");
+        return m_script.Press(HGEK_ENTER);
+    }
+    CInputScript& Script() { return m_script; }
+
+private:
+    CInputScript& m_script;
+    std::vector<std::string>& m_screens;
+    std::string m_run;
+    int m_count = 0;
+};
+
+// A prepared player's way from the start into the level the map offers.
+void FromTheTitleToTheLevel(CScreenScript& s) {
+    s.Title(15000);
+    s.Click(kTitlePlay);
+    s.Opens("MapScreen", 800);
+    s.Click(kMapContinue);
+    s.Opens("GameScreen", 100);
+}
+
+void ReadTheNewIngredients(CScreenScript& s) {
+    s.Opens("NewIngridientScreen");
+    s.Click(kIngredientsOk, 1500);
+}
+
+void FirstStartScript(CScreenScript& s) {
+    CInputScript& script = s.Script();
+    s.Title(15000);
+    s.Click(kTitlePlay);
+    s.Opens("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
+    // The title's comic: four parts, each stepped once it has played.
+    script.Wait(200).MoveMouse(kComicNext[0], kComicNext[1]);
+    for (int part = 0; part < 4; ++part) script.Wait(1800).Click(kComicNext[0], kComicNext[1]);
+    s.Opens("DialogScreen", 900);
+    s.Click(kDialogNext, 1500);
+    // The second line leads to the phone call, which the player skips.
+    s.Click(kDialogNext, 5500);
+    s.Click(kDialogSkip);
+    // A first visit plays the arrival on the map before its buttons answer.
+    s.Opens("MapScreen", 4500);
+    s.Click(kMapContinue);
+    s.Opens("HelpScreen");
+    s.Click(kHelpNext, 1200);
+    s.Click(kHelpSkip);
+    s.Opens("GameScreen", 100);
+    ReadTheNewIngredients(s);
+    // The level player serves until closing time.
+    s.Opens("StatisticScreen", 400, 130000);
+    // The first "ok" hurries the count-up, the second leaves.
+    script.Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
+    s.Opens("NewReceptScreen");
+    s.Click(kRecipesOk);
+    // The story goes on before the next level.
+    s.Opens("DialogScreen", 900);
+    s.Click(kDialogSkip);
+    // The money won is news for the trophy room, which shows first.
+    s.Opens("TrofyScreen", 1200);
+    s.Click(kFloorIcon, 400);
+    s.Click(kRoomBuy, 1500);
+    s.Click(kRoomExit);
+    s.Opens("MapScreen", 3500);
+    s.Click(kMapMenu);
+    s.Title();
+    s.Click(kTitleMenu);
+    s.Opens("MainMenuScreen");
+    s.Click(kMainMenuBook);
+    s.Opens("CookingBookScreen", 400);
+    s.Click(kBookNext, 1300);
+    script.Press(HGEK_ESCAPE);
+    s.Title();
+    s.Click(kTitleMenu);
+    s.Opens("MainMenuScreen");
+    s.Click(kMainMenuOptions);
+    s.Opens("InGameMenuScreen");
+    s.Click(kOptionsOk);
+    s.Title();
+    s.Click(kTitleHighScores);
+    s.Opens("HighScoreScreen");
+    s.Click(kHighScoresBack);
+    s.Title();
+    s.Quit();
+}
+
+void BonusAndLostLevelScript(CScreenScript& s) {
+    CInputScript& script = s.Script();
+    FromTheTitleToTheLevel(s);
+    s.Opens("BonusHelpScreen");
+    s.Click(kBonusHelpOk);
+    script.WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(800);
+    for (const auto& thing : kBonusThings) script.Click(thing[0], thing[1]).Wait(300);
+    script.WaitForLog("Bonus level 1 over", 40000);
+    s.Opens("StatisticScreen", 400, 20000);
+    script.Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
+    // The normal level at the bonus level's place follows at once.
+    s.Opens("GameScreen", 100);
+    ReadTheNewIngredients(s);
+    script.Wait(1500).Press(HGEK_0 + 9);
+    s.Opens("LoseScreen");
+    s.Click(kLoseReplay);
+    s.Opens("GameScreen", 100);
+    ReadTheNewIngredients(s);
+    script.Wait(1000);
+    s.Quit();
+}
+
+void LastStageScript(CScreenScript& s) {
+    CInputScript& script = s.Script();
+    FromTheTitleToTheLevel(s);
+    ReadTheNewIngredients(s);
+    script.Wait(1500).Press(HGEK_0 + 1);
+    s.Opens("StatisticScreen", 400);
+    script.Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
+    // The story's last dialog, stepped line by line to its final picture.
+    s.Opens("DialogScreen", 900);
+    for (int line = 0; line < 12; ++line) s.Click(kDialogNext, 1500);
+    script.Capture("final_screen");
+    s.Click(kDialogNext, 1000);
+    script.WaitForLog("Destroy screen \"DialogScreen\"", 5000).Wait(600);
+    s.Quit();
+}
+
+// A player at the given place with the title's comic seen and no dialog,
+// help or tutorial due.
+std::vector<std::uint8_t> PreparedSetting(int stage, int levelInStage, int level) {
+    CPlayerProfiles store;
+    store.AddPlayer(L"Ann");
+    CPlayerRecord& ann = store.GetCurrentPlayer();
+    ann.FullScreen = false;
+    ann.HelpBeforeFirstLevel = false;
+    ann.ComicShown = true;
+    ann.FirstMapVisit = false;
+    ann.LevelStartDialog.fill(-1);
+    ann.TutorialDue.fill(false);
+    ann.CurrentStage = stage;
+    ann.LevelInStage = levelInStage;
+    ann.SelectedLevel = level;
+    // The dialogs of the levels before it were seen.
+    for (int slot = 0; slot < level && slot < static_cast<int>(ann.MapDialog.size()); ++slot)
+        ann.MapDialog[static_cast<std::size_t>(slot)] = -1;
+    for (int i = 0; i + 1 < level && i < kLevelCount; ++i) ann.LevelRank[static_cast<std::size_t>(i)] = 2;
+    CMemoryOutput out;
+    for (const int value : {100, 60, 0, 0}) WriteInt32BE(out, value);
+    WriteInt32BE(out, CPlayerProfiles::kVersion);
+    store.Save(out);
+    return out.bytes;
+}
+
+// The file is replaced whole by a rename: a new inode, time or size is a
+// new save. -1 when there is none.
+long long FileStamp(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return -1;
+    return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec +
+           static_cast<long long>(info.st_ino) * 31 + info.st_size;
+}
+
+}  // namespace
+
+CPlayThrough::CPlayThrough(CProgramRun& program, EPlayRun run, bool drawPixels)
+    : m_program(program), m_run(run), m_player(std::make_unique<CLevelPlayer>()) {
+    m_script.DrawPixels(drawPixels).TimeLimit(run == EPlayRun::FirstStart ? 300000 : 120000);
+    const std::string setting = program.SaveFolder() + "Setting";
+    switch (run) {
+        case EPlayRun::FirstStart: {
+            std::remove(setting.c_str());
+            m_player->enabled = true;
+            m_player->paints = drawPixels;
+            CScreenScript s(m_script, m_screens, "a");
+            FirstStartScript(s);
+            break;
+        }
+        case EPlayRun::BonusAndLostLevel: {
+            program.PutSaveFile("Setting", PreparedSetting(1, 5, 5));
+            CScreenScript s(m_script, m_screens, "b");
+            BonusAndLostLevelScript(s);
+            break;
+        }
+        case EPlayRun::LastStage: {
+            program.PutSaveFile("Setting", PreparedSetting(7, 7, 50));
+            CScreenScript s(m_script, m_screens, "c");
+            LastStageScript(s);
+            break;
+        }
+    }
+}
+
+CPlayThrough::~CPlayThrough() = default;
+
+int CPlayThrough::Clicks() const { return m_player->clicks; }
+
+void CPlayThrough::OnFrame(int frame) {
+    // The prepared runs finish and lose their levels with the level's debug
+    // keys, which answer while the typed-code flag is on.
+    if (m_run != EPlayRun::FirstStart) GetCheatClass()->CheatEnabled = true;
+    m_player->OnFrame(frame);
+    const std::string path = m_program.SaveFolder() + "Setting";
+    const long long stamp = FileStamp(path);
+    if (stamp == -1 || stamp == m_lastStamp) return;
+    m_lastStamp = stamp;
+    std::ifstream file(path, std::ios::binary);
+    m_saves.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+SRunResult CPlayThrough::Run() {
+    // The prepared file is not a save of this run.
+    m_saves.clear();
+    m_lastStamp = FileStamp(m_program.SaveFolder() + "Setting");
+    m_program.SetFrameObserver([this](int frame) { OnFrame(frame); });
+    SRunResult result = m_program.Run(m_script);
+    m_program.SetFrameObserver({});
+    return result;
+}
+
+std::vector<std::string> ScreenSequence(const SRunResult& result) {
+    static const std::string head = "Create screen \"";
+    std::vector<std::string> screens;
+    for (const std::string& line : result.log) {
+        const std::size_t at = line.find(head);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + head.size();
+        const std::size_t to = line.find('"', from);
+        if (to != std::string::npos) screens.push_back(line.substr(from, to - from));
+    }
+    return screens;
+}
+
+std::vector<std::string> MissingResources(const SRunResult& result) {
+    static const char* const kParts[] = {
+        "\" not found",     // modules and animations
+        "NOT FOUND",        // sounds
+        "Can't find font",  //
+        "does not exist",   // textures
+        "Can't load",       // pictures
+        "Can't find screen",
+        "[W] PARTICLE",  // presets and their textures
+        "is missing",    // pieces of order cards and dialogs
+        "Text \"",       // text keys
+        "is not in the pack",
+    };
+    std::vector<std::string> missing;
+    for (const std::string& line : result.log)
+        for (const char* part : kParts)
+            if (line.find(part) != std::string::npos) {
+                if (std::find(missing.begin(), missing.end(), line) == missing.end()) missing.push_back(line);
+                break;
+            }
+    return missing;
+}
+
+}  // namespace QX::Testing
