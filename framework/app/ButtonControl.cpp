@@ -90,7 +90,7 @@ bool CButtonControl::BindTo(const AnimationHolder& layout) {
     if (hosted) m_animation = hosted;
     if (!m_animation) return false;
 
-    const wchar_t* text = GetResource()->GetText("item_" + m_name);
+    const wchar_t* text = GetResource()->GetOptionalText("item_" + m_name);
     SetText(text ? std::wstring(text) : std::wstring());
     UpdateLook();
     m_animation->UpdateTransform();

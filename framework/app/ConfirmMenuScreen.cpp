@@ -59,7 +59,7 @@ void CConfirmMenuScreen::SetPhrase(const char* phraseKey) {
         std::snprintf(suffix, sizeof suffix, "_%02d", line);
         char part[16];
         std::snprintf(part, sizeof part, "_phrase_%d", line);
-        const wchar_t* text = registry->GetText(key + suffix);
+        const wchar_t* text = registry->GetOptionalText(key + suffix);
         if (text && *text) {
             m_root->SetText(part, text);
             m_root->SetObjectVisible(part, true);

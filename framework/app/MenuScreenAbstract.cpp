@@ -29,7 +29,7 @@ void CMenuScreenAbstract::AddMenuButton(const std::string& name, const std::stri
     MenuItem item;
     item.partName = name;
     item.result = result;
-    const wchar_t* hint = GetResource()->GetText("hint_" + name);
+    const wchar_t* hint = GetResource()->GetOptionalText("hint_" + name);
     item.hint = hint ? hint : L"";
     item.askConfirmation = askConfirmation;
     item.flags = flags;

@@ -103,6 +103,7 @@ void CParticle::CreateSystem() {
     std::uint32_t size = 0;
     void* file = hge->Resource_Load(name, &size);
     const bool complete = file && size >= hgeParticleSystemInfo::kFileSize;
+    if (!file) hge->System_Log("[W] PARTICLE %s not found", name);
     if (file && !complete)
         hge->System_Log("[W] PARTICLE %s IS SHORTER THAN %u BYTES", name,
                         static_cast<unsigned>(hgeParticleSystemInfo::kFileSize));

@@ -123,10 +123,19 @@ THolder<ISnd> CResource::GetSoundByName(const std::string& name) {
     }
     std::size_t position = 0;
     while (position < m_soundNames.size() && m_soundNames[position] != name) ++position;
+    // The number past the table's end names no sound: the name tells which.
+    if (position == m_soundNames.size()) CEngineRef()->System_Log("Sound \"%s\" is not in the pack", name.c_str());
     return GetSound(static_cast<int>(position));
 }
 
-const wchar_t* CResource::GetText(const std::string& key) { return FindText(key); }
+const wchar_t* CResource::GetText(const std::string& key) {
+    const wchar_t* text = FindText(key);
+    if (*text == L'\0' && !key.empty() && !HasText(key) && m_missingTexts.insert(key).second)
+        CEngineRef()->System_Log("Text \"%s\" not found", key.c_str());
+    return text;
+}
+
+const wchar_t* CResource::GetOptionalText(const std::string& key) { return FindText(key); }
 
 THolder<ITextDescrition> CResource::GetTextDescription(int number) {
     if (number < 0 || static_cast<std::size_t>(number) >= m_textStyles.size()) return nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/core/AnimationData.h"
@@ -53,6 +54,10 @@ public:
     virtual THolder<ISnd> GetSound(int number) = 0;
     // Never null: a missing key gives an empty text.
     virtual const wchar_t* GetText(const std::string& key) = 0;
+    // For keys that a control or screen may or may not have (a button's
+    // label, a menu hint, a phrase's further lines): a missing one is not
+    // reported.
+    virtual const wchar_t* GetOptionalText(const std::string& key) { return GetText(key); }
     virtual THolder<ITextDescrition> GetTextDescription(int number) = 0;
     virtual bool LoadDescription() = 0;
     virtual void FreeTextures() = 0;
@@ -91,6 +96,7 @@ public:
     THolder<ISnd> GetSoundByName(const std::string& name) override;
     THolder<ISnd> GetSound(int number) override;
     const wchar_t* GetText(const std::string& key) override;
+    const wchar_t* GetOptionalText(const std::string& key) override;
     THolder<ITextDescrition> GetTextDescription(int number) override;
     // False when the description cannot be found, does not build or does not
     // run; GetDescriptionError then says why.
@@ -132,6 +138,8 @@ private:
     std::vector<CFontName> m_fontNames;
     std::vector<THolder<ITextDescrition>> m_textStyles;
     std::vector<std::string> m_soundNames;
+    // Text keys asked for and not in the table, each logged once.
+    std::unordered_set<std::string> m_missingTexts;
     std::unordered_map<std::string, THolder<CResourceModule>> m_modules;
     std::vector<THolder<IFont>> m_fonts;
     std::string m_descriptionError;

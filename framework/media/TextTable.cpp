@@ -90,6 +90,8 @@ const wchar_t* FindText(const std::string& key) {
     return found == table.numbers.end() ? L"" : table.texts[static_cast<std::size_t>(found->second)].c_str();
 }
 
+bool HasText(const std::string& key) { return Table().numbers.count(key) != 0; }
+
 const wchar_t* GetTextByNumber(int number) {
     const TextTable& table = Table();
     if (number < 0 || static_cast<std::size_t>(number) >= table.texts.size()) return L"";

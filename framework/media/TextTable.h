@@ -13,6 +13,8 @@ int AddText(const std::string& key, const std::wstring& text);
 
 // The text of the key; an empty text, never null, when the key is missing.
 const wchar_t* FindText(const std::string& key);
+// Whether the table holds the key (its text may be empty).
+bool HasText(const std::string& key);
 
 // The text of that number; an empty text when the number names none.
 const wchar_t* GetTextByNumber(int number);

@@ -21,7 +21,7 @@ void CDeliveryButton::SetAnimation(QX::AnimationHolder animation) {
     const char* name = m_animation ? m_animation->GetName() : nullptr;
     CBaseControl::Attach(name ? name : "", QX::HGENS::ScreenHolder());
 
-    const wchar_t* text = QX::HGENS::GetResource()->GetText("item_" + m_name);
+    const wchar_t* text = QX::HGENS::GetResource()->GetOptionalText("item_" + m_name);
     SetText(text ? std::wstring(text) : std::wstring());
     UpdateLook();
     if (!m_animation) return;

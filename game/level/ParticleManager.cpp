@@ -57,7 +57,10 @@ bool CParticleManager::LoadPreset(const std::string& fileName) {
     if (!hge) return false;
     std::uint32_t size = 0;
     void* data = hge->Resource_Load(fileName.c_str(), &size);
-    if (!data) return false;
+    if (!data) {
+        hge->System_Log("[W] PARTICLE %s not found", fileName.c_str());
+        return false;
+    }
     const bool read = ReadPreset(static_cast<const std::uint8_t*>(data), size, fileName);
     hge->Resource_Free(data);
     return read;

@@ -65,6 +65,8 @@ Bytes Fountain() {
 }
 Bytes FogPlate() { return WriteGamePreset(Puffs({230, 230, 230, 140}, 30, 20, 30)); }
 Bytes Steam() { return WriteGamePreset(Puffs({240, 240, 240, 110}, 25, 12, 50)); }
+// The grey smoke of a device step (the recipes' "smoke" effect).
+Bytes Smoke() { return WriteGamePreset(Puffs({170, 170, 175, 130}, 28, 16, 45)); }
 Bytes Oil() {
     // Spatters that hop over the griddle and bounce off its surface.
     GamePresetSpec s = SparkPreset({255, 230, 120, 255}, 30, 40, 25);
@@ -104,6 +106,7 @@ const CContentModule kGameParticlesModule{
         {"Particle\\fontain_6.fgp", &Fountain},
         {"Particle\\fog_plate.fgp", &FogPlate},
         {"Particle\\oven_7.fgp", &Steam},
+        {"Particle\\smoke.fgp", &Smoke},
         {"Particle\\oil.fgp", &Oil},
         {"Particle\\fire_small.fgp", &FireSmall},
         {"Particle\\congr_1.fgp", &Congratulation<1>},
