@@ -4,10 +4,6 @@
 #include <map>
 
 #include "framework/app/Keyset.h"
-#include "framework/core/EngineRef.h"
-#include "framework/core/GameProperties.h"
-#include "framework/core/TextEncoding.h"
-#include "game/data/LevelDescript.h"
 #include "game/data/PlayerProfiles.h"
 
 namespace {
@@ -49,31 +45,4 @@ bool CStandInScreen::PhaseActive(const float& dt) {
     m_command = result;
     m_result = result;
     return false;
-}
-
-void CStatisticScreen::OnDeactivated() {
-    if (m_result == "ok") m_result = "back";
-    CStandInScreen::OnDeactivated();
-}
-
-std::string LevelFileName(int levelType) {
-    const QX::THolder<CPlayerProfiles> profiles = GetPlayerProfiles();
-    if (levelType != 0) {
-        const int bonus = profiles->GetBonusNumber();
-        return bonus < 1 ? std::string() : "Binary\\bonus_" + std::to_string(bonus) + ".bin";
-    }
-    const std::wstring editorFile = QX::GetGameProperties()->GetString("TestLevelFromLevelEditor");
-    if (!editorFile.empty()) return QX::WideToUtf8(editorFile);
-    return "Binary\\level_" + std::to_string(profiles->GetCurrentPlayer().SelectedLevel) + ".bin";
-}
-
-void CGameScreen::Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) {
-    CStandInScreen::Load(layout, scene, extra);
-    const std::string file = LevelFileName(QX::GetGameProperties()->GetInt("level_type"));
-    CLevelDescript level;
-    if (!file.empty() && LoadLevelFile(file, level)) return;
-    // The player's progress is worth more than this level: nothing of the
-    // record is reset, and the map lets the player choose again.
-    QX::CEngineRef()->System_Log("Level file \"%s\" can't be loaded; back to the map", file.c_str());
-    Post("map_screen");
 }

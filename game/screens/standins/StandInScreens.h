@@ -45,35 +45,10 @@ void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
         Class() : CStandInScreen(escapeResult) {}                                        \
     }
 
-QUENDOLIN_STAND_IN(CNewReceptScreen, "ok");
 QUENDOLIN_STAND_IN(CHintScreen, "escape");
 QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
-QUENDOLIN_STAND_IN(CLoseScreen, "main_menu");
 QUENDOLIN_STAND_IN(CTrofyScreen, "escape");
-QUENDOLIN_STAND_IN(CMapScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
 
 #undef QUENDOLIN_STAND_IN
 
-// Finishes with "ok", which its deactivation turns into "back": the shared
-// rule for "back" does not see it, its own handler does.
-class CStatisticScreen : public CStandInScreen {
-public:
-    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CStatisticScreen>(screen); }
-    CStatisticScreen() : CStandInScreen("ok") {}
-    void OnDeactivated() override;
-};
-
-// The level: reads the chosen level's file. A file that does not load is
-// logged and the player goes back to the map with the record as it was.
-class CGameScreen : public CStandInScreen {
-public:
-    static void Create(QX::THolder<QX::IScreen>& screen) { CreateStandIn<CGameScreen>(screen); }
-    CGameScreen() : CStandInScreen("map_screen") {}
-    void Load(const std::string& layout, const QX::THolder<QX::HGENS::CScene>& scene, const char* extra) override;
-};
-
-// The level file of the chosen level and type: the level editor's file for a
-// normal level when one is given, "Binary\level_<n>.bin", or the bonus
-// level's "Binary\bonus_<n>.bin"; empty when the bonus level has no number.
-std::string LevelFileName(int levelType);

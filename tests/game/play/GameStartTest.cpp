@@ -17,7 +17,7 @@ using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
 // A settings file with one player, Ann, who has seen the title's comic and
-// whose next level has no dialog and no help before it.
+// the map, and whose next level has no dialog and no help before it.
 std::vector<std::uint8_t> SettingWithAnn() {
     CPlayerProfiles store;
     store.AddPlayer(L"Ann");
@@ -25,6 +25,7 @@ std::vector<std::uint8_t> SettingWithAnn() {
     ann.FullScreen = false;
     ann.HelpBeforeFirstLevel = false;
     ann.ComicShown = true;
+    ann.FirstMapVisit = false;
     ann.MapDialog.fill(-1);
     ann.LevelStartDialog.fill(-1);
     ann.TrophyMoney = 1234;
@@ -40,9 +41,8 @@ CInputScript& CloseAndConfirm(CInputScript& script) {
     return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 }
 
-CInputScript& Leave(CInputScript& script, const char* next) {
-    return script.Wait(100).Press(HGEK_ESCAPE).WaitForLog(std::string("Create screen \"") + next + "\"", 2000);
-}
+// Where the map's layout puts its "continue" button.
+constexpr float kMapContinue[] = {400, 470};
 
 // The publisher's pictures cannot be skipped: the title follows them.
 CInputScript& AwaitTitle(CInputScript& script) {
@@ -83,8 +83,9 @@ TEST(GameStart, ALevelFileThatDoesNotLoadLeavesTheSettingFileAsItWas) {
     play.TimeLimit(30000).WaitForLog("Create screen \"splash_screen2\"", 3000);
     // A click skips the title's logo; "play" then leads to the map.
     AwaitTitle(play).Click(400, 300).Wait(1500).Click(100, 420);
-    play.WaitForLog("Create screen \"MapScreen\"", 3000);
-    Leave(play, "GameScreen");
+    // The map's "continue" plays the progress level.
+    play.WaitForLog("Create screen \"MapScreen\"", 3000).Wait(800).Click(kMapContinue[0], kMapContinue[1]);
+    play.WaitForLog("Create screen \"GameScreen\"", 2000);
     play.WaitForLog("can't be loaded; back to the map", 2000).WaitForLog("Create screen \"MapScreen\"", 2000);
     CloseAndConfirm(play);
     const SRunResult second = program.Run(play);

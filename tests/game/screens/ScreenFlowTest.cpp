@@ -32,6 +32,19 @@ public:
     CScriptedScreen() : CStandInScreen("escape") {}
 };
 
+// Finishes with "ok", which its deactivation turns into "back", as the
+// statistics screen does: the shared rule for "back" does not see it, its
+// own handler does.
+class CScriptedStatistic : public CStandInScreen {
+public:
+    static void Create(THolder<IScreen>& screen) { CreateStandIn<CScriptedStatistic>(screen); }
+    CScriptedStatistic() : CStandInScreen("ok") {}
+    void OnDeactivated() override {
+        if (m_result == "ok") m_result = "back";
+        CStandInScreen::OnDeactivated();
+    }
+};
+
 // The application with the game manager set, without loading resources.
 class CFlowApplication : public ::CApplication {
 public:
@@ -40,12 +53,15 @@ public:
         RegisterScreenHandlers();
         SubscribeEvents();
         RegisterScreens();
-        // The confirmation, the title and the menus answer what the test scripts.
+        // The confirmation, the title, the menus, the map and the level's
+        // screens answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
-                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "HelpScreen",
-                                 "CookingBookScreen", "NewIngridientScreen"}) {
+                                 "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen",
+                                 "GameScreen", "LoseScreen", "NewReceptScreen", "HelpScreen", "CookingBookScreen",
+                                 "NewIngridientScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
+        m_gameManager->RegisterScreen("StatisticScreen", &CScriptedStatistic::Create);
     }
 };
 

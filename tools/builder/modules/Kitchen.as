@@ -103,8 +103,8 @@ void Kitchen_Fill(CResourceReader@ r)
     r.AddOpaque(0, 0, 1500);
     r.AddSubstAnimation("dishes", "empty");
 
-    // The restaurant, in screen pixels: the floor quad of the levels runs
-    // from y 330 to 590.
+    // The restaurant, placed at the middle of the screen: the floor quad of
+    // the levels runs from screen y 330 to 590.
     r.CreateAnimationData("background");
     r.AddNamedPart("all", 0, 1000, 0);
     r.AddNamedPart("_idle", 0, 1000, 0);
@@ -112,6 +112,7 @@ void Kitchen_Fill(CResourceReader@ r)
     r.CreateSpriteObjectData("wall");
     r.AddSpriteIDResource(SPR_BACK_1_WALL, 2000);
     r.AddHotspot(0, 0, 0, 2000);
+    r.AddOffset(-400, -300, 0, 2000);
     r.AddLayer(0, 2000);
     r.AddZoom(313, 413, 0, 2000);
     r.AddColor(255, 255, 255, 255, 0, 1000);
@@ -120,18 +121,18 @@ void Kitchen_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_BACK_1_FLOOR, 2000);
     r.AddHotspot(0, 0, 0, 2000);
     r.AddLayer(1, 2000);
-    r.AddOffset(0, 330, 0, 2000);
+    r.AddOffset(-400, 30, 0, 2000);
     r.AddZoom(313, 563, 0, 2000);
     r.CreateSpriteObjectData("_clock");
     r.AddSpriteIDResource(SPR_BACK_1_CLOCK_FACE, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(2, 2000);
-    r.AddOffset(400, 110, 0, 2000);
+    r.AddOffset(0, -190, 0, 2000);
     r.AddSubstAnimation("back_1", "clock");
     r.CreateSpriteObjectData("_plate");
     r.AddSpriteIDResource(SPR_BACK_1_PLATE, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(20, 2000);
-    r.AddOffset(660, 300, 0, 2000);
+    r.AddOffset(260, 0, 0, 2000);
     r.AddSubstAnimation("back_1", "plate");
 }

@@ -164,7 +164,7 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddOffset(216, 0, 0, 3000);
     r.AddSubstAnimation("interfaces", "progress_blink");
 
-    // The level screen's layout, in screen pixels.
+    // The level screen's layout, placed at the middle of the screen.
     r.CreateAnimationData("interface");
     r.AddNamedPart("_show", 0, 1, 1);
     r.AddNamedPart("_idle", 0, 1000, 0);
@@ -172,55 +172,62 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_SCORE_BOX, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(100, 1000);
-    r.AddOffset(60, 40, 0, 1000);
+    r.AddOffset(-340, -260, 0, 1000);
     r.AddSubstAnimation("interfaces", "score_box");
     r.CreateSpriteObjectData("_delivery_progres");
     r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_BAR, 1000);
     r.AddHotspot(0, 5000, 0, 1000);
     r.AddLayer(100, 1000);
-    r.AddOffset(520, 570, 0, 1000);
+    r.AddOffset(120, 270, 0, 1000);
     r.AddZoom(100, 100, 0, 1000);
     r.AddSubstAnimation("interfaces", "delivery_bar");
     r.CreateSpriteObjectData("_flip");
     r.AddSpriteIDResource(SPR_INTERFACES_FLIP_FACE, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(100, 1000);
-    r.AddOffset(740, 40, 0, 1000);
+    r.AddOffset(340, -260, 0, 1000);
     r.AddSubstAnimation("interfaces", "flip");
     r.CreateSpriteObjectData("vertushka");
     r.AddSpriteIDResource(SPR_INTERFACES_DOOR, 1000);
     r.AddHotspot(5000, 10000, 0, 1000);
     r.AddLayer(2, 1000);
-    r.AddOffset(40, 330, 0, 1000);
+    r.AddOffset(-360, 30, 0, 1000);
     r.AddSubstAnimation("interfaces", "door");
     r.CreateSpriteObjectData("_dollar");
     r.AddSpriteIDResource(SPR_INTERFACES_DOLLAR, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(101, 1000);
-    r.AddOffset(24, 40, 0, 1000);
+    r.AddOffset(-376, -260, 0, 1000);
     r.AddSubstAnimation("interfaces", "dollar");
     r.CreateSpriteObjectData("_text_dish");
     r.AddSpriteIDResource(SPR_INTERFACES_DISH, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(100, 1000);
-    r.AddOffset(140, 40, 0, 1000);
+    r.AddOffset(-260, -260, 0, 1000);
     r.AddSubstAnimation("interfaces", "text_dish");
     r.CreateSpriteObjectData("level_progres");
     r.AddSpriteIDResource(SPR_INTERFACES_PROGRESS_BAR, 1000);
     r.AddHotspot(0, 5000, 0, 1000);
     r.AddLayer(100, 1000);
-    r.AddOffset(200, 40, 0, 1000);
+    r.AddOffset(-200, -260, 0, 1000);
     r.AddSubstAnimation("interfaces", "level_progres");
     r.CreateSpriteObjectData("_hide_star");
     r.AddSpriteIDResource(SPR_INTERFACES_SILVER, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(102, 1000);
-    r.AddOffset(328, 40, 0, 1000);
+    r.AddOffset(-72, -260, 0, 1000);
+    // The buttons: the pause menu, the help pages and a hint.
+    SamplerPart(r, "_item_menu", "button", -330, 272);
+    r.AddLayer(103, 1000);
+    SamplerPart(r, "_item_help", "button", -196, 272);
+    r.AddLayer(103, 1000);
+    SamplerPart(r, "_item_hint", "button", -62, 272);
+    r.AddLayer(103, 1000);
     r.CreateSpriteObjectData("_hide_star_2");
     r.AddSpriteIDResource(SPR_INTERFACES_BRONZ, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(102, 1000);
-    r.AddOffset(240, 40, 0, 1000);
+    r.AddOffset(-160, -260, 0, 1000);
 
     // The star-goal panels, one per rank ("_1_b" for the bonus levels), and
     // the stars that ride on them.

@@ -1,0 +1,144 @@
+// The real program on the demo pack, from the title into the first level:
+// a quick win through the statistics, whose count-up "ok" hurries before a
+// second "ok" leaves, and the new recipes, back to the flow; and a level
+// lost into the lose screen and played again with "replay". The quick win
+// and the quick end are the level's debug keys (digit 1 wins, digit 9 ends
+// the working day), which answer while the typed-code flag is on: the test
+// turns it on itself, since typing the code on the title would also fill
+// the player's progress.
+#include <gtest/gtest.h>
+
+#include "framework/core/StreamEncoding.h"
+#include "game/data/CheatClass.h"
+#include "game/data/FieldReader.h"
+#include "game/data/PlayerProfiles.h"
+#include "tests/support/MemoryStreams.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using QX::Testing::CInputScript;
+using QX::Testing::CProgramRun;
+using QX::Testing::SRunResult;
+
+// Where the layouts put the buttons, in the game's coordinates.
+constexpr float kTitlePlay[] = {100, 420};
+constexpr float kMapContinue[] = {400, 470};
+constexpr float kRecipesOk[] = {400, 380};
+constexpr float kLoseReplay[] = {480, 400};
+
+// Ann, at the first level, has seen the title's comic and the map and has
+// no dialog, help or tutorial due.
+std::vector<std::uint8_t> SettingWithAnn() {
+    CPlayerProfiles store;
+    store.AddPlayer(L"Ann");
+    CPlayerRecord& ann = store.GetCurrentPlayer();
+    ann.FullScreen = false;
+    ann.HelpBeforeFirstLevel = false;
+    ann.ComicShown = true;
+    ann.FirstMapVisit = false;
+    ann.MapDialog.fill(-1);
+    ann.LevelStartDialog.fill(-1);
+    ann.TutorialDue.fill(false);
+    QX::Testing::CMemoryOutput out;
+    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
+    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
+    store.Save(out);
+    return out.bytes;
+}
+
+CInputScript& Opens(CInputScript& script, const char* screen, int waitMs = 600) {
+    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 5000).Wait(waitMs);
+}
+
+// The title (its logo skipped), "play", the map, and the first level with
+// its new ingredients read.
+CInputScript& IntoTheFirstLevel(CInputScript& script) {
+    // The publisher's pictures cannot be skipped: the title follows them.
+    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
+    script.Click(kTitlePlay[0], kTitlePlay[1]);
+    Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
+    Opens(script, "GameScreen", 100);
+    Opens(script, "NewIngridientScreen").Press(HGEK_ESCAPE);
+    return script.Wait(1500);
+}
+
+CInputScript& CloseAndConfirm(CInputScript& script) {
+    return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+}
+
+// Ann's record as the program saved it.
+CPlayerRecord SavedAnn(const SRunResult& result) {
+    QX::Testing::CMemoryInput in(result.settingFile);
+    CFieldReader reader(in);
+    int header = 0;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(reader.Int32BE(header));
+    CPlayerProfiles profiles;
+    EXPECT_TRUE(profiles.Load(in));
+    return profiles.GetCurrentPlayer();
+}
+
+TEST(LevelRun, AQuickWinLeadsThroughTheStatisticsAndTheNewRecipesBackToTheFlow) {
+    CProgramRun program;
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnn()));
+    program.SetFrameObserver([](int) { GetCheatClass()->CheatEnabled = true; });
+    CInputScript script;
+    script.TimeLimit(60000);
+    IntoTheFirstLevel(script).Capture("level");
+    script.Press(HGEK_0 + 1);
+    Opens(script, "StatisticScreen", 400).Capture("statistics");
+    // The first "ok" only hurries the count-up, which still waits for the
+    // star first; the second one leaves.
+    script.Press(HGEK_ENTER).Wait(1200).Capture("statistics_counted").Press(HGEK_ENTER);
+    Opens(script, "NewReceptScreen").Capture("recipes");
+    script.Click(kRecipesOk[0], kRecipesOk[1]);
+    script.WaitForLog("Destroy screen \"GameScreen\"", 3000).Wait(600).Capture("after");
+    CloseAndConfirm(script);
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_TRUE(program.WriteFrames(result));
+    // No screen finished before the count-up was hurried: one statistics screen.
+    EXPECT_EQ(result.LogLinesWith("Create screen \"StatisticScreen\"").size(), 1u);
+    EXPECT_FALSE(result.HasLogLine("Create screen \"LoseScreen\""));
+    for (const char* frame : {"level", "statistics", "statistics_counted", "recipes", "after"}) {
+        ASSERT_NE(result.Capture(frame), nullptr) << frame;
+        EXPECT_FALSE(result.Capture(frame)->IsBlank()) << frame;
+    }
+    EXPECT_GT(result.Capture("statistics_counted")->DifferingPixels(*result.Capture("statistics")), 0u);
+    const CPlayerRecord ann = SavedAnn(result);
+    EXPECT_EQ(ann.LevelInStage, 2);
+    EXPECT_EQ(ann.LevelRank[0], 2);
+    EXPECT_EQ(ann.RecipesLearned, 3);
+    EXPECT_EQ(ann.TrophyMoney, 200);
+}
+
+TEST(LevelRun, ALostLevelOpensTheLoseScreenAndReplayStartsItAgain) {
+    CProgramRun program;
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnn()));
+    program.SetFrameObserver([](int) { GetCheatClass()->CheatEnabled = true; });
+    CInputScript script;
+    script.TimeLimit(60000);
+    IntoTheFirstLevel(script);
+    script.Press(HGEK_0 + 9);
+    Opens(script, "LoseScreen").Capture("lost");
+    script.Click(kLoseReplay[0], kLoseReplay[1]);
+    Opens(script, "GameScreen");
+    Opens(script, "NewIngridientScreen").Capture("again");
+    CloseAndConfirm(script);
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_TRUE(program.WriteFrames(result));
+    EXPECT_FALSE(result.HasLogLine("Create screen \"StatisticScreen\""));
+    ASSERT_NE(result.Capture("lost"), nullptr);
+    EXPECT_FALSE(result.Capture("lost")->IsBlank());
+    const CPlayerRecord ann = SavedAnn(result);
+    EXPECT_EQ(ann.LevelInStage, 1);
+    EXPECT_EQ(ann.TrophyMoney, 0);
+    EXPECT_EQ(ann.LevelRank[0], 0);
+}
+
+}  // namespace
