@@ -19,6 +19,7 @@
 #include "game/screens/book/CookingBookScreen.h"
 #include "game/screens/help/HelpScreen.h"
 #include "game/screens/help/NewIngridientScreen.h"
+#include "game/screens/hint/HintScreen.h"
 #include "game/screens/level/GameScreen.h"
 #include "game/screens/level/LoseScreen.h"
 #include "game/screens/level/NewReceptScreen.h"
@@ -33,7 +34,9 @@
 #include "game/screens/menus/SplashScreen2.h"
 #include "game/screens/menus/VeskChangePlayerScreen.h"
 #include "game/screens/standins/StandInScreens.h"
+#include "game/screens/trophy/NewArtefactScreen.h"
 #include "game/screens/trophy/TrofyCatalogue.h"
+#include "game/screens/trophy/TrofyScreen.h"
 
 namespace {
 

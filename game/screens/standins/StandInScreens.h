@@ -45,9 +45,6 @@ void CreateStandIn(QX::THolder<QX::IScreen>& screen) {
         Class() : CStandInScreen(escapeResult) {}                                        \
     }
 
-QUENDOLIN_STAND_IN(CHintScreen, "escape");
-QUENDOLIN_STAND_IN(CNewArtefactScreen, "back");
-QUENDOLIN_STAND_IN(CTrofyScreen, "escape");
 QUENDOLIN_STAND_IN(CDialogScreen, "escape");
 
 #undef QUENDOLIN_STAND_IN

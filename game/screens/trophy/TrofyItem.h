@@ -31,6 +31,24 @@ public:
         m_removedPlaces.push_back(place);
     }
 
+    // Every item named as a prerequisite is sold; an index outside the
+    // catalogue counts as not sold.
+    bool PrerequisitesSold(const std::vector<CTrofyItem>& catalogue) const;
+    // The icon turns light or dark; an unsold item that cannot be bought
+    // carries the availability badge.
+    void SetAvailable(bool available);
+    // Once only: the icon shows the sold badge.
+    void SetSold();
+
+    // The item's changes to a furnishing, at once.
+    void ApplyRoomChanges(TrofyComposition& composition) const;
+    // The item's changes to the live room. A preview shows the new pieces
+    // playing "_show" and the replaced ones "_hide", removing nothing; the
+    // real change afterwards reuses what the preview made.
+    void ShowRoomChanges(const QX::AnimationHolder& room, TrofyObjects& objects, bool preview) const;
+    // Withdraws a preview.
+    void PlayRoomAnimation(TrofyObjects& objects) const;
+
     int GetPrice() const { return m_price; }
     bool IsAvailable() const { return m_available; }
     bool IsSold() const { return m_sold; }
@@ -42,6 +60,9 @@ public:
     const std::vector<std::string>& GetRemovedPlaces() const { return m_removedPlaces; }
 
 private:
+    // The first drawable of the icon, which hosts the badges.
+    QX::HostHolder BadgeHost() const;
+
     // 0 for what the shop does not sell.
     int m_price = 0;
     bool m_available = true;
@@ -54,3 +75,6 @@ private:
     std::vector<std::string> m_removedAnimations;
     std::vector<std::string> m_removedPlaces;
 };
+
+// Sparkles over every drawable of the animation, in its scene.
+void SpawnTrofyParticles(const QX::AnimationHolder& target);

@@ -57,8 +57,8 @@ public:
         // screens answer what the test scripts.
         for (const char* type : {QX::HGENS::CConfirmMenuScreen::kTypeName, "SplashScreen", "MainMenuScreen",
                                  "InGameMenuScreen", "VeskChangePlayerScreen", "CreditsScreen", "MapScreen",
-                                 "GameScreen", "LoseScreen", "NewReceptScreen", "HelpScreen", "CookingBookScreen",
-                                 "NewIngridientScreen"}) {
+                                 "GameScreen", "LoseScreen", "NewReceptScreen", "TrofyScreen", "HintScreen",
+                                 "HelpScreen", "CookingBookScreen", "NewIngridientScreen"}) {
             m_gameManager->RegisterScreen(type, &CScriptedScreen::Create);
         }
         m_gameManager->RegisterScreen("StatisticScreen", &CScriptedStatistic::Create);
@@ -88,6 +88,7 @@ protected:
         if (!manager) return;
         manager->GetScreenCreatedEvent().Remove(QX::MakeDelegate(this, &ScreenFlowTest::OnCreated));
         manager->DestroyAllScreens();
+        madeScreens.clear();
         application.reset();
         manager.Reset();
         CStandInScreen::ClearScript();
@@ -99,19 +100,21 @@ protected:
     void OnCreated(THolder<IScreen> screen) {
         const std::string name = screen->GetName();
         created.push_back(name);
-        live.push_back(screen.Get());
-        screen->GetDestroyedEvent().push_back(QX::MakeDelegate(this, &ScreenFlowTest::OnDestroyed));
+        madeScreens.push_back(screen);
     }
-    void OnDestroyed(THolder<IScreen> screen) { std::erase(live, screen.Get()); }
 
     // "Name layout", with "+" in front of a popup.
     static std::string Describe(IScreen* screen) {
         auto* standIn = dynamic_cast<CStandInScreen*>(screen);
         return (screen->IsPopup() ? "+" : "") + screen->GetName() + " " + (standIn ? standIn->GetLayoutName() : "");
     }
+    // Not every screen reports its destruction, so a screen counts as open
+    // while the manager still finds it under its name.
     Names Live() const {
         Names names;
-        for (IScreen* screen : live) names.push_back(Describe(screen));
+        for (const THolder<IScreen>& screen : madeScreens) {
+            if (manager->FindScreen(screen->GetName()) == screen) names.push_back(Describe(screen.Get()));
+        }
         return names;
     }
 
@@ -135,7 +138,7 @@ protected:
     THolder<QX::HGENS::CGameManager> manager;
     std::unique_ptr<CFlowApplication> application;
     Names created;
-    std::vector<IScreen*> live;
+    std::vector<THolder<IScreen>> madeScreens;
 };
 
 struct FlowCase {
@@ -211,9 +214,9 @@ const FlowCase kCases[] = {
      {{"level_type", 2}}},
     {"recipe book from the trophy room returns there", {"CookingBookScreen"}, "anything",
      [] { Props().SetInt("in_game_book", 1); }, {"TrofyScreen trofyroom.trofy"}, {{"in_game_book", 0}}},
+    {"hint escape removes the hint alone", {"GameScreen", "+HintScreen"}, "escape", [] {}, {"GameScreen "}, {}},
     {"recipe book from the menu returns to the title", {"CookingBookScreen"}, "anything", [] {},
      {"SplashScreen splash.splash_screen"}, {}},
-    {"hint escape removes the hint alone", {"GameScreen", "+HintScreen"}, "escape", [] {}, {"GameScreen "}, {}},
 };
 
 TEST_F(ScreenFlowTest, AClosedScreenLeadsToTheNextByResultRecordAndProperties) {
@@ -240,7 +243,7 @@ TEST_F(ScreenFlowTest, QuittingAsksOverTheUnchangedTopScreenAndNoLeavesIt) {
     EXPECT_EQ(Live(), (Names{"CookingBookScreen ", "+confirm_screen main_menu.confirm_screen"}));
     // A second close of the window while asking asks nothing more.
     EXPECT_FALSE(application->QueryExit());
-    EXPECT_EQ(live.size(), 2u);
+    EXPECT_EQ(Live().size(), 2u);
 
     CStandInScreen::ScriptResult("confirm_screen", "no");
     RunFrames(3);
@@ -252,7 +255,7 @@ TEST_F(ScreenFlowTest, QuittingAsksOverTheUnchangedTopScreenAndNoLeavesIt) {
     bool running = true;
     for (int i = 0; i < 3 && running; ++i) running = manager->Frame(&dt);
     EXPECT_FALSE(running);
-    EXPECT_TRUE(live.empty());
+    EXPECT_TRUE(Live().empty());
 }
 
 TEST_F(ScreenFlowTest, AHandlerRegisteredTwiceKeepsTheFirst) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/trophy/TrofyScreen.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace {
@@ -116,6 +117,67 @@ TEST_F(TrofyCatalogueTest, FinalScoreAddsThePriceOfEveryItemOwned) {
 
     Player().TrophyState.fill(kTrophyOwned);
     EXPECT_EQ(store->GetFinalScore(), 1234 + 45600);
+}
+
+TEST_F(TrofyCatalogueTest, OwnedItemsFurnishTheRoomInCatalogueOrder) {
+    struct Case {
+        std::vector<int> owned;
+        TrofyComposition expected;
+    };
+    const Case kCases[] = {
+        {{0},
+         {{"trofyroom.glas_bad", "_glas"}, {"trofyroom.table_1", "_table"}, {"trofyroom.floor_bad", "_floor"}}},
+        {{0, 1},
+         {{"trofyroom.glas_bad", "_glas"}, {"trofyroom.table_1", "_table"}, {"trofyroom.floor", "_floor"}}},
+        {{0, 1, 2, 4, 7},
+         {{"trofyroom.glas", "_glas"},
+          {"trofyroom.floor", "_floor"},
+          {"trofyroom.table_3", "_table"},
+          {"trofyroom.servirovka", "_table"}}},
+        // The new table takes the old one and its setting away.
+        {{0, 1, 2, 4, 7, 12},
+         {{"trofyroom.glas", "_glas"}, {"trofyroom.floor", "_floor"}, {"trofyroom.table_new", "_table"}}},
+        // Won trophies count once shown; one still to announce does not.
+        {{0, 21, 24},
+         {{"trofyroom.glas_bad", "_glas"},
+          {"trofyroom.table_1", "_table"},
+          {"trofyroom.floor_bad", "_floor"},
+          {"trofyroom.clock", "_clock"},
+          {"trofyroom.afrodita", "_afrodita"}}},
+    };
+    for (const Case& c : kCases) {
+        Player().TrophyState.fill(kTrophyNotOwned);
+        Player().TrophyState[22] = kTrophyNew;
+        for (int i : c.owned) Player().TrophyState[static_cast<std::size_t>(i)] = kTrophyOwned;
+        std::vector<CTrofyItem> catalogue = Build();
+        TrofyComposition composition;
+        CTrofyScreen::ApplyOwnedItems(catalogue, composition);
+        EXPECT_EQ(composition, c.expected) << c.owned.size();
+        for (std::size_t i = 0; i < catalogue.size(); ++i) {
+            const bool owned = Player().TrophyState[i] == kTrophyOwned;
+            EXPECT_EQ(catalogue[i].IsSold(), owned) << i;
+        }
+    }
+}
+
+TEST_F(TrofyCatalogueTest, AnItemNeedsEveryPrerequisiteSold) {
+    Player().TrophyState.fill(kTrophyNotOwned);
+    std::vector<CTrofyItem> catalogue = Build();
+    EXPECT_TRUE(catalogue[1].PrerequisitesSold(catalogue));
+    for (int i : {1, 2}) catalogue[static_cast<std::size_t>(i)].SetSold();
+    EXPECT_FALSE(catalogue[4].PrerequisitesSold(catalogue));
+    catalogue[3].SetSold();
+    catalogue[3].SetSold();
+    EXPECT_TRUE(catalogue[3].IsSold());
+    EXPECT_TRUE(catalogue[4].PrerequisitesSold(catalogue));
+    // Without a room nothing is drawn, but the flags follow.
+    catalogue[5].SetAvailable(false);
+    EXPECT_FALSE(catalogue[5].IsAvailable());
+
+    // A prerequisite outside the catalogue is never sold.
+    CTrofyItem odd;
+    odd.AddPrerequisite(25);
+    EXPECT_FALSE(odd.PrerequisitesSold(catalogue));
 }
 
 }  // namespace
