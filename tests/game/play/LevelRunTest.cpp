@@ -25,6 +25,7 @@ using QX::Testing::SRunResult;
 constexpr float kTitlePlay[] = {100, 420};
 constexpr float kMapContinue[] = {400, 470};
 constexpr float kRecipesOk[] = {400, 380};
+constexpr float kIngredientsOk[] = {400, 480};
 constexpr float kLoseReplay[] = {480, 400};
 
 // Ann, at the first level, has seen the title's comic and the map and has
@@ -59,7 +60,7 @@ CInputScript& IntoTheFirstLevel(CInputScript& script) {
     script.Click(kTitlePlay[0], kTitlePlay[1]);
     Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     Opens(script, "GameScreen", 100);
-    Opens(script, "NewIngridientScreen").Press(HGEK_ESCAPE);
+    Opens(script, "NewIngridientScreen").Click(kIngredientsOk[0], kIngredientsOk[1]);
     return script.Wait(1500);
 }
 

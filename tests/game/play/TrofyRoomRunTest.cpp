@@ -23,6 +23,7 @@ using QX::Testing::SRunResult;
 // coordinates.
 constexpr float kTitlePlay[] = {100, 420};
 constexpr float kRecipesOk[] = {400, 380};
+constexpr float kIngredientsOk[] = {400, 480};
 constexpr float kMapContinue[] = {400, 470};
 constexpr float kMapTrophy[] = {410, 570};
 constexpr float kRoomExit[] = {700, 35};
@@ -76,7 +77,7 @@ TEST(TrofyRoomRun, AfterAWonLevelAFloorIsBoughtInTheRoomAndSaved) {
     ClickAt(script, kTitlePlay);
     Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     Opens(script, "GameScreen", 100);
-    Opens(script, "NewIngridientScreen").Press(HGEK_ESCAPE);
+    Opens(script, "NewIngridientScreen").Click(kIngredientsOk[0], kIngredientsOk[1]);
     script.Wait(1500).Press(HGEK_0 + 1);
     // Won: the statistics, hurried and left, and the new recipes.
     Opens(script, "StatisticScreen", 400).Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
