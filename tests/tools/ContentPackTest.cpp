@@ -68,6 +68,30 @@ TEST(ContentPack, JoinedDescriptionNumbersAndStepsInPartOrder) {
     EXPECT_EQ(DescriptionTextureNames(joined), (std::vector<std::string>{"menu.back", "shop.shelf", "shop.till"}));
 }
 
+TEST(ContentPack, PinnedTexturesGetTheirIdsAfterEveryModulesTextures) {
+    const std::vector<CDescriptionPart> modules = {
+        {"Menu", "void Menu_AddTextures(CResourceReader@ r) { r.AddTexture(\"menu.back\"); }\n"},
+    };
+    std::string joined;
+    ASSERT_TRUE(JoinDescription("", modules, {}, joined, {{"book.back_mask", 5}, {"book.front_mask", 3}}));
+    EXPECT_EQ(DescriptionTextureNames(joined),
+              (std::vector<std::string>{"menu.back", "unused.texture_1", "unused.texture_2", "book.front_mask",
+                                        "unused.texture_4", "book.back_mask"}));
+    for (const char* constant : {"const int TEX_BOOK_FRONT_MASK = 3;", "const int TEX_BOOK_BACK_MASK = 5;"})
+        EXPECT_NE(joined.find(constant), std::string::npos) << constant;
+    // They are added right after the modules' own textures.
+    const std::string fill = joined.substr(joined.find("void FillResource(CResourceReader@ r)"));
+    EXPECT_NE(fill.find("Menu_AddTextures(r);\n    ContentBuilder_AddPinnedTextures(r);"), std::string::npos) << fill;
+
+    // An id that the modules' textures already use cannot be pinned.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(JoinDescription("", modules, {}, joined, {{"book.mask", 0}}));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the texture \"book.mask\" cannot have the id 0: 1 textures come before it"),
+              std::string::npos)
+        << log;
+}
+
 TEST(ContentPack, JoinRefusesSharedConstantsAndBadModuleNames) {
     const std::vector<CDescriptionPart> modules = {
         {"A", "void A_AddTextures(CResourceReader@ r) { r.AddTexture(\"a.b\"); }"},

@@ -156,5 +156,8 @@ private:
     int m_currentTab = -1;
     bool m_staticMode = false;
     bool m_directMode = false;
+    // While a mirrored left page for the capture is filled: its middle.
+    bool m_mirrored = false;
+    float m_mirrorAxis = 0.0f;
     QX::THolder<QX::HGENS::CScene> m_pageScene;
 };

@@ -130,7 +130,10 @@ QX::AnimationHolder CCookingBookScreen::FillReceptPage(EPageSide side, const std
     const int split = std::min(LeftRowCount(count), count);
     if (m_directMode) page->Update(0.0f);
     if (left) {
+        m_mirrored = !m_directMode;
+        m_mirrorAxis = page->GetPosition().x;
         FillIngridients(place, *recept, 0, split, kLeftIngredientRect);
+        m_mirrored = false;
     } else {
         FillIngridients(place, *recept, split, count, kRightIngredientRect);
     }
@@ -149,6 +152,11 @@ void CCookingBookScreen::FillIngridients(const QX::HostHolder& host, const CRece
     if (m_directMode) {
         x = host->GetHostTransform().position.x - 80.0f;
         y += leftRect ? 100.0f : 50.0f;
+    } else if (m_mirrored) {
+        // Positions are kept relative to the host, which a mirrored page
+        // turns about itself: aim at the place that the mirror of the page
+        // (about its middle) would give.
+        x += 2.0f * (host->GetHostTransform().position.x - m_mirrorAxis);
     }
     for (int row = first; row < end; ++row) {
         const CReceptItem& item = recept.GetItem(row);

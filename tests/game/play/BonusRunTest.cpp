@@ -29,11 +29,12 @@ using QX::Testing::SRunResult;
 // Where the layouts put the buttons and the bonus picture its five things,
 // in the game's coordinates.
 constexpr float kTitlePlay[] = {100, 420};
+constexpr float kMapContinue[] = {400, 470};
 constexpr float kHelpOk[] = {400, 370};
 constexpr float kThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
 
-// Ann stands at the global level with the bonus level due before it, and
-// has no dialog, help or tutorial due.
+// Ann stands at the global level with the bonus level due before it, has
+// seen the map, and has no dialog, help or tutorial due.
 std::vector<std::uint8_t> SettingWithAnnAt(int stage, int levelInStage, int level) {
     CPlayerProfiles store;
     store.AddPlayer(L"Ann");
@@ -41,6 +42,7 @@ std::vector<std::uint8_t> SettingWithAnnAt(int stage, int levelInStage, int leve
     ann.FullScreen = false;
     ann.HelpBeforeFirstLevel = false;
     ann.ComicShown = true;
+    ann.FirstMapVisit = false;
     ann.MapDialog.fill(-1);
     ann.LevelStartDialog.fill(-1);
     ann.TutorialDue.fill(false);
@@ -54,23 +56,17 @@ std::vector<std::uint8_t> SettingWithAnnAt(int stage, int levelInStage, int leve
     return out.bytes;
 }
 
-// The map of this build chooses no level: while it is open, the test picks
-// the level as a click on the map does.
-void ChooseOnTheMap(int level) {
-    const QX::THolder<QX::IScreen> top = QX::HGENS::GetGameManager()->GetTopScreen();
-    if (top && top->GetName() == "MapScreen") GetPlayerProfiles()->GetCurrentPlayer().SelectedLevel = level;
-}
-
 CInputScript& Opens(CInputScript& script, const char* screen, int waitMs = 600) {
     return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 8000).Wait(waitMs);
 }
 
-// The title (its logo skipped), "play", the map, the bonus level with its
+// The title (its logo skipped), "play", the map left with "continue" for
+// the progress level, the bonus level with its
 // banner, and its help read.
 CInputScript& IntoTheBonusLevel(CInputScript& script, const std::string& name) {
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
     script.Click(kTitlePlay[0], kTitlePlay[1]);
-    Opens(script, "MapScreen").Press(HGEK_ESCAPE);
+    Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     Opens(script, "GameScreen", 100);
     Opens(script, "BonusHelpScreen").Capture(name + "_help").Click(kHelpOk[0], kHelpOk[1]);
     return script.WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(800);
@@ -118,7 +114,6 @@ void ExpectFrames(const CProgramRun& program, const SRunResult& result, const st
 TEST(BonusRun, ASearchWithTheHeroineFindsEveryThingAndPaysItsScore) {
     CProgramRun program;
     ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnnAt(1, 5, 5)));
-    program.SetFrameObserver([](int) { ChooseOnTheMap(5); });
     CInputScript script;
     script.TimeLimit(90000);
     IntoTheBonusLevel(script, "bonus_search").Capture("bonus_search_play");
@@ -191,10 +186,7 @@ TEST(BonusRun, CatchingTheFlyingPlatesPaysTheCatchesTheTimeLeftAndTheStage) {
     // Level 41, the seventh of stage 6, has the last catching bonus level.
     ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnnAt(6, 7, 41)));
     CCatcher catcher;
-    program.SetFrameObserver([&catcher](int frame) {
-        ChooseOnTheMap(41);
-        catcher.OnFrame(frame);
-    });
+    program.SetFrameObserver([&catcher](int frame) { catcher.OnFrame(frame); });
     CInputScript script;
     script.TimeLimit(90000);
     IntoTheBonusLevel(script, "bonus_catch").Wait(1500).Capture("bonus_catch_play");

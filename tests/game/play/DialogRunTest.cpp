@@ -22,6 +22,8 @@ constexpr float kTitlePlay[] = {100, 420};
 constexpr float kTitleNext[] = {700, 560};
 constexpr float kDialogNext[] = {700, 565};
 constexpr float kDialogSkip[] = {100, 565};
+constexpr float kMapContinue[] = {400, 470};
+constexpr float kHelpSkip[] = {400, 490};
 
 CInputScript& Opens(CInputScript& script, const char* screen, int timeoutMs = 3000) {
     return script.WaitForLog(std::string("Create screen \"") + screen + "\"", timeoutMs).Wait(600);
@@ -45,9 +47,13 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
     // The second line leads to the phone, which rings for four seconds.
     ClickAt(script, kDialogNext).Wait(2000).Capture("phone").Wait(3500).Capture("call");
     ClickAt(script, kDialogSkip);
-    // The map, then the help due before the first level, then the level.
-    Opens(script, "MapScreen").Press(HGEK_ESCAPE);
-    Opens(script, "HelpScreen").Press(HGEK_ESCAPE);
+    // The map, whose first visit plays its arrival before "continue"
+    // answers; then the help due before the first level, skipped; then the
+    // level.
+    Opens(script, "MapScreen").Wait(3600);
+    ClickAt(script, kMapContinue);
+    Opens(script, "HelpScreen");
+    ClickAt(script, kHelpSkip);
     Opens(script, "GameScreen").Wait(500);
     script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 

@@ -26,6 +26,7 @@ using QX::Testing::SRunResult;
 constexpr float kTitlePlay[] = {100, 420};
 constexpr float kMapContinue[] = {400, 470};
 constexpr float kRecipesOk[] = {400, 380};
+constexpr float kIngredientsOk[] = {400, 480};
 constexpr float kLoseReplay[] = {480, 400};
 constexpr float kMapTrophy[] = {410, 570};
 constexpr float kRoomExit[] = {700, 35};
@@ -64,7 +65,7 @@ CInputScript& IntoTheFirstLevel(CInputScript& script) {
     script.Click(kTitlePlay[0], kTitlePlay[1]);
     Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     Opens(script, "GameScreen", 100);
-    Opens(script, "NewIngridientScreen").Press(HGEK_ESCAPE);
+    Opens(script, "NewIngridientScreen").Click(kIngredientsOk[0], kIngredientsOk[1]);
     return script.Wait(1500);
 }
 

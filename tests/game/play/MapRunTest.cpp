@@ -31,6 +31,7 @@ constexpr float kLevel6Star[] = {84, 311};
 constexpr float kMapContinue[] = {400, 470};
 constexpr float kStageOneHeroine[] = {200, 105};
 constexpr float kRecipesOk[] = {400, 380};
+constexpr float kIngredientsOk[] = {400, 480};
 
 // Ann is at the third level of the second restaurant and has just won the
 // second; she has seen the title's comic and the map before.
@@ -141,7 +142,7 @@ std::vector<std::uint8_t> SettingWithAnnAtTheStart() {
 // From the new ingredients to the map: a quick win (the level's debug key
 // digit 1), the statistics left with their second "ok", the new recipes.
 CInputScript& WinTheLevel(CInputScript& script) {
-    Opens(script, "NewIngridientScreen", 600).Press(HGEK_ESCAPE).Wait(1500);
+    Opens(script, "NewIngridientScreen", 600).Click(kIngredientsOk[0], kIngredientsOk[1]).Wait(1500);
     script.Press(HGEK_0 + 1);
     Opens(script, "StatisticScreen", 400).Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
     return Opens(script, "NewReceptScreen", 600).Click(kRecipesOk[0], kRecipesOk[1]);

@@ -1,11 +1,15 @@
-// The real program on the demo pack: a first player opens the recipe book
-// from the main menu, turns a page forward and back, jumps to the
-// ingredients by their tab and closes the book. A frame in the middle of a
-// turn shows the page curling: it is neither of the flat spreads.
+// The real program on the demo pack: from the progress map a player goes to
+// the trophy room and opens the recipe book there, turns a page forward and
+// back, jumps to the ingredients by their tab and closes the book, which
+// leads back to the trophy room. A frame in the middle of a turn shows the
+// page curling: it is neither of the flat spreads.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "framework/core/StreamEncoding.h"
+#include "game/data/PlayerProfiles.h"
+#include "tests/support/MemoryStreams.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -15,36 +19,63 @@ using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
 // Where the layouts put the controls, in the game's coordinates.
-constexpr float kTitleMenu[] = {250, 420};
-constexpr float kMainMenuBook[] = {400, 300};
+constexpr float kTitlePlay[] = {100, 420};
+constexpr float kMapTrophy[] = {410, 570};
+constexpr float kRoomBook[] = {100, 35};
+constexpr float kRoomExit[] = {700, 35};
 constexpr float kBookNext[] = {550, 562};
 constexpr float kBookPrev[] = {250, 562};
 constexpr float kBookIngredientsTab[] = {752, 511};
 
-CInputScript& Opens(CInputScript& script, const char* screen) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 3000).Wait(600);
+// Ann, at the first level, has seen the title's comic and the map, has no
+// dialog, help or tutorial due, and knows the first level's first recipe.
+std::vector<std::uint8_t> SettingWithAnn() {
+    CPlayerProfiles store;
+    store.AddPlayer(L"Ann");
+    CPlayerRecord& ann = store.GetCurrentPlayer();
+    ann.FullScreen = false;
+    ann.HelpBeforeFirstLevel = false;
+    ann.ComicShown = true;
+    ann.FirstMapVisit = false;
+    ann.MapDialog.fill(-1);
+    ann.LevelStartDialog.fill(-1);
+    ann.TutorialDue.fill(false);
+    ann.RecipesLearned = 1;
+    QX::Testing::CMemoryOutput out;
+    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
+    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
+    store.Save(out);
+    return out.bytes;
+}
+
+CInputScript& Opens(CInputScript& script, const char* screen, int settle = 600) {
+    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 5000).Wait(settle);
 }
 
 CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]); }
 
-TEST(RecipeBookRun, TheBookTurnsItsPagesForwardBackAndToAChapter) {
+TEST(RecipeBookRun, FromTheMapTheBookTurnsItsPagesForwardBackAndToAChapter) {
     CProgramRun program;
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnn()));
     CInputScript script;
     script.TimeLimit(60000);
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
     script.Click(400, 300).Wait(1500);
-    ClickAt(script, kTitleMenu).Wait(100);
-    Opens(script, "new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
-    Opens(script, "MainMenuScreen");
-    ClickAt(script, kMainMenuBook);
-    Opens(script, "CookingBookScreen").Wait(400).Capture("book_spread_1");
+    ClickAt(script, kTitlePlay);
+    Opens(script, "MapScreen", 3000);
+    ClickAt(script, kMapTrophy);
+    Opens(script, "TrofyScreen", 1200);
+    ClickAt(script, kRoomBook);
+    Opens(script, "CookingBookScreen", 1000).Capture("book_spread_1");
     // A forward turn takes 800 ms.
     ClickAt(script, kBookNext).Wait(360).Capture("book_turning");
     script.Wait(800).Capture("book_spread_2");
     ClickAt(script, kBookPrev).Wait(1300).Capture("book_spread_1_again");
     ClickAt(script, kBookIngredientsTab).Wait(1300).Capture("book_ingredients");
     script.Press(HGEK_ESCAPE);
-    Opens(script, "SplashScreen");
+    Opens(script, "TrofyScreen", 1200);
+    ClickAt(script, kRoomExit);
+    Opens(script, "MapScreen", 1500);
     script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 
     const SRunResult result = program.Run(script);
@@ -55,6 +86,7 @@ TEST(RecipeBookRun, TheBookTurnsItsPagesForwardBackAndToAChapter) {
     // Every page was captured onto a sheet: the book never fell back to static pages.
     EXPECT_FALSE(result.HasLogLine("CPaperEffect:[ERR]")) << result.Report();
     EXPECT_TRUE(result.HasLogLine("Destroy screen \"CookingBookScreen\""));
+    EXPECT_EQ(result.LogLinesWith("Create screen \"TrofyScreen\"").size(), 2u);
 
     const auto* first = result.Capture("book_spread_1");
     const auto* turning = result.Capture("book_turning");

@@ -179,7 +179,7 @@ void Book_Fill(CResourceReader@ r)
     // ---- the pages ----
     Book_Page(r, "page_2");
     Book_Text(r, "_recept_name", STYLE_CONTROLS_LABEL, 0, -200, 3, 600);
-    Book_Place(r, "_recept_place", -120, -200, 3, 600);
+    Book_Place(r, "_recept_place", -110, -200, 3, 600);
     Book_Page(r, "page_1");
     Book_Place(r, "_recept_place", -120, -220, 3, 600);
     Book_Page(r, "titul_2");

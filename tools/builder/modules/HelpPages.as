@@ -122,14 +122,15 @@ void HelpPages_Product(CResourceReader@ r, const string &in module, const string
 // A new-ingredient screen for `rows` rows of cards.
 void HelpPages_IngredientScreen(CResourceReader@ r, const string &in name, int rows)
 {
+    // One panel size and one "ok" place for all: the rows are centred on "_place".
     TitleMenus_ScreenParts(r, name);
-    TitleMenus_Panel(r, 120 + 40 * rows);
+    TitleMenus_Panel(r, 240);
     r.CreateSpriteObjectData("_place");
     r.AddOffset(0, 10, 0, 1600);
     r.AddLayer(33, 1600);
-    HelpPages_Text(r, "caption_1", STYLE_HELP_CAPTION_1, 0, -70 - 40 * rows, 33, 1600);
-    HelpPages_Text(r, "caption_2", STYLE_HELP_CAPTION_2, 0, -70 - 40 * rows, 33, 1600);
-    SamplerPart(r, "_item_ok", "button", 0, 60 + 40 * rows);
+    HelpPages_Text(r, "caption_1", STYLE_HELP_CAPTION_1, 0, -150 + 20 * (3 - rows), 33, 1600);
+    HelpPages_Text(r, "caption_2", STYLE_HELP_CAPTION_2, 0, -150 + 20 * (3 - rows), 33, 1600);
+    SamplerPart(r, "_item_ok", "button", 0, 180);
 }
 
 void HelpPages_Fill(CResourceReader@ r)

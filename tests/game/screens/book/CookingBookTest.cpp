@@ -305,3 +305,29 @@ TEST_F(CookingBookTest, EscapeClosesTheBookWithMainMenu) {
 
 }  // namespace
 }  // namespace gamescreens
+
+namespace gamescreens {
+namespace {
+
+// A left page is captured mirrored: its rows lie on the paper, mirrored
+// like the rest of the page, so that they read right on the turned sheet.
+TEST_F(CookingBookTest, TheRowsOfAMirroredLeftPageStayOnThePaper) {
+    GetPlayerProfiles()->GetCurrentPlayer().RecipesLearned = 1;
+    OpenBook();
+    const QX::AnimationHolder left = book->BuildLeftPage(2);
+    ASSERT_TRUE(left);
+    left->Update(0.0f);
+    const QX::TRect<int> paper = left->GetDrawable(0)->GetBoundingRect();
+    const QX::TRect<int> page = left->GetBoundingRect();
+    EXPECT_EQ(page.right - page.left, paper.right - paper.left);
+    const QX::HostHolder place(left->FindDrawable("_recept_place"));
+    const QX::AnimationHolder row(place->GetSubstituted(1));
+    ASSERT_TRUE(row);
+    EXPECT_STREQ(row->GetName(), "tomato");
+    // The right-hand page's rows start 80 px in from the left: mirrored, 80 px in from the right.
+    const QX::TPoint<float> at = row->GetPosition();
+    EXPECT_NEAR(static_cast<float>(paper.right) - at.x, 80.0f - static_cast<float>(paper.left), 2.0f);
+}
+
+}  // namespace
+}  // namespace gamescreens
