@@ -27,9 +27,10 @@ endfunction()
 # EXCLUDE leaves some out, and PREFIX goes before every test's name, for one
 # source built into two programs. LOCK names a resource that the program's
 # tests share with others of the same LOCK, so ctest never runs them at once
-# (programs that write the byte code beside the game's binary).
+# (programs that write the byte code beside the game's binary). TIMEOUT
+# gives its tests more seconds than ctest's default.
 function(quendolin_folder_tests name folder)
-  cmake_parse_arguments(T "GL" "PREFIX;LOCK" "LIBS;FILES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "GL" "PREFIX;LOCK;TIMEOUT" "LIBS;FILES;EXCLUDE" ${ARGN})
   if(T_FILES)
     list(TRANSFORM T_FILES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE sources)
   else()
@@ -52,7 +53,13 @@ function(quendolin_folder_tests name folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   set(lock)
   if(T_LOCK)
-    set(lock PROPERTIES RESOURCE_LOCK ${T_LOCK})
+    list(APPEND lock RESOURCE_LOCK ${T_LOCK})
+  endif()
+  if(T_TIMEOUT)
+    list(APPEND lock TIMEOUT ${T_TIMEOUT})
+  endif()
+  if(lock)
+    set(lock PROPERTIES ${lock})
   endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${T_PREFIX}"

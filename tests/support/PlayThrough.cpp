@@ -13,11 +13,17 @@
 #include "game/data/PlayerProfiles.h"
 #include "game/level/GameField.h"
 #include "game/level/Zacaz.h"
+#include "game/screens/dialog/DialogScreen.h"
 #include "game/screens/hint/HintScreen.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/ScriptDriver.h"
 
 namespace QX::Testing {
+
+namespace {
+constexpr float kDialogNext[] = {700, 565};
+constexpr const char* kFinalPictureLine = "Play-through: the story's final picture shows";
+}  // namespace
 
 // Serves the customers of a normal level as a player does: the shelf or
 // device the current order needs next, then the plate once the dish is
@@ -25,6 +31,9 @@ namespace QX::Testing {
 class CLevelPlayer {
 public:
     bool enabled = false;
+    // Steps the story's dialogs with "next" until the final picture shows,
+    // which it logs for the script to wait for.
+    bool stepsDialogs = false;
     // The script wants painted frames; the working day, captured nowhere,
     // goes unpainted (most of a run's time under the sanitizers otherwise).
     bool paints = true;
@@ -42,6 +51,7 @@ public:
             m_pressed = false;
             return;
         }
+        if (stepsDialogs) StepDialog(frame);
         if (!serving || frame - m_lastClick < 5) return;
         // A tutorial hint over the level closes with a click on what it shows.
         const QX::THolder<QX::IScreen> top = QX::HGENS::GetGameManager()->GetTopScreen();
@@ -67,6 +77,24 @@ public:
     }
 
 private:
+    void StepDialog(int frame) {
+        const QX::THolder<QX::IScreen> top = QX::HGENS::GetGameManager()->GetTopScreen();
+        const auto* dialog = dynamic_cast<const CDialogScreen*>(top.Get());
+        if (!dialog || m_finalShown || m_pressed) return;
+        const int played = dialog->GetNextStep() - 1;
+        const std::vector<DialogStep>& steps = dialog->GetSteps();
+        if (played >= 0 && static_cast<std::size_t>(played) < steps.size() &&
+            steps[static_cast<std::size_t>(played)].Kind == DialogStepKind::Final &&
+            steps[static_cast<std::size_t>(played)].Name == "dialog.final_screen") {
+            m_finalShown = true;
+            HGE* hge = hgeCreate(HGE_VERSION);
+            hge->System_Log("%s", kFinalPictureLine);
+            hge->Release();
+            return;
+        }
+        if (frame - m_lastClick >= 100 && dialog->IsLineComplete()) Press(frame, {kDialogNext[0], kDialogNext[1]});
+    }
+
     void Press(int frame, const QX::TPoint<float>& at) {
         m_driver->MoveMouse(at.x, at.y);
         m_driver->Button(HGEK_LBUTTON, true, 0);
@@ -78,6 +106,7 @@ private:
     std::unique_ptr<IScriptDriver> m_driver = MakeScriptDriver();
     bool m_pressed = false;
     bool m_painting = true;
+    bool m_finalShown = false;
     int m_lastClick = -100;
 };
 
@@ -89,7 +118,6 @@ constexpr float kTitlePlay[] = {100, 420};
 constexpr float kTitleMenu[] = {250, 420};
 constexpr float kTitleHighScores[] = {550, 420};
 constexpr float kComicNext[] = {700, 560};
-constexpr float kDialogNext[] = {700, 565};
 constexpr float kDialogSkip[] = {100, 565};
 constexpr float kMapContinue[] = {400, 470};
 constexpr float kHelpNext[] = {600, 490};
@@ -240,15 +268,13 @@ void LastStageScript(CScreenScript& s) {
     CInputScript& script = s.Script();
     FromTheTitleToTheLevel(s);
     ReadTheNewIngredients(s);
+    // The last level won leads straight into the story's last dialog,
+    // stepped line by line to its final picture, which a click leaves.
     script.Wait(1500).Press(HGEK_0 + 1);
-    s.Opens("StatisticScreen", 400);
-    script.Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
-    // The story's last dialog, stepped line by line to its final picture.
     s.Opens("DialogScreen", 900);
-    for (int line = 0; line < 12; ++line) s.Click(kDialogNext, 1500);
-    script.Capture("final_screen");
-    s.Click(kDialogNext, 1000);
-    script.WaitForLog("Destroy screen \"DialogScreen\"", 5000).Wait(600);
+    script.WaitForLog(kFinalPictureLine, 60000).Wait(1500).Capture("final_screen");
+    s.Click(kDialogNext);
+    script.WaitForLog("Destroy screen \"DialogScreen\"", 5000).WaitForLog("Create screen", 8000).Wait(1000);
     s.Quit();
 }
 
@@ -310,6 +336,7 @@ CPlayThrough::CPlayThrough(CProgramRun& program, EPlayRun run, bool drawPixels)
         }
         case EPlayRun::LastStage: {
             program.PutSaveFile("Setting", PreparedSetting(7, 7, 50));
+            m_player->stepsDialogs = true;
             CScreenScript s(m_script, m_screens, "c");
             LastStageScript(s);
             break;

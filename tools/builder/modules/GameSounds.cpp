@@ -1,9 +1,10 @@
 // The sounds of play that no screen's module makes: the interface's "face_"
-// sounds, the kitchen's actions and devices, the customers, the title's
-// doorbell, and one short looping tune for each restaurant ("music_1" to
+// sounds, the kitchen's actions and devices, the customers, the spoken
+// phrases, the rank goals, the recipe book's, the title's doorbell, and one short looping tune for each restaurant ("music_1" to
 // "music_6"), all made by code.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "tools/builder/ContentModule.h"
@@ -73,6 +74,44 @@ Bytes BonusItem() { return Ogg(Notes({880.0f, 1108.7f, 1318.5f}, 0.1f, 10.0f, 0.
 Bytes StoveWork() { return Ogg(Hum(1.5f, 110.0f, 3.0f, 0.2f)); }
 Bytes OvenWork() { return Ogg(Hum(1.5f, 82.4f, 1.5f, 0.2f)); }
 
+Bytes Move() { return Ogg(Glide(0.09f, 260.0f, 200.0f, 30.0f, 0.25f, 0.5f)); }
+template <int Rank>
+Bytes RankGoal() {
+    const float root = 392.0f * (1.0f + 0.125f * static_cast<float>(Rank));
+    return Ogg(Notes({root, root * 1.26f, root * 1.5f, root * 2.0f}, 0.12f, 8.0f, 0.35f));
+}
+Bytes BookOpen() { return Ogg(Glide(0.35f, 180.0f, 120.0f, 8.0f, 0.3f, 0.6f)); }
+// A page turning: a short rustle of noise.
+Bytes BookPages() {
+    std::vector<float> out(static_cast<std::size_t>(0.3f * kRate));
+    std::uint32_t seed = 12345u;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float t = static_cast<float>(i) / kRate;
+        const float noise = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
+        out[i] = 0.25f * noise * std::sin(3.1415927f * t / 0.3f);
+    }
+    return Ogg(out);
+}
+
+// A spoken phrase, as a voice-like hum rising then falling: the heroine
+// higher, the customers lower, each phrase on its own pitch and length.
+template <bool Heroine, int Phrase>
+Bytes Speech() {
+    const float base = (Heroine ? 330.0f : 180.0f) * (1.0f + 0.06f * static_cast<float>(Phrase));
+    const float seconds = 0.35f + 0.05f * static_cast<float>(Phrase % 4);
+    std::vector<float> out(static_cast<std::size_t>(seconds * kRate));
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float contour = 1.0f + 0.25f * std::sin(3.1415927f * t / seconds);
+        phase += kTwoPi * base * contour / kRate;
+        const float edge = std::min({1.0f, t / 0.02f, (seconds - t) / 0.05f});
+        out[i] = 0.3f * edge * (std::sin(phase) + 0.5f * std::sin(2.0f * phase) + 0.25f * std::sin(3.0f * phase));
+    }
+    return Ogg(out);
+}
+
 // Four bars of an arpeggio on the restaurant's own root and pace, looping
 // without a seam (every note dies away before the next).
 template <int Track>
@@ -112,6 +151,36 @@ const CContentModule kGameSoundsModule{
         {"Sound\\trophy_bonusitem.ogg", &BonusItem},
         {"Sound\\stove_work.ogg", &StoveWork},
         {"Sound\\oven_work.ogg", &OvenWork},
+        {"Sound\\action_move.ogg", &Move},
+        {"Sound\\goal1.ogg", &RankGoal<1>},
+        {"Sound\\goal2.ogg", &RankGoal<2>},
+        {"Sound\\goal3.ogg", &RankGoal<3>},
+        {"Sound\\Book_enter.ogg", &BookOpen},
+        {"Sound\\Book_pages.ogg", &BookPages},
+        {"Sound\\C_Speech_savory.ogg", &Speech<false, 0>},
+        {"Sound\\C_Speech_Delectable.ogg", &Speech<false, 1>},
+        {"Sound\\C_Speech_order.ogg", &Speech<false, 2>},
+        {"Sound\\C_Speech_tasty.ogg", &Speech<false, 3>},
+        {"Sound\\C_Speech_delicious.ogg", &Speech<false, 4>},
+        {"Sound\\C_Speech_good.ogg", &Speech<false, 5>},
+        // The blank at its end is part of the name the game asks for.
+        {"Sound\\C_Speech_Scrumptious .ogg", &Speech<false, 6>},
+        {"Sound\\C_Speech_yummy.ogg", &Speech<false, 7>},
+        {"Sound\\L_Speech_cool.ogg", &Speech<true, 0>},
+        {"Sound\\L_Speech_ingred.ogg", &Speech<true, 1>},
+        {"Sound\\L_Speech_ok.ogg", &Speech<true, 2>},
+        {"Sound\\L_Speech_good.ogg", &Speech<true, 3>},
+        {"Sound\\L_Speech_nice.ogg", &Speech<true, 4>},
+        {"Sound\\L_Speech_next.ogg", &Speech<true, 5>},
+        {"Sound\\L_Speech_over.ogg", &Speech<true, 6>},
+        {"Sound\\L_Speech_didit.ogg", &Speech<true, 7>},
+        {"Sound\\L_Speech_perfect.ogg", &Speech<true, 8>},
+        {"Sound\\L_Speech_no.ogg", &Speech<true, 9>},
+        {"Sound\\L_Speech_doubt.ogg", &Speech<true, 10>},
+        {"Sound\\L_Speech_dont.ogg", &Speech<true, 11>},
+        {"Sound\\L_Speech_comeon.ogg", &Speech<true, 12>},
+        {"Sound\\L_Speech_boring.ogg", &Speech<true, 13>},
+        {"Sound\\L_Speech_waiting.ogg", &Speech<true, 14>},
         {"Sound\\music_1.ogg", &Music<1>},
         {"Sound\\music_2.ogg", &Music<2>},
         {"Sound\\music_3.ogg", &Music<3>},

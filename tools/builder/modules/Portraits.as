@@ -1,5 +1,5 @@
 // The customers' portraits on the order cards: "interfaces.pers_1" to
-// "pers_20", and "pers_negative_1" to "pers_negative_20" once a customer
+// "pers_20" (and "pers_0", the heroine on a bonus level's card), and "pers_negative_1" to "pers_negative_20" once a customer
 // has lost patience.
 
 void Portraits_AddTextures(CResourceReader@ r)
@@ -49,12 +49,20 @@ void Portraits_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("interfaces.pers_negative_18", TEX_INTERFACES_ZAKAZ_FACES, 280, 120, 40, 40);
     r.AddHGESpriteInfo("interfaces.pers_negative_19", TEX_INTERFACES_ZAKAZ_FACES, 320, 120, 40, 40);
     r.AddHGESpriteInfo("interfaces.pers_negative_20", TEX_INTERFACES_ZAKAZ_FACES, 360, 120, 40, 40);
+    r.AddHGESpriteInfo("interfaces.pers_0", TEX_INTERFACES_ZAKAZ_FACES, 0, 160, 40, 40);
 }
 
 void Portraits_Fill(CResourceReader@ r)
 {
     r.CreateModule("interfaces");
 
+    // Portrait 0: the heroine, on a bonus level's card.
+    r.CreateAnimationData("pers_0");
+    r.AddNamedPart("all", 0, 1000, 0);
+    r.CreateSpriteObjectData("face");
+    r.AddSpriteIDResource(SPR_INTERFACES_PERS_0, 1000);
+    r.AddHotspot(5000, 5000, 0, 1000);
+    r.AddLayer(1, 1000);
     r.CreateAnimationData("pers_1");
     r.AddNamedPart("all", 0, 1000, 0);
     r.CreateSpriteObjectData("face");

@@ -1,4 +1,5 @@
-// Twenty customers' faces for the order cards, each happy and unhappy.
+// Twenty customers' faces for the order cards, each happy and unhappy, and
+// the heroine's for a bonus level's card.
 #include "tools/builder/ContentModule.h"
 
 namespace QX::Content {
@@ -27,11 +28,26 @@ void Face(CCanvas& c, int index, bool happy) {
     }
 }
 
+// The heroine of a bonus level's card, below the customers: red hair
+// around a smiling face.
+void HeroineFace(CCanvas& c) {
+    const float x = 0.0f;
+    const float y = static_cast<float>(2 * kPortraits / kFacesPerRow * kFaceCell);
+    c.Disc(x + 20, y + 20, 19, Argb(255, 200, 70, 40), Argb(255, 150, 40, 20));
+    const std::uint32_t skin = Argb(255, 255, 220, 190);
+    c.Disc(x + 20, y + 22, 14, skin, Mix(skin, Argb(255, 80, 50, 30), 0.3f));
+    c.Disc(x + 15, y + 19, 2.2f, Argb(255, 40, 90, 40), Argb(255, 40, 90, 40));
+    c.Disc(x + 25, y + 19, 2.2f, Argb(255, 40, 90, 40), Argb(255, 40, 90, 40));
+    c.Ring(x + 20, y + 26, 5, 1.6f, Argb(255, 190, 50, 60));
+    c.RoundedRect(x + 13, y + 20, 14, 6, 2, skin, skin);
+}
+
 void PaintFaces(CCanvas& c) {
     for (int i = 0; i < kPortraits; ++i) {
         Face(c, i, true);
         Face(c, i, false);
     }
+    HeroineFace(c);
 }
 
 const CContentModule kPortraitsModule{
