@@ -154,13 +154,22 @@ TEST_F(ResourceTest, SoundsByNameFallBackToTheirNumber) {
     EXPECT_TRUE(Logged("[W] SOUND Sound\\4 NOT FOUND"));
     EXPECT_TRUE(Logged("[W] SOUND Sound\\5 NOT FOUND"));
     EXPECT_EQ(CountLogged("[W] SOUND"), 2);
+    // The number past the table names nothing: the sound's name is logged.
+    EXPECT_TRUE(Logged("Sound \"absent\" is not in the pack"));
+    EXPECT_FALSE(Logged("Sound \"click\" is not in the pack"));
 }
 
 TEST_F(ResourceTest, MissingTextIsEmpty) {
     auto registry = LoadDescription();
+    ClearLog();
     const wchar_t* text = registry->GetText("no.such.key");
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, L"");
+    // Logged once, however often it is asked for; an optional key not at all.
+    EXPECT_STREQ(registry->GetText("no.such.key"), L"");
+    EXPECT_EQ(CountLogged("Text \"no.such.key\" not found"), 1);
+    EXPECT_STREQ(registry->GetOptionalText("item_no_such_button"), L"");
+    EXPECT_EQ(CountLogged("Text \"item_no_such_button\""), 0);
 }
 
 TEST_F(ResourceTest, ReleaseAllLeavesANewEmptyRegistry) {
