@@ -63,6 +63,31 @@ SFrameTimes TimedRun(CProgramRun& program, SRunResult& result) {
     return times;
 }
 
+// Forgets the peak resident memory so far (Linux), so that the figure covers
+// only the runs after it; false when the system cannot.
+bool ResetPeakMemory() {
+    std::FILE* file = std::fopen("/proc/self/clear_refs", "w");
+    if (!file) return false;
+    const bool written = std::fputs("5", file) >= 0;
+    return std::fclose(file) == 0 && written;
+}
+
+// The peak resident memory in MB since the last reset, from the kernel's
+// high-water mark; the process's whole peak when that cannot be read.
+double PeakMemoryMb() {
+    if (std::FILE* file = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kb = -1;
+        while (std::fgets(line, sizeof line, file))
+            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+        std::fclose(file);
+        if (kb >= 0) return static_cast<double>(kb) / 1024.0;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -84,6 +109,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The compile's memory is not the play-through's.
+    const bool peakReset = ResetPeakMemory();
     std::vector<double> startups;
     std::vector<double> frames;
     double worst = 0.0;
@@ -104,12 +131,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("runs: %d, frames a run: %zu\n", runs, frames.size() / static_cast<std::size_t>(runs));
     std::printf("start-up to the first frame, byte code saved: median %.1f ms, worst %.1f ms\n", Median(startups),
                 *std::max_element(startups.begin(), startups.end()));
     std::printf("frame CPU time: median %.3f ms, worst %.3f ms (frame %d)\n", Median(frames), worst, worstFrame);
-    std::printf("peak resident memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("peak resident memory%s: %.1f MB\n", peakReset ? " over the runs with byte code" : " of the process",
+                PeakMemoryMb());
     return 0;
 }
