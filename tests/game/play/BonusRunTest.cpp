@@ -17,6 +17,7 @@
 #include "game/level/HansvelGameField.h"
 #include "game/screens/level/GameScreen.h"
 #include "tests/support/MemoryStreams.h"
+#include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptDriver.h"
 
@@ -36,24 +37,12 @@ constexpr float kThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, 
 // Ann stands at the global level with the bonus level due before it, has
 // seen the map, and has no dialog, help or tutorial due.
 std::vector<std::uint8_t> SettingWithAnnAt(int stage, int levelInStage, int level) {
-    CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    CPlayerRecord& ann = store.GetCurrentPlayer();
-    ann.FullScreen = false;
-    ann.HelpBeforeFirstLevel = false;
-    ann.ComicShown = true;
-    ann.FirstMapVisit = false;
-    ann.MapDialog.fill(-1);
-    ann.LevelStartDialog.fill(-1);
-    ann.TutorialDue.fill(false);
-    ann.CurrentStage = stage;
-    ann.LevelInStage = levelInStage;
-    ann.SelectedLevel = level;
-    QX::Testing::CMemoryOutput out;
-    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
-    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
-    store.Save(out);
-    return out.bytes;
+    return QX::Testing::SettingWithAnn([&](CPlayerRecord& ann) {
+        ann.TutorialDue.fill(false);
+        ann.CurrentStage = stage;
+        ann.LevelInStage = levelInStage;
+        ann.SelectedLevel = level;
+    });
 }
 
 CInputScript& Opens(CInputScript& script, const char* screen, int waitMs = 600) {
@@ -78,15 +67,6 @@ CInputScript& ToTheStatistics(CInputScript& script, int bonus, const std::string
     return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 }
 
-CPlayerRecord SavedAnn(const SRunResult& result) {
-    QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
-    int header = 0;
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(reader.Int32BE(header));
-    CPlayerProfiles profiles;
-    EXPECT_TRUE(profiles.Load(in));
-    return profiles.GetCurrentPlayer();
-}
 
 // The time left that the level logged when it ended; -1 without the line.
 int TimeLeft(const SRunResult& result, int bonus, const char* got) {

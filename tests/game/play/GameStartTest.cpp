@@ -8,6 +8,7 @@
 #include "framework/core/StreamEncoding.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
+#include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -19,21 +20,7 @@ using QX::Testing::SRunResult;
 // A settings file with one player, Ann, who has seen the title's comic and
 // the map, and whose next level has no dialog and no help before it.
 std::vector<std::uint8_t> SettingWithAnn() {
-    CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    CPlayerRecord& ann = store.GetCurrentPlayer();
-    ann.FullScreen = false;
-    ann.HelpBeforeFirstLevel = false;
-    ann.ComicShown = true;
-    ann.FirstMapVisit = false;
-    ann.MapDialog.fill(-1);
-    ann.LevelStartDialog.fill(-1);
-    ann.TrophyMoney = 1234;
-    QX::Testing::CMemoryOutput out;
-    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
-    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
-    store.Save(out);
-    return out.bytes;
+    return QX::Testing::SettingWithAnn([](CPlayerRecord& ann) { ann.TrophyMoney = 1234; });
 }
 
 // The window's close box, answered "yes" with Enter.

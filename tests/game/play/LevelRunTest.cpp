@@ -14,6 +14,7 @@
 #include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
+#include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -36,21 +37,7 @@ constexpr float kFloorIcon[] = {240, 545};
 // Ann, at the first level, has seen the title's comic and the map and has
 // no dialog, help or tutorial due.
 std::vector<std::uint8_t> SettingWithAnn() {
-    CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    CPlayerRecord& ann = store.GetCurrentPlayer();
-    ann.FullScreen = false;
-    ann.HelpBeforeFirstLevel = false;
-    ann.ComicShown = true;
-    ann.FirstMapVisit = false;
-    ann.MapDialog.fill(-1);
-    ann.LevelStartDialog.fill(-1);
-    ann.TutorialDue.fill(false);
-    QX::Testing::CMemoryOutput out;
-    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
-    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
-    store.Save(out);
-    return out.bytes;
+    return QX::Testing::SettingWithAnn([](CPlayerRecord& ann) { ann.TutorialDue.fill(false); });
 }
 
 CInputScript& Opens(CInputScript& script, const char* screen, int waitMs = 600) {
@@ -73,17 +60,6 @@ CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return scrip
 
 CInputScript& CloseAndConfirm(CInputScript& script) {
     return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
-}
-
-// Ann's record as the program saved it.
-CPlayerRecord SavedAnn(const SRunResult& result) {
-    QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
-    int header = 0;
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(reader.Int32BE(header));
-    CPlayerProfiles profiles;
-    EXPECT_TRUE(profiles.Load(in));
-    return profiles.GetCurrentPlayer();
 }
 
 TEST(LevelRun, AQuickWinLeadsThroughTheStatisticsAndTheNewRecipesBackToTheFlow) {

@@ -15,6 +15,7 @@
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/map/MapScreen.h"
 #include "tests/support/MemoryStreams.h"
+#include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -36,25 +37,13 @@ constexpr float kIngredientsOk[] = {400, 480};
 // Ann is at the third level of the second restaurant and has just won the
 // second; she has seen the title's comic and the map before.
 std::vector<std::uint8_t> SettingWithAnnInStageTwo() {
-    CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    CPlayerRecord& ann = store.GetCurrentPlayer();
-    ann.FullScreen = false;
-    ann.HelpBeforeFirstLevel = false;
-    ann.ComicShown = true;
-    ann.FirstMapVisit = false;
-    ann.MapDialog.fill(-1);
-    ann.LevelStartDialog.fill(-1);
-    ann.CurrentStage = 2;
-    ann.LevelInStage = 3;
-    ann.LevelJustWon = true;
-    for (int level = 0; level < 7; ++level) ann.LevelRank[static_cast<std::size_t>(level)] = 1 + level % 3;
-    ann.TrophyMoney = 1250;
-    QX::Testing::CMemoryOutput out;
-    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
-    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
-    store.Save(out);
-    return out.bytes;
+    return QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
+        ann.CurrentStage = 2;
+        ann.LevelInStage = 3;
+        ann.LevelJustWon = true;
+        for (int level = 0; level < 7; ++level) ann.LevelRank[static_cast<std::size_t>(level)] = 1 + level % 3;
+        ann.TrophyMoney = 1250;
+    });
 }
 
 CInputScript& Opens(CInputScript& script, const char* screen, int settle, int timeout = 4000) {
@@ -121,22 +110,10 @@ TEST(MapRun, TheMapRevealsTheWonStarAndAStarPlaysItsLevel) {
 // Ann at the first level, with no dialog, help, tutorial or trophy news
 // due on the way; she has seen the title's comic and the map.
 std::vector<std::uint8_t> SettingWithAnnAtTheStart() {
-    CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    CPlayerRecord& ann = store.GetCurrentPlayer();
-    ann.FullScreen = false;
-    ann.HelpBeforeFirstLevel = false;
-    ann.ComicShown = true;
-    ann.FirstMapVisit = false;
-    ann.MapDialog.fill(-1);
-    ann.LevelStartDialog.fill(-1);
-    ann.TutorialDue.fill(false);
-    ann.CheapestPrice = 10000000;
-    QX::Testing::CMemoryOutput out;
-    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
-    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
-    store.Save(out);
-    return out.bytes;
+    return QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
+        ann.TutorialDue.fill(false);
+        ann.CheapestPrice = 10000000;
+    });
 }
 
 // From the new ingredients to the map: a quick win (the level's debug key

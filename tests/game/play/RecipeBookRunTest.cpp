@@ -10,6 +10,7 @@
 #include "framework/core/StreamEncoding.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
+#include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -30,22 +31,10 @@ constexpr float kBookIngredientsTab[] = {752, 511};
 // Ann, at the first level, has seen the title's comic and the map, has no
 // dialog, help or tutorial due, and knows the first level's first recipe.
 std::vector<std::uint8_t> SettingWithAnn() {
-    CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    CPlayerRecord& ann = store.GetCurrentPlayer();
-    ann.FullScreen = false;
-    ann.HelpBeforeFirstLevel = false;
-    ann.ComicShown = true;
-    ann.FirstMapVisit = false;
-    ann.MapDialog.fill(-1);
-    ann.LevelStartDialog.fill(-1);
-    ann.TutorialDue.fill(false);
-    ann.RecipesLearned = 1;
-    QX::Testing::CMemoryOutput out;
-    for (const int value : {100, 60, 0, 0}) QX::WriteInt32BE(out, value);
-    QX::WriteInt32BE(out, CPlayerProfiles::kVersion);
-    store.Save(out);
-    return out.bytes;
+    return QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
+        ann.TutorialDue.fill(false);
+        ann.RecipesLearned = 1;
+    });
 }
 
 CInputScript& Opens(CInputScript& script, const char* screen, int settle = 600) {
