@@ -36,7 +36,17 @@ double ThreadCpuMs() {
 struct SFrameTimes {
     double startupMs = 0.0;  // wall time to the end of the first frame
     std::vector<double> frameCpuMs;
+    // CLOCK_MONOTONIC seconds at which each frame's own work began, by
+    // frame number: `perf record -k CLOCK_MONOTONIC` samples of a slow frame
+    // lie between its start and the next one's.
+    std::vector<double> starts;
 };
+
+double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 SFrameTimes TimedRun(CProgramRun& program, SRunResult& result) {
     // Each run starts as a first start with no player; only the byte code
@@ -57,6 +67,8 @@ SFrameTimes TimedRun(CProgramRun& program, SRunResult& result) {
         // The player's own look into the program counts to no frame.
         play.OnFrame(frame);
         lastCpu = ThreadCpuMs();
+        if (times.starts.size() <= static_cast<std::size_t>(frame)) times.starts.resize(static_cast<std::size_t>(frame) + 1);
+        times.starts[static_cast<std::size_t>(frame)] = MonotonicSeconds();
     });
     result = program.Run(play.Script());
     program.SetFrameObserver({});
@@ -88,6 +100,25 @@ double PeakMemoryMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The last screen created at or before the frame, from the run's log.
+std::string ScreenAt(const SRunResult& result, int frame) {
+    std::string screen = "(none)";
+    for (std::size_t i = 0; i < result.log.size() && i < result.logFrames.size(); ++i) {
+        if (result.logFrames[i] > frame) break;
+        const std::size_t at = result.log[i].find("Create screen");
+        if (at != std::string::npos) screen = result.log[i].substr(at);
+    }
+    return screen;
+}
+
+// How many textures the frame loaded at their first use.
+int TextureLoadsIn(const SRunResult& result, int frame) {
+    int loads = 0;
+    for (std::size_t i = 0; i < result.log.size() && i < result.logFrames.size(); ++i)
+        if (result.logFrames[i] == frame && result.log[i].find("now loading") != std::string::npos) ++loads;
+    return loads;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -113,8 +144,15 @@ int main(int argc, char** argv) {
     const bool peakReset = ResetPeakMemory();
     std::vector<double> startups;
     std::vector<double> frames;
-    double worst = 0.0;
-    int worstFrame = 0;
+    struct SSlowFrame {
+        double ms;
+        int run;
+        int frame;
+        int textureLoads;
+        std::string screen;
+        double from, to;  // monotonic seconds
+    };
+    std::vector<SSlowFrame> slowest;
     for (int run = 0; run < runs; ++run) {
         const SFrameTimes times = TimedRun(program, result);
         if (!result.ended || !result.errors.empty()) {
@@ -124,17 +162,27 @@ int main(int argc, char** argv) {
         startups.push_back(times.startupMs);
         for (std::size_t i = 0; i < times.frameCpuMs.size(); ++i) {
             frames.push_back(times.frameCpuMs[i]);
-            if (times.frameCpuMs[i] > worst) {
-                worst = times.frameCpuMs[i];
-                worstFrame = static_cast<int>(i) + 2;
-            }
+            // The observer measures frame n - 1 at the start of frame n.
+            const int frame = static_cast<int>(i) + 1;
+            if (times.frameCpuMs[i] < 1.0) continue;
+            const auto at = static_cast<std::size_t>(frame);
+            slowest.push_back({times.frameCpuMs[i], run + 1, frame, TextureLoadsIn(result, frame), ScreenAt(result, frame),
+                               times.starts[at], at + 1 < times.starts.size() ? times.starts[at + 1] : 0.0});
         }
     }
+    std::sort(slowest.begin(), slowest.end(), [](const SSlowFrame& a, const SSlowFrame& b) { return a.ms > b.ms; });
+    const double worst = slowest.empty() ? *std::max_element(frames.begin(), frames.end()) : slowest.front().ms;
 
     std::printf("runs: %d, frames a run: %zu\n", runs, frames.size() / static_cast<std::size_t>(runs));
     std::printf("start-up to the first frame, byte code saved: median %.1f ms, worst %.1f ms\n", Median(startups),
                 *std::max_element(startups.begin(), startups.end()));
-    std::printf("frame CPU time: median %.3f ms, worst %.3f ms (frame %d)\n", Median(frames), worst, worstFrame);
+    std::printf("frame CPU time: median %.3f ms, worst %.3f ms\n", Median(frames), worst);
+    std::printf("frames over 1 ms: %zu\n", slowest.size());
+    constexpr std::size_t kShown = 12;
+    for (std::size_t i = 0; i < slowest.size() && i < kShown; ++i)
+        std::printf("  %7.3f ms  run %d frame %d (%.6f to %.6f s)  %d textures loaded  after %s\n", slowest[i].ms,
+                    slowest[i].run, slowest[i].frame, slowest[i].from, slowest[i].to, slowest[i].textureLoads,
+                    slowest[i].screen.c_str());
     std::printf("peak resident memory%s: %.1f MB\n", peakReset ? " over the runs with byte code" : " of the process",
                 PeakMemoryMb());
     return 0;

@@ -87,9 +87,7 @@ void CSoundRecorder::ChannelStopAll() {
 
 bool CSoundRecorder::ChannelIsPlaying(HCHANNEL channel) {
     const CChannelRecord* r = Find(channel);
-    const bool answer = r && Active(*r);
-    m_calls.push_back({.call = ESoundCall::ChannelIsPlaying, .channel = channel, .answer = answer});
-    return answer;
+    return r && Active(*r);
 }
 
 std::vector<CSoundCall> CSoundRecorder::Calls(ESoundCall call) const {

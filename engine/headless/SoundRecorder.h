@@ -1,6 +1,6 @@
 #pragma once
-// The headless engine's sound: nothing is heard; every call is written down in
-// order and each channel keeps its state, so that tests can see what was
+// The headless engine's sound: nothing is heard; every call that changes
+// something is written down in order and each channel keeps its state, so that tests can see what was
 // played, how loud, and what became of it. Streams, handles and channel ids
 // behave as the mixer's do: a missing file gives 0, every load a new handle,
 // every play a new id, and an id that is stale does nothing.
@@ -24,7 +24,6 @@ enum class ESoundCall {
     ChannelResume,
     ChannelStop,
     ChannelStopAll,
-    ChannelIsPlaying,
 };
 
 // One call as it was made. Fields that the call does not have stay 0 or empty.
@@ -36,7 +35,6 @@ struct CSoundCall {
     bool loop = false;
     int volume = 0;       // StreamPlay, ChannelSetVolume: as passed, 0..100
     float value = 0.0f;   // ChannelSetValueF
-    bool answer = false;  // ChannelIsPlaying: the answer
 };
 
 enum class EChannelState {
@@ -72,6 +70,8 @@ public:
     void ChannelResume(HCHANNEL channel) override;
     void ChannelStop(HCHANNEL channel) override;
     void ChannelStopAll() override;
+    // A query, not written down: sounds are polled every frame, and a log
+    // of the polls would grow with the length of a run.
     bool ChannelIsPlaying(HCHANNEL channel) override;
 
     // ---- for tests ----

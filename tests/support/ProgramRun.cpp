@@ -302,12 +302,15 @@ SRunResult CProgramRun::Run(const CInputScript& script) {
     ::Engine::CEngineBase& engine = *::Engine::CurrentEngine();
     driver->Prepare(script);
     CScriptPlayer player(script, *driver, hge, engine, result);
-    engine.SetLogListener([&result](const std::string& text) {
+    int currentFrame = 0;
+    engine.SetLogListener([&result, &currentFrame](const std::string& text) {
         std::string line = text;
         if (!line.empty() && line.back() == '\n') line.pop_back();
         result.log.push_back(std::move(line));
+        result.logFrames.push_back(currentFrame);
     });
-    engine.SetFrameHook([this, &player, &driver](int frame) {
+    engine.SetFrameHook([this, &player, &driver, &currentFrame](int frame) {
+        currentFrame = frame;
         player.OnFrame(frame);
         if (m_observer) m_observer(frame);
         driver->ForgetFrame();

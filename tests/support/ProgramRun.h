@@ -54,6 +54,8 @@ struct SRunResult {
     // Waits that timed out, steps never reached, captures missed.
     std::vector<std::string> errors;
     std::vector<std::string> log;
+    // The frame each log line came in (0 before the first frame).
+    std::vector<int> logFrames;
     std::vector<SCapturedFrame> captures;
     // The settings file "Setting" in the save folder after the run; empty when there is none.
     std::vector<std::uint8_t> settingFile;

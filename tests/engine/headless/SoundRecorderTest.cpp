@@ -34,11 +34,12 @@ TEST_F(SoundRecorderTest, RecordsEveryCallInOrder) {
     recorder.StreamFree(s);
 
     const std::vector<CSoundCall>& calls = recorder.Calls();
-    ASSERT_EQ(calls.size(), 11u);
-    const ESoundCall kOrder[] = {ESoundCall::StreamLoad,       ESoundCall::StreamLoad,    ESoundCall::StreamPlay,
+    // The query is answered, not written down.
+    ASSERT_EQ(calls.size(), 10u);
+    const ESoundCall kOrder[] = {ESoundCall::StreamLoad,       ESoundCall::StreamLoad,       ESoundCall::StreamPlay,
                                  ESoundCall::ChannelSetVolume, ESoundCall::ChannelSetValueF, ESoundCall::ChannelPause,
-                                 ESoundCall::ChannelIsPlaying, ESoundCall::ChannelResume, ESoundCall::ChannelStop,
-                                 ESoundCall::ChannelStopAll,   ESoundCall::StreamFree};
+                                 ESoundCall::ChannelResume,    ESoundCall::ChannelStop,      ESoundCall::ChannelStopAll,
+                                 ESoundCall::StreamFree};
     for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].call, kOrder[i]) << i;
     EXPECT_EQ(calls[0].name, "Sound\\coin.ogg");
     EXPECT_EQ(calls[0].stream, s);
@@ -49,7 +50,6 @@ TEST_F(SoundRecorderTest, RecordsEveryCallInOrder) {
     EXPECT_EQ(calls[2].volume, 60);
     EXPECT_EQ(calls[3].volume, 30);
     EXPECT_EQ(calls[4].value, 2.0f);
-    EXPECT_TRUE(calls[6].answer);
 
     ASSERT_EQ(recorder.Calls(ESoundCall::StreamPlay).size(), 1u);
     recorder.ClearCalls();
