@@ -7,7 +7,12 @@
 // was opening), and the peak resident memory of the process. A plain program,
 // not a benchmark loop: each figure comes from whole runs.
 //
-//   bench_game_run [runs]
+//   bench_game_run [runs] [pace]
+//
+// With a pace (ms) no frame starts sooner than that after the one before,
+// as at a player's frame rate (the play-through's frames are 20 ms): what the
+// engine does beside the frames, such as decoding pictures ahead, then has
+// the time it has in play. Without one the frames run as fast as they can.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/PlayThrough.h"
@@ -48,7 +54,7 @@ double MonotonicSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-SFrameTimes TimedRun(CProgramRun& program, SRunResult& result) {
+SFrameTimes TimedRun(CProgramRun& program, SRunResult& result, int paceMs) {
     // Each run starts as a first start with no player; only the byte code
     // the first run saved is kept.
     CPlayThrough play(program, EPlayRun::FirstStart, false);
@@ -68,6 +74,7 @@ SFrameTimes TimedRun(CProgramRun& program, SRunResult& result) {
         play.OnFrame(frame);
         lastCpu = ThreadCpuMs();
         if (times.starts.size() <= static_cast<std::size_t>(frame)) times.starts.resize(static_cast<std::size_t>(frame) + 1);
+        if (paceMs > 0) std::this_thread::sleep_until(start + std::chrono::milliseconds(paceMs) * frame);
         times.starts[static_cast<std::size_t>(frame)] = MonotonicSeconds();
     });
     result = program.Run(play.Script());
@@ -129,12 +136,13 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int paceMs = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
     CProgramRun program;
 
     // The first run compiles the description and saves the byte code in the
     // run's cache; the later ones load it.
     SRunResult result;
-    TimedRun(program, result);
+    TimedRun(program, result, 0);
     if (!result.ended || !result.errors.empty()) {
         std::fprintf(stderr, "the first run did not finish:\n%s\n", result.Report().c_str());
         return 1;
@@ -154,7 +162,7 @@ int main(int argc, char** argv) {
     };
     std::vector<SSlowFrame> slowest;
     for (int run = 0; run < runs; ++run) {
-        const SFrameTimes times = TimedRun(program, result);
+        const SFrameTimes times = TimedRun(program, result, paceMs);
         if (!result.ended || !result.errors.empty()) {
             std::fprintf(stderr, "run %d did not finish:\n%s\n", run + 1, result.Report().c_str());
             return 1;
@@ -173,7 +181,8 @@ int main(int argc, char** argv) {
     std::sort(slowest.begin(), slowest.end(), [](const SSlowFrame& a, const SSlowFrame& b) { return a.ms > b.ms; });
     const double worst = slowest.empty() ? *std::max_element(frames.begin(), frames.end()) : slowest.front().ms;
 
-    std::printf("runs: %d, frames a run: %zu\n", runs, frames.size() / static_cast<std::size_t>(runs));
+    std::printf("runs: %d, frames a run: %zu, %s\n", runs, frames.size() / static_cast<std::size_t>(runs),
+                paceMs > 0 ? ("a frame every " + std::to_string(paceMs) + " ms at most").c_str() : "frames unpaced");
     std::printf("start-up to the first frame, byte code saved: median %.1f ms, worst %.1f ms\n", Median(startups),
                 *std::max_element(startups.begin(), startups.end()));
     std::printf("frame CPU time: median %.3f ms, worst %.3f ms\n", Median(frames), worst);

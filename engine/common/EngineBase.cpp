@@ -261,6 +261,7 @@ void CEngineBase::StopSound() { m_sound->Shutdown(); }
 
 void CEngineBase::MarkShutDown() {
     m_shutDown = true;
+    m_prefetch.Clear();
     m_input.Clear();
     m_files.RemoveAllPacks();
 }
@@ -325,15 +326,23 @@ HTEXTURE CEngineBase::Texture_Load(const char* filename, std::uint32_t, bool) {
     // Textures always come by name: no caller hands in memory, and reading
     // a name as a pointer to `size` bytes would be unsafe.
     if (!TexturesReady() || !filename) return 0;
-    std::vector<std::uint8_t> bytes;
-    if (!m_files.ReadFile(filename, bytes)) return 0;
     SImage image;
-    std::string error;
-    if (!DecodeImage(bytes, image, error)) {
-        Log(std::string("Can't decode texture ") + filename + ": " + error);
-        return 0;
+    if (!m_prefetch.Take(filename, image)) {
+        std::vector<std::uint8_t> bytes;
+        if (!m_files.ReadFile(filename, bytes)) return 0;
+        std::string error;
+        if (!DecodeImage(bytes, image, error)) {
+            Log(std::string("Can't decode texture ") + filename + ": " + error);
+            return 0;
+        }
     }
     return AddTexture(image.width, image.height, image.texels.data());
+}
+
+bool CEngineBase::Texture_Prefetch(const char* filename) {
+    if (!TexturesReady() || !filename || !m_prefetch.Wants(filename)) return false;
+    std::vector<std::uint8_t> bytes;
+    return m_files.ReadFile(filename, bytes) && m_prefetch.Queue(filename, std::move(bytes));
 }
 
 void CEngineBase::Texture_Free(HTEXTURE texture) {

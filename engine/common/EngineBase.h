@@ -23,6 +23,7 @@
 #include "engine/common/Random.h"
 #include "engine/common/ResourceStore.h"
 #include "engine/common/SoundBackend.h"
+#include "engine/common/TexturePrefetch.h"
 #include "framework/core/Hge.h"
 
 namespace Engine {
@@ -31,6 +32,9 @@ class CEngineBase;
 
 // No picture of the game comes near this; larger textures are refused.
 constexpr int kMaxTextureSide = 8192;
+// Decoded pictures kept ahead of their textures: the whole demo pack, and a
+// fair share of a large one, whose later pictures then decode on first use.
+constexpr std::size_t kPrefetchBudgetBytes = std::size_t{64} << 20;
 
 struct STexelRect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -116,6 +120,7 @@ public:
 
     HTEXTURE Texture_Create(int width, int height) override;
     HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) override;
+    bool Texture_Prefetch(const char* filename) override;
     void Texture_Free(HTEXTURE texture) override;
     int Texture_GetWidth(HTEXTURE texture, bool original = false) override;
     int Texture_GetHeight(HTEXTURE texture, bool original = false) override;
@@ -246,6 +251,7 @@ private:
     bool m_shutDown = false;
     CEngineLog m_log;
     CResourceStore m_files;
+    CTexturePrefetch m_prefetch{kPrefetchBudgetBytes};
     CRandom m_random;
     CInputQueue m_input;
     std::unique_ptr<ISoundBackend> m_sound;

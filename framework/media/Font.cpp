@@ -27,6 +27,9 @@ std::uint16_t ReadUInt16BE(CInputStream& source) {
 
 std::int16_t ReadInt16BE(CInputStream& source) { return static_cast<std::int16_t>(ReadUInt16BE(source)); }
 
+// More pages than a font of the game has; a bound on a prefetch's walk.
+constexpr int kMaxPrefetchedPages = 64;
+
 std::string FormatName(const char* format, int a, int b = 0, int c = 0) {
     char name[128];
     std::snprintf(name, sizeof name, format, a, b, c);
@@ -191,6 +194,15 @@ void CFont::Printf(float x, float y, const wchar_t* format, ...) {
     va_end(args);
     buffer[kPrintfUnits - 1] = L'\0';
     RenderAt(x, y, buffer, kAlignLeft);
+}
+
+int CFont::PrefetchPages(int number) {
+    // The page count is in the font file; the pages are numbered from 0 on.
+    int page = 0;
+    while (page < kMaxPrefetchedPages &&
+           CTexture(std::string(), FormatName("Font\\%d\\%d_%03d", number, number, page)).Prefetch())
+        ++page;
+    return page;
 }
 
 bool CFont::Load(int number) {

@@ -54,6 +54,9 @@ public:
     void SetOpacity(float opacity) override { m_opacity = opacity; }
     float GetOpacity() override { return m_opacity; }
     bool Load(int number) override;
+    // Has the engine decode the page pictures of font `number` ahead of its
+    // Load; returns how many it took.
+    static int PrefetchPages(int number);
     bool IsValid() override { return true; }
     void SetColor(const hgeColor& color) override { m_color = color; }
     hgeColor GetColor() override { return m_color; }

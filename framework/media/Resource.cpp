@@ -170,6 +170,11 @@ void CResource::ReleaseAll() {
 
 void CResource::FreeTextures() { CResourceCache::GetInstance()->FreeAllTextures(); }
 
+void CResource::PrefetchTextures() {
+    CResourceCache::GetInstance()->PrefetchTextures();
+    for (const CFontName& font : m_fontNames) CFont::PrefetchPages(font.number);
+}
+
 int CResource::GetModuleCount() { return static_cast<int>(m_modules.size()); }
 
 const std::string& CResource::GetModuleName(int index) {

@@ -61,6 +61,9 @@ public:
     virtual THolder<ITextDescrition> GetTextDescription(int number) = 0;
     virtual bool LoadDescription() = 0;
     virtual void FreeTextures() = 0;
+    // Has the engine decode every texture and font page ahead of its first
+    // use, on its own thread.
+    virtual void PrefetchTextures() {}
     virtual bool Reserved1(std::int32_t) = 0;
     virtual void Reserved2(std::int32_t) = 0;
     virtual int GetModuleCount() = 0;
@@ -103,6 +106,7 @@ public:
     bool LoadDescription() override;
     const std::string& GetDescriptionError() const { return m_descriptionError; }
     void FreeTextures() override;
+    void PrefetchTextures() override;
     bool Reserved1(std::int32_t) override { return true; }
     void Reserved2(std::int32_t) override {}
     int GetModuleCount() override;

@@ -69,6 +69,13 @@ void CResourceCache::LoadNext() {
     ++m_loadPosition;
 }
 
+int CResourceCache::PrefetchTextures() {
+    int taken = 0;
+    for (const THolder<CTexture>& texture : m_textures)
+        if (texture->Prefetch()) ++taken;
+    return taken;
+}
+
 void CResourceCache::ReportUnknown(int id) {
     if (m_reportedIds.insert(id).second) m_hge->System_Log("Texture %d does not exist", id);
 }

@@ -59,6 +59,12 @@ void CTexture::Load() {
     LoadJpeg2000(hge.Get());
 }
 
+bool CTexture::Prefetch() const {
+    if (m_handle != 0) return false;
+    CEngineRef hge;
+    return hge->Texture_Prefetch((m_fileName + ".png").c_str());
+}
+
 void CTexture::LoadJpeg2000(HGE* hge) {
     const std::string jp2Name = m_fileName + ".jp2";
     Platform::CImage32 image;

@@ -106,6 +106,9 @@ int PreloadTextures(std::initializer_list<const char*> modules) {
 
 bool CApplication::Init() {
     if (!QX::HGENS::CApplication::Init()) return false;
+    // Every texture decodes on the engine's worker, ahead of its first use;
+    // the first screens' ones are waited for here.
+    if (const QX::THolder<QX::IResource> resource = QX::HGENS::GetResource()) resource->PrefetchTextures();
     PreloadTextures({"interfaces", "splash"});
     RegisterScreenHandlers();
     // Before the settings load: its load and reset events reach the profiles.

@@ -180,6 +180,30 @@ TEST_F(EngineContract, TexturesLoadByNameFromPictureFiles) {
     m_hge->Texture_Free(loaded);
 }
 
+TEST_F(EngineContract, PrefetchedTexturesLoadTheSameTexelsAndAgainAfterAFree) {
+    WriteFile("Texture/pic.png", QX::Testing::MakePng(3, 2, QX::Testing::kPicture3x2));
+    WriteFile("Texture/broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 'b', 'a', 'd'});
+    ASSERT_TRUE(m_hge->Texture_Prefetch("Texture\\pic.png"));
+    EXPECT_FALSE(m_hge->Texture_Prefetch("Texture\\pic.png")) << "taken once";
+    EXPECT_FALSE(m_hge->Texture_Prefetch("Texture\\missing.png"));
+    EXPECT_FALSE(m_hge->Texture_Prefetch(nullptr));
+    EXPECT_TRUE(m_hge->Texture_Prefetch("Texture\\broken.png"));
+
+    // The decoded picture is kept: a texture freed and loaded again is the same.
+    for (int load = 0; load < 2; ++load) {
+        const HTEXTURE texture = m_hge->Texture_Load("Texture\\pic.png");
+        ASSERT_NE(texture, 0u) << load;
+        EXPECT_EQ(m_hge->Texture_GetWidth(texture, true), 3);
+        const std::uint32_t* texels = m_hge->Texture_Lock(texture, true);
+        ASSERT_NE(texels, nullptr);
+        const int stride = m_hge->Texture_GetWidth(texture);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(texels[(i / 3) * stride + i % 3], QX::Testing::kPicture3x2[i]) << i;
+        m_hge->Texture_Unlock(texture);
+        m_hge->Texture_Free(texture);
+    }
+    EXPECT_EQ(m_hge->Texture_Load("Texture\\broken.png"), 0u);
+}
+
 TEST_F(EngineContract, LocksKeepOnlyWhatAWritingLockChangedInsideItsRectangle) {
     const HTEXTURE texture = m_hge->Texture_Create(5, 3);
     ASSERT_NE(texture, 0u);

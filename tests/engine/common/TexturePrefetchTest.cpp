@@ -1,0 +1,84 @@
+#include "engine/common/TexturePrefetch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/ImageFiles.h"
+
+namespace {
+
+using Engine::CTexturePrefetch;
+using Engine::SImage;
+using QX::Testing::kPicture3x2;
+using QX::Testing::MakePng;
+
+const std::vector<std::uint8_t> kBroken = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 'b', 'a', 'd'};
+
+TEST(TexturePrefetch, GivesTheDecodedPictureAsOftenAsAsked) {
+    CTexturePrefetch prefetch(1 << 20);
+    ASSERT_TRUE(prefetch.Queue("a.png", MakePng(3, 2, kPicture3x2)));
+    EXPECT_FALSE(prefetch.Wants("a.png"));
+    EXPECT_FALSE(prefetch.Queue("a.png", MakePng(3, 2, kPicture3x2)));
+    for (int take = 0; take < 2; ++take) {
+        SImage image;
+        ASSERT_TRUE(prefetch.Take("a.png", image)) << take;
+        EXPECT_EQ(image.width, 3);
+        EXPECT_EQ(image.height, 2);
+        EXPECT_EQ(image.texels, kPicture3x2);
+    }
+    EXPECT_EQ(prefetch.ReservedBytes(), 3u * 2u * 4u);
+
+    SImage none;
+    EXPECT_FALSE(prefetch.Take("never.png", none));
+}
+
+TEST(TexturePrefetch, ForgetsAPictureThatDoesNotDecode) {
+    CTexturePrefetch prefetch(1 << 20);
+    ASSERT_TRUE(prefetch.Queue("broken.png", kBroken));
+    SImage image;
+    EXPECT_FALSE(prefetch.Take("broken.png", image));
+    EXPECT_EQ(prefetch.ReservedBytes(), 0u);
+    EXPECT_TRUE(prefetch.Wants("broken.png"));
+}
+
+TEST(TexturePrefetch, TakesNoMorePicturesThanItsBudget) {
+    // Two 3x2 pictures reserve 48 bytes by their headers.
+    CTexturePrefetch prefetch(48);
+    EXPECT_TRUE(prefetch.Queue("a.png", MakePng(3, 2, kPicture3x2)));
+    EXPECT_TRUE(prefetch.Queue("b.png", MakePng(3, 2, kPicture3x2)));
+    EXPECT_FALSE(prefetch.Wants("c.png"));
+    EXPECT_FALSE(prefetch.Queue("c.png", MakePng(3, 2, kPicture3x2)));
+
+    prefetch.Clear();
+    EXPECT_EQ(prefetch.ReservedBytes(), 0u);
+    SImage image;
+    EXPECT_FALSE(prefetch.Take("a.png", image));
+    EXPECT_TRUE(prefetch.Queue("c.png", MakePng(3, 2, kPicture3x2)));
+    EXPECT_TRUE(prefetch.Take("c.png", image));
+}
+
+TEST(TexturePrefetch, ManyPicturesTakenWhileTheWorkerDecodes) {
+    // Whether the worker or the taker decodes each, every one comes out whole.
+    CTexturePrefetch prefetch(1 << 20);
+    constexpr int kCount = 40;
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(prefetch.Queue(std::to_string(i), MakePng(3, 2, kPicture3x2)));
+    for (int i = kCount - 1; i >= 0; --i) {
+        SImage image;
+        ASSERT_TRUE(prefetch.Take(std::to_string(i), image)) << i;
+        EXPECT_EQ(image.texels, kPicture3x2) << i;
+    }
+}
+
+TEST(TexturePrefetch, ReadsThePngHeadersSize) {
+    EXPECT_EQ(Engine::PngDecodedBytes(MakePng(3, 2, kPicture3x2)), 24u);
+    EXPECT_EQ(Engine::PngDecodedBytes(kBroken), 0u);
+    EXPECT_EQ(Engine::PngDecodedBytes({'G', 'I', 'F', '8', '9', 'a'}), 0u);
+    // A header claiming a side past what a texture may have is no size.
+    std::vector<std::uint8_t> huge = MakePng(3, 2, kPicture3x2);
+    huge[16] = 0x7F;
+    EXPECT_EQ(Engine::PngDecodedBytes(huge), 0u);
+}
+
+}  // namespace
