@@ -1,5 +1,7 @@
 #include "engine/common/EngineBase.h"
 
+#include <malloc.h>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -18,6 +20,17 @@ namespace {
 CEngineBase* g_engine = nullptr;
 
 bool ValidScreenSide(int value) { return value > 0 && value <= 8192; }
+
+// Textures, render targets and their locks of a megabyte and more come and
+// go at every screen change. Handed back to the system, each one costs page
+// faults when the next is made; kept in the heap, it is ready for reuse. The
+// heap then stays at its peak, which is what a game's memory is sized for.
+void KeepFreedMemory() {
+    constexpr int kLargestFromHeap = 32 << 20;
+    constexpr int kKeptFree = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+    mallopt(M_TRIM_THRESHOLD, kKeptFree);
+}
 }  // namespace
 
 HGE* AcquireEngine(int version, CEngineBase* (*make)()) {
@@ -30,6 +43,7 @@ HGE* AcquireEngine(int version, CEngineBase* (*make)()) {
 CEngineBase* CurrentEngine() { return g_engine; }
 
 CEngineBase::CEngineBase() : m_files([this](const std::string& line) { Log(line); }) {
+    KeepFreedMemory();
     m_sound = std::make_unique<CSilentSound>();
     UpdateFolders();
 }
@@ -326,23 +340,28 @@ HTEXTURE CEngineBase::Texture_Load(const char* filename, std::uint32_t, bool) {
     // Textures always come by name: no caller hands in memory, and reading
     // a name as a pointer to `size` bytes would be unsafe.
     if (!TexturesReady() || !filename) return 0;
+    if (const std::shared_ptr<const SImage> decoded = m_prefetch.Take(filename))
+        return AddTexture(decoded->width, decoded->height, decoded->texels.data());
+    std::vector<std::uint8_t> bytes;
+    if (!m_files.ReadFile(filename, bytes)) return 0;
     SImage image;
-    if (!m_prefetch.Take(filename, image)) {
-        std::vector<std::uint8_t> bytes;
-        if (!m_files.ReadFile(filename, bytes)) return 0;
-        std::string error;
-        if (!DecodeImage(bytes, image, error)) {
-            Log(std::string("Can't decode texture ") + filename + ": " + error);
-            return 0;
-        }
+    std::string error;
+    if (!DecodeImage(bytes, image, error)) {
+        Log(std::string("Can't decode texture ") + filename + ": " + error);
+        return 0;
     }
     return AddTexture(image.width, image.height, image.texels.data());
 }
 
 bool CEngineBase::Texture_Prefetch(const char* filename) {
-    if (!TexturesReady() || !filename || !m_prefetch.Wants(filename)) return false;
+    if (!TexturesReady() || !filename) return false;
+    if (m_prefetch.Knows(filename)) return true;
+    // Past the budget only the answer is wanted, not the bytes.
+    if (!m_prefetch.HasRoom()) return m_files.Exists(filename);
     std::vector<std::uint8_t> bytes;
-    return m_files.ReadFile(filename, bytes) && m_prefetch.Queue(filename, std::move(bytes));
+    if (!m_files.ReadFile(filename, bytes)) return false;
+    m_prefetch.Queue(filename, std::move(bytes));
+    return true;
 }
 
 void CEngineBase::Texture_Free(HTEXTURE texture) {

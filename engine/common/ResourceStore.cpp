@@ -82,8 +82,7 @@ void CResourceStore::AddMemoryFile(const std::string& name, std::vector<std::uin
 
 void CResourceStore::ClearMemoryFiles() { m_memory.clear(); }
 
-bool CResourceStore::ReadFromFolder(const std::string& folder, const std::string& name,
-                                    std::vector<std::uint8_t>& out) {
+bool CResourceStore::FindInFolder(const std::string& folder, const std::string& name, fs::path& found) {
     if (folder.empty()) return false;
     std::string relative = name;
     for (char& c : relative) {
@@ -96,22 +95,39 @@ bool CResourceStore::ReadFromFolder(const std::string& folder, const std::string
         if (part == "..") return false;
     }
     const fs::path base(folder);
-    if (ReadWholeFile(base / rel, out)) return true;
+    std::error_code ec;
+    if (fs::is_regular_file(base / rel, ec)) {
+        found = base / rel;
+        return true;
+    }
     // Names written on a system that ignores case: find each part by its name alone.
     fs::path walk = base;
     for (const auto& part : rel) {
         if (part.empty() || part == ".") continue;
-        std::error_code ec;
         fs::path exact = walk / part;
         if (fs::exists(exact, ec)) {
             walk = exact;
             continue;
         }
-        fs::path found;
-        if (!FindNoCase(walk, part.string(), found)) return false;
-        walk = found;
+        fs::path match;
+        if (!FindNoCase(walk, part.string(), match)) return false;
+        walk = match;
     }
-    return ReadWholeFile(walk, out);
+    if (!fs::is_regular_file(walk, ec)) return false;
+    found = walk;
+    return true;
+}
+
+bool CResourceStore::Exists(const std::string& name) {
+    if (name.empty()) return false;
+    const std::string key = NormalizeResourceName(name);
+    if (m_memory.contains(key)) return true;
+    for (const auto& pack : m_packs)
+        if (pack->Contains(key)) return true;
+    fs::path found;
+    for (const auto& folder : m_folders)
+        if (FindInFolder(folder, name, found)) return true;
+    return false;
 }
 
 bool CResourceStore::ReadFile(const std::string& name, std::vector<std::uint8_t>& out) {
@@ -129,8 +145,9 @@ bool CResourceStore::ReadFile(const std::string& name, std::vector<std::uint8_t>
         if (pack->Read(key, out, error)) return true;
         m_log("Resource " + name + " in " + pack->Path() + ": " + error);
     }
+    fs::path found;
     for (const auto& folder : m_folders) {
-        if (ReadFromFolder(folder, name, out)) return true;
+        if (FindInFolder(folder, name, found) && ReadWholeFile(found, out)) return true;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 // terminating zero byte, and only blobs handed out here can be freed.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ public:
 
     // The file's bytes, or false when it is nowhere.
     bool ReadFile(const std::string& name, std::vector<std::uint8_t>& out);
+    // Whether ReadFile would find the file, without reading it.
+    bool Exists(const std::string& name);
 
     // A blob for Resource_Load: null when missing; `size` may be null.
     void* Load(const char* name, std::uint32_t* size);
@@ -50,7 +53,8 @@ public:
     std::size_t BlobCount() const { return m_blobs.size(); }
 
 private:
-    bool ReadFromFolder(const std::string& folder, const std::string& name, std::vector<std::uint8_t>& out);
+    // The path of the name inside the folder, its parts matched without regard to case.
+    static bool FindInFolder(const std::string& folder, const std::string& name, std::filesystem::path& found);
 
     LogFn m_log;
     std::vector<std::unique_ptr<CResourcePack>> m_packs;

@@ -32,9 +32,14 @@ CTexturePrefetch::~CTexturePrefetch() {
     if (m_worker.joinable()) m_worker.join();
 }
 
-bool CTexturePrefetch::Wants(const std::string& name) const {
+bool CTexturePrefetch::Knows(const std::string& name) const {
     const std::lock_guard lock(m_mutex);
-    return m_reserved < m_budget && !m_entries.contains(name);
+    return m_entries.contains(name);
+}
+
+bool CTexturePrefetch::HasRoom() const {
+    const std::lock_guard lock(m_mutex);
+    return m_reserved < m_budget;
 }
 
 bool CTexturePrefetch::Queue(const std::string& name, std::vector<std::uint8_t> bytes) {
@@ -60,10 +65,10 @@ bool CTexturePrefetch::Queue(const std::string& name, std::vector<std::uint8_t> 
     return true;
 }
 
-bool CTexturePrefetch::Take(const std::string& name, SImage& image) {
+std::shared_ptr<const SImage> CTexturePrefetch::Take(const std::string& name) {
     std::unique_lock lock(m_mutex);
     auto it = m_entries.find(name);
-    if (it == m_entries.end()) return false;
+    if (it == m_entries.end()) return nullptr;
     if (it->second.state == EState::Waiting) {
         // Decoding it here is no slower than waiting for the worker to come to it.
         m_queue.erase(std::find(m_queue.begin(), m_queue.end(), name));
@@ -76,10 +81,9 @@ bool CTexturePrefetch::Take(const std::string& name, SImage& image) {
         // The caller decodes it again and says what is wrong with it.
         m_reserved -= it->second.reserved;
         m_entries.erase(it);
-        return false;
+        return nullptr;
     }
-    image = it->second.image;
-    return true;
+    return it->second.image;
 }
 
 void CTexturePrefetch::Clear() {
@@ -104,16 +108,16 @@ void CTexturePrefetch::Decode(std::unique_lock<std::mutex>& lock, const std::str
     const std::vector<std::uint8_t> bytes = std::move(entry.bytes);
     lock.unlock();
 
-    SImage image;
+    auto image = std::make_shared<SImage>();
     std::string error;
-    const bool decoded = DecodeImage(bytes, image, error);
+    const bool decoded = DecodeImage(bytes, *image, error);
 
     lock.lock();
     // An entry being decoded is erased by no one: Take and Clear wait for it.
     SEntry& done = m_entries.at(name);
     done.state = decoded ? EState::Ready : EState::Failed;
     if (decoded) {
-        const std::size_t size = image.texels.size() * sizeof(std::uint32_t);
+        const std::size_t size = image->texels.size() * sizeof(std::uint32_t);
         m_reserved = m_reserved - done.reserved + size;
         done.reserved = size;
         done.image = std::move(image);

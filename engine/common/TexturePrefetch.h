@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,13 +33,15 @@ public:
     // Hands a file's bytes to the worker. False when the name is known
     // already or the budget is spent.
     bool Queue(const std::string& name, std::vector<std::uint8_t> bytes);
-    // Whether Queue would take the name: not known and the budget not spent.
-    bool Wants(const std::string& name) const;
-    // A copy of the decoded picture of the name: waits while the worker
-    // decodes it, and decodes it on this thread when the worker has not come
-    // to it yet. False when the name was never queued or its decoding
+    // Whether the name was queued and not forgotten since.
+    bool Knows(const std::string& name) const;
+    // Whether the budget has room for another picture.
+    bool HasRoom() const;
+    // The decoded picture of the name, shared with the cache: waits while the
+    // worker decodes it, and decodes it on this thread when the worker has not
+    // come to it yet. Null when the name was never queued or its decoding
     // failed; a failed name is forgotten.
-    bool Take(const std::string& name, SImage& image);
+    std::shared_ptr<const SImage> Take(const std::string& name);
     // Forgets every picture, waiting for the one being decoded.
     void Clear();
 
@@ -51,7 +54,7 @@ private:
         EState state = EState::Waiting;
         std::vector<std::uint8_t> bytes;
         std::size_t reserved = 0;
-        SImage image;
+        std::shared_ptr<const SImage> image;
     };
 
     void Work();

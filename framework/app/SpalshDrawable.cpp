@@ -43,12 +43,29 @@ void CSpalshDrawable::Start() {
     for (int number = 1; number <= kPictureCount; ++number) m_names.push_back(kNamePrefix + std::to_string(number));
     m_extensions = {".jpg", ".png", ".bmp", ".jpeg"};
     m_nextName = 0;
+    FindPictures();
     NextImage();
 }
 
-HTEXTURE CSpalshDrawable::LoadPicture(const std::string& name) const {
-    for (const std::string& extension : m_extensions) {
-        if (const HTEXTURE texture = m_engine->Texture_Load((name + extension).c_str(), 0)) return texture;
+void CSpalshDrawable::FindPictures() {
+    // Looking for a file that is not there costs a search of the folders:
+    // done here once, not in the frame that fades to the next picture.
+    m_firstFound.assign(m_names.size(), kNoPicture);
+    for (std::size_t name = 0; name < m_names.size(); ++name) {
+        for (std::size_t extension = 0; extension < m_extensions.size(); ++extension) {
+            if (m_engine->Texture_Prefetch((m_names[name] + m_extensions[extension]).c_str())) {
+                m_firstFound[name] = extension;
+                break;
+            }
+        }
+    }
+}
+
+HTEXTURE CSpalshDrawable::LoadPicture(std::size_t index) const {
+    const std::size_t first = index < m_firstFound.size() ? m_firstFound[index] : 0;
+    for (std::size_t extension = first; extension < m_extensions.size(); ++extension) {
+        const std::string file = m_names[index] + m_extensions[extension];
+        if (const HTEXTURE texture = m_engine->Texture_Load(file.c_str(), 0)) return texture;
     }
     return 0;
 }
@@ -63,8 +80,9 @@ void CSpalshDrawable::NextImage() {
     if (m_nextName >= m_names.size()) return;
     // A name that loads in none of the formats is passed over silently.
     while (m_nextName < m_names.size()) {
-        const std::string& name = m_names[m_nextName++];
-        const HTEXTURE texture = LoadPicture(name);
+        const std::size_t index = m_nextName++;
+        const std::string& name = m_names[index];
+        const HTEXTURE texture = LoadPicture(index);
         if (!texture) continue;
         FreePicture();
         m_texture = texture;

@@ -60,8 +60,12 @@ public:
     const std::string& GetCurrentName() const { return m_currentName; }
 
 private:
-    // The texture of the first extension that loads, or 0.
-    HTEXTURE LoadPicture(const std::string& name) const;
+    // Which extension of each name is there first, found once at the start
+    // and its picture decoded ahead; kNoPicture for a name in no format.
+    void FindPictures();
+    // The texture of the first extension that loads, or 0; those before the
+    // one found first are not there.
+    HTEXTURE LoadPicture(std::size_t index) const;
     void FreePicture();
 
     HGE* m_engine;
@@ -71,6 +75,8 @@ private:
     std::vector<std::string> m_names;
     std::size_t m_nextName = 0;
     std::vector<std::string> m_extensions;
+    static constexpr std::size_t kNoPicture = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> m_firstFound;  // by name
     std::string m_currentName;
     float m_holdTimer = 0.0f;
     hgeColor m_color{0.0f, 0.0f, 0.0f, 0.0f};

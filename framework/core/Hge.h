@@ -247,8 +247,8 @@ public:
     virtual HTEXTURE Texture_Create(int width, int height) = 0;
     virtual HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) = 0;
     // Decodes the picture on a worker thread ahead of its Texture_Load, which
-    // then only makes the texture from it; false when the file is missing or
-    // the engine holds as many decoded pictures as it keeps.
+    // then only makes the texture from it, unless the engine holds as many
+    // decoded pictures as it keeps; false when there is no such file.
     virtual bool Texture_Prefetch(const char* filename) = 0;
     virtual void Texture_Free(HTEXTURE texture) = 0;
     // With `original` the image's own size, else the texture's.

@@ -55,7 +55,7 @@ public:
     float GetOpacity() override { return m_opacity; }
     bool Load(int number) override;
     // Has the engine decode the page pictures of font `number` ahead of its
-    // Load; returns how many it took.
+    // Load; returns how many pages it found.
     static int PrefetchPages(int number);
     bool IsValid() override { return true; }
     void SetColor(const hgeColor& color) override { m_color = color; }

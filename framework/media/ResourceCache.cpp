@@ -69,11 +69,8 @@ void CResourceCache::LoadNext() {
     ++m_loadPosition;
 }
 
-int CResourceCache::PrefetchTextures() {
-    int taken = 0;
-    for (const THolder<CTexture>& texture : m_textures)
-        if (texture->Prefetch()) ++taken;
-    return taken;
+void CResourceCache::PrefetchTextures() {
+    for (const THolder<CTexture>& texture : m_textures) texture->Prefetch();
 }
 
 void CResourceCache::ReportUnknown(int id) {

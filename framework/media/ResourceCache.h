@@ -56,8 +56,8 @@ public:
     void LoadNext();
     // Has the engine decode every texture not loaded yet ahead of its first
     // use, in id order, so that the frame which first draws it only makes
-    // the texture; returns how many it took.
-    int PrefetchTextures();
+    // the texture.
+    void PrefetchTextures();
 
     // The engine texture of an id, loaded now when it is not loaded yet; 0 for
     // a negative or unknown id or when the load fails.

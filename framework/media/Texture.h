@@ -21,7 +21,7 @@ public:
     // Loads the engine texture; on failure the handle stays 0.
     void Load();
     // Has the engine decode the PNG picture ahead of Load, on its own thread;
-    // false when it does not. A JPEG-2000 picture decodes in Load.
+    // false when there is no PNG picture. A JPEG-2000 picture decodes in Load.
     bool Prefetch() const;
     // Gives the engine texture back; a later Load makes it again.
     void Free();

@@ -10,7 +10,6 @@
 namespace {
 
 using Engine::CTexturePrefetch;
-using Engine::SImage;
 using QX::Testing::kPicture3x2;
 using QX::Testing::MakePng;
 
@@ -19,28 +18,25 @@ const std::vector<std::uint8_t> kBroken = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A
 TEST(TexturePrefetch, GivesTheDecodedPictureAsOftenAsAsked) {
     CTexturePrefetch prefetch(1 << 20);
     ASSERT_TRUE(prefetch.Queue("a.png", MakePng(3, 2, kPicture3x2)));
-    EXPECT_FALSE(prefetch.Wants("a.png"));
+    EXPECT_TRUE(prefetch.Knows("a.png"));
     EXPECT_FALSE(prefetch.Queue("a.png", MakePng(3, 2, kPicture3x2)));
     for (int take = 0; take < 2; ++take) {
-        SImage image;
-        ASSERT_TRUE(prefetch.Take("a.png", image)) << take;
-        EXPECT_EQ(image.width, 3);
-        EXPECT_EQ(image.height, 2);
-        EXPECT_EQ(image.texels, kPicture3x2);
+        const auto image = prefetch.Take("a.png");
+        ASSERT_NE(image, nullptr) << take;
+        EXPECT_EQ(image->width, 3);
+        EXPECT_EQ(image->height, 2);
+        EXPECT_EQ(image->texels, kPicture3x2);
     }
     EXPECT_EQ(prefetch.ReservedBytes(), 3u * 2u * 4u);
-
-    SImage none;
-    EXPECT_FALSE(prefetch.Take("never.png", none));
+    EXPECT_EQ(prefetch.Take("never.png"), nullptr);
 }
 
 TEST(TexturePrefetch, ForgetsAPictureThatDoesNotDecode) {
     CTexturePrefetch prefetch(1 << 20);
     ASSERT_TRUE(prefetch.Queue("broken.png", kBroken));
-    SImage image;
-    EXPECT_FALSE(prefetch.Take("broken.png", image));
+    EXPECT_EQ(prefetch.Take("broken.png"), nullptr);
     EXPECT_EQ(prefetch.ReservedBytes(), 0u);
-    EXPECT_TRUE(prefetch.Wants("broken.png"));
+    EXPECT_FALSE(prefetch.Knows("broken.png"));
 }
 
 TEST(TexturePrefetch, TakesNoMorePicturesThanItsBudget) {
@@ -48,15 +44,14 @@ TEST(TexturePrefetch, TakesNoMorePicturesThanItsBudget) {
     CTexturePrefetch prefetch(48);
     EXPECT_TRUE(prefetch.Queue("a.png", MakePng(3, 2, kPicture3x2)));
     EXPECT_TRUE(prefetch.Queue("b.png", MakePng(3, 2, kPicture3x2)));
-    EXPECT_FALSE(prefetch.Wants("c.png"));
+    EXPECT_FALSE(prefetch.HasRoom());
     EXPECT_FALSE(prefetch.Queue("c.png", MakePng(3, 2, kPicture3x2)));
 
     prefetch.Clear();
     EXPECT_EQ(prefetch.ReservedBytes(), 0u);
-    SImage image;
-    EXPECT_FALSE(prefetch.Take("a.png", image));
+    EXPECT_EQ(prefetch.Take("a.png"), nullptr);
     EXPECT_TRUE(prefetch.Queue("c.png", MakePng(3, 2, kPicture3x2)));
-    EXPECT_TRUE(prefetch.Take("c.png", image));
+    EXPECT_NE(prefetch.Take("c.png"), nullptr);
 }
 
 TEST(TexturePrefetch, ManyPicturesTakenWhileTheWorkerDecodes) {
@@ -65,9 +60,9 @@ TEST(TexturePrefetch, ManyPicturesTakenWhileTheWorkerDecodes) {
     constexpr int kCount = 40;
     for (int i = 0; i < kCount; ++i) ASSERT_TRUE(prefetch.Queue(std::to_string(i), MakePng(3, 2, kPicture3x2)));
     for (int i = kCount - 1; i >= 0; --i) {
-        SImage image;
-        ASSERT_TRUE(prefetch.Take(std::to_string(i), image)) << i;
-        EXPECT_EQ(image.texels, kPicture3x2) << i;
+        const auto image = prefetch.Take(std::to_string(i));
+        ASSERT_NE(image, nullptr) << i;
+        EXPECT_EQ(image->texels, kPicture3x2) << i;
     }
 }
 

@@ -184,7 +184,7 @@ TEST_F(EngineContract, PrefetchedTexturesLoadTheSameTexelsAndAgainAfterAFree) {
     WriteFile("Texture/pic.png", QX::Testing::MakePng(3, 2, QX::Testing::kPicture3x2));
     WriteFile("Texture/broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 'b', 'a', 'd'});
     ASSERT_TRUE(m_hge->Texture_Prefetch("Texture\\pic.png"));
-    EXPECT_FALSE(m_hge->Texture_Prefetch("Texture\\pic.png")) << "taken once";
+    EXPECT_TRUE(m_hge->Texture_Prefetch("texture\\PIC.png")) << "found without regard to case";
     EXPECT_FALSE(m_hge->Texture_Prefetch("Texture\\missing.png"));
     EXPECT_FALSE(m_hge->Texture_Prefetch(nullptr));
     EXPECT_TRUE(m_hge->Texture_Prefetch("Texture\\broken.png"));

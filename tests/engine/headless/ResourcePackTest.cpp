@@ -123,6 +123,15 @@ TEST_F(ResourcePack, FolderServesWhatThePackLacks) {
     WriteFile(m_folder.parent_path() / (m_folder.filename().string() + "-outside.txt"), "secret");
     EXPECT_EQ(Load("../" + m_folder.filename().string() + "-outside.txt"), "<missing>");
     EXPECT_EQ(Load((m_folder / "Animation" / "effects.bs").string()), "<missing>");
+
+    // Whether a file is there is answered as a load would find it, without reading it.
+    ::Engine::CResourceStore& files = ::Engine::CurrentEngine()->Files();
+    EXPECT_TRUE(files.Exists("SOUND\\click.OGG"));
+    EXPECT_TRUE(files.Exists("ANIMATION\\Effects.BS"));
+    EXPECT_FALSE(files.Exists("Animation\\missing.bs"));
+    EXPECT_FALSE(files.Exists("Animation"));
+    EXPECT_FALSE(files.Exists("../" + m_folder.filename().string() + "-outside.txt"));
+    EXPECT_FALSE(files.Exists(""));
     fs::remove(m_folder.parent_path() / (m_folder.filename().string() + "-outside.txt"));
 }
 
