@@ -1,13 +1,14 @@
 // The story dialogs: the dialog layout with its balloons, phone, border and
 // blender, the heroine and her eleven partners, the backgrounds of the
 // stages and of the far ends of the phone calls, the two final pictures, the
-// dialog sounds, and a text for every line of the story (each reads as its
-// key).
+// dialog sounds, and a text for every line of the story.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tools/builder/ContentModule.h"
+#include "tools/builder/modules/StoryTexts.h"
 #include "tools/writers/OggFile.h"
 
 namespace QX::Content {
@@ -210,7 +211,12 @@ const tagChapter kChapters[] = {
 
 std::vector<CText> StoryTexts() {
     std::vector<CText> texts = {{"item_skip", "Passer"}, {"hint_skip", "Passer le dialogue"}};
-    const auto add = [&texts](const std::string& key) { texts.push_back({key, key}); };
+    // A line not written yet still reads as its key, so the dialog shows something.
+    const auto add = [&texts](const std::string& key) {
+        const char* written = StoryLine(key);
+        if (!written) std::fprintf(stderr, "the story line \"%s\" has no text: it reads as its key\n", key.c_str());
+        texts.push_back({key, written ? written : key});
+    };
     for (const tagChapter& chapter : kChapters) {
         for (int line = 1; line <= chapter.lines; ++line) {
             const std::string key = "level_" + std::to_string(chapter.chapter) + "_" + std::to_string(line);

@@ -12,6 +12,7 @@
 #include "framework/core/GameProperties.h"
 #include "framework/core/Sprite.h"
 #include "framework/core/TextEncoding.h"
+#include "framework/media/Resource.h"
 #include "game/data/GameRandom.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/Speech.h"
@@ -72,6 +73,17 @@ protected:
         return OpenScreen();
     }
     bool Ended() const { return !log->results.empty() && log->results.back() == "escape"; }
+
+    // The pack's text for the key, as the screen shows it.
+    static std::string PackText(const std::string& key) {
+        const THolder<QX::IResource> resource = QX::HGENS::GetResource();
+        const wchar_t* text = resource ? resource->GetText(key) : nullptr;
+        return text ? QX::WideToUtf8(text) : std::string();
+    }
+    // Runs frames until the line being typed is complete, one character a frame.
+    void TypeOut(const CDialogScreen& dialog) {
+        for (int frame = 0; frame < 200 && !dialog.IsLineComplete(); ++frame) Frame();
+    }
 
     bool Enabled(const char* button) const {
         const THolder<QX::HGENS::CBaseControl> control = screen->FindControl(button);
@@ -189,9 +201,10 @@ TEST_F(DialogTest, TheIntroRingsThePhoneBeforeTheScreenSplits) {
     ASSERT_TRUE(dialog->GetBorder());
     EXPECT_FALSE(dialog->GetBorder()->IsShown());
 
-    RunFrames(kAdvanceFrames);
+    TypeOut(*dialog);
     Click(screen, "next");
     RunFrames(kAdvanceFrames);
+    TypeOut(*dialog);
     Click(screen, "next");
     RunFrames(kAdvanceFrames);
     // The phone rings: the buttons wait, the step comes by itself.
@@ -204,13 +217,13 @@ TEST_F(DialogTest, TheIntroRingsThePhoneBeforeTheScreenSplits) {
     EXPECT_STREQ(dialog->GetBackground()->GetRightBackground()->GetName(), "background");
     EXPECT_TRUE(dialog->GetBorder()->IsShown());
     EXPECT_EQ(CurrentMusic, "music_1");
-    EXPECT_EQ(Describe(*dialog), "L level_0_3 pers_lili/pers_jo");
+    EXPECT_EQ(Describe(*dialog), "L " + PackText("level_0_3") + " pers_lili/pers_jo");
 
     const std::vector<std::string> sounds = SoundsLoaded();
     for (const char* sound : {"Sound\\story_fadein.ogg", "Sound\\story_phone.ogg"})
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
-    EXPECT_EQ(PlayThrough(dialog), (std::vector<std::string>{"L level_0_3 pers_lili/pers_jo",
-                                                              "R level_0_4 pers_lili/pers_jo"}));
+    EXPECT_EQ(PlayThrough(dialog), (std::vector<std::string>{"L " + PackText("level_0_3") + " pers_lili/pers_jo",
+                                                             "R " + PackText("level_0_4") + " pers_lili/pers_jo"}));
     EXPECT_EQ(Take(), (std::vector<std::string>(4, "DialogScreen continue")));
     EXPECT_EQ(log->results, (std::vector<std::string>{"continue", "continue", "continue", "continue", "escape"}));
 }
@@ -223,31 +236,32 @@ TEST_F(DialogTest, DialogsOfTheStoryPlayTheirStepsInOrder) {
     const std::vector<std::string> eight = [] {
         std::vector<std::string> w;
         for (int line = 1; line <= 9; ++line)
-            w.push_back(std::string(line % 2 ? "R" : "L") + " level_8_" + std::to_string(line) + " pers_lili/pers_andy");
+            w.push_back(std::string(line % 2 ? "R" : "L") + " " + PackText("level_8_" + std::to_string(line)) +
+                        " pers_lili/pers_andy");
         // The blender, the trophy room on both halves, the heroine anew.
-        w.push_back("L level_9_1 pers_lili/-");
+        w.push_back("L " + PackText("level_9_1") + " pers_lili/-");
         for (int line = 2; line <= 8; ++line)
-            w.push_back(std::string(line % 2 ? "R" : "L") + " level_9_" + std::to_string(line) +
+            w.push_back(std::string(line % 2 ? "R" : "L") + " " + PackText("level_9_" + std::to_string(line)) +
                         " pers_lili/pers_enrique");
         return w;
     }();
     const std::vector<std::string> twentyFour = [] {
         std::vector<std::string> w;
         for (int line = 1; line <= 7; ++line)
-            w.push_back(std::string(line % 2 ? "R" : "L") + " level_24_" + std::to_string(line) +
+            w.push_back(std::string(line % 2 ? "R" : "L") + " " + PackText("level_24_" + std::to_string(line)) +
                         " pers_lili/pers_vinsent");
         // The partner leaves: the text is cleared, and the heroine speaks alone.
-        w.push_back("L level_24_8 pers_lili/-");
+        w.push_back("L " + PackText("level_24_8") + " pers_lili/-");
         return w;
     }();
     const std::vector<std::string> last = [] {
         std::vector<std::string> w;
         for (int line = 18; line <= 22; ++line)
-            w.push_back(std::string(line % 2 ? "L" : "R") + " level_28_" + std::to_string(line) +
+            w.push_back(std::string(line % 2 ? "L" : "R") + " " + PackText("level_28_" + std::to_string(line)) +
                         " pers_lili/pers_henry_2");
         w.push_back("- _ pers_lili/pers_henry_3");
         w.push_back("- _ pers_lili/pers_henry_2 final_back");
-        w.push_back("L final_1 pers_lili/pers_henry_2");
+        w.push_back("L " + PackText("final_1") + " pers_lili/pers_henry_2");
         w.push_back("- _ pers_lili/last_baloon");
         w.push_back("- _ pers_lili/last_baloon final_screen");
         return w;
@@ -312,8 +326,8 @@ TEST_F(DialogTest, TheButtonsFollowTheLinesThePhoneAndTheLastStep) {
     // At the first line: all three wait for the line to be typed.
     EXPECT_EQ(Buttons(), "000");
     EXPECT_EQ(dialog->GetNextStep(), 4);
-    RunFrames(kAdvanceFrames);
-    EXPECT_EQ(QX::WideToUtf8(dialog->GetShownText()), "level_0_1");
+    TypeOut(*dialog);
+    EXPECT_EQ(QX::WideToUtf8(dialog->GetShownText()), PackText("level_0_1"));
     EXPECT_EQ(Buttons(), "110");
 
     // The phone disables "next" and "skip" until its time is up.
@@ -322,7 +336,7 @@ TEST_F(DialogTest, TheButtonsFollowTheLinesThePhoneAndTheLastStep) {
     EXPECT_EQ(Buttons(), "000");
     RunFrames(80);
     EXPECT_EQ(dialog->GetNextStep(), 8);
-    RunFrames(kAdvanceFrames);
+    TypeOut(*dialog);
     EXPECT_EQ(Buttons(), "110");
 
     // The blender leaves them as the line before it left them.
@@ -334,7 +348,7 @@ TEST_F(DialogTest, TheButtonsFollowTheLinesThePhoneAndTheLastStep) {
     // The last step is a line: "ok" only once it is typed.
     EXPECT_TRUE(dialog->IsLastStepReached());
     EXPECT_EQ(Buttons(), "000");
-    RunFrames(kAdvanceFrames);
+    TypeOut(*dialog);
     EXPECT_EQ(Buttons(), "001");
     EXPECT_EQ(dialog->GetNextStep(), 10);
 
@@ -349,7 +363,7 @@ TEST_F(DialogTest, EscapeEndsTheDialogWhileThePhoneRings) {
     CDialogScreen::SetScriptSource(&SmallScript);
     CDialogScreen* dialog = OpenDialog(7);
     ASSERT_TRUE(dialog);
-    RunFrames(kAdvanceFrames);
+    TypeOut(*dialog);
     Click(screen, "next");
     RunFrames(kAdvanceFrames);
     ASSERT_GT(dialog->GetStepTimer(), 0.0f);
@@ -424,7 +438,15 @@ TEST_F(DialogTest, ALineTypesOneCharacterAFrameAndNoFasterThanEveryTenMs) {
         for (int i = 0; i < step.frames; ++i) Frame(step.ms);
         EXPECT_EQ(dialog->GetShownText().size(), step.shown) << step.ms;
     }
-    EXPECT_EQ(QX::WideToUtf8(dialog->GetShownText()), "level_0_1");
+    const std::wstring& full = dialog->GetFullText();
+    ASSERT_EQ(QX::WideToUtf8(full), PackText("level_0_1"));
+    ASSERT_GT(full.size(), 9u);
+    EXPECT_EQ(dialog->GetShownText(), full.substr(0, 9));
+    for (std::size_t shown = 10; shown <= full.size(); ++shown) {
+        Frame(50.0f);
+        EXPECT_EQ(dialog->GetShownText().size(), shown);
+    }
+    EXPECT_EQ(dialog->GetShownText(), full);
     EXPECT_FALSE(dialog->IsLineComplete());
     Frame(50.0f);
     EXPECT_TRUE(dialog->IsLineComplete());
@@ -489,7 +511,7 @@ TEST_F(DialogTest, BalloonsTakeTheSpeakersColourAndSide) {
             // The alpha is the balloon's opacity as it fades in.
             EXPECT_EQ(sprite->GetColor() & 0xFFFFFFu, line.colour & 0xFFFFFFu) << i;
         }
-        RunFrames(kAdvanceFrames);
+        TypeOut(*dialog);
         Click(screen, Enabled("next") ? "next" : "ok");
         RunFrames(kAdvanceFrames);
     }
