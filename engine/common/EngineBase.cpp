@@ -394,11 +394,12 @@ std::uint32_t* CEngineBase::Texture_Lock(HTEXTURE handle, bool readOnly, int lef
     if (left < 0 || top < 0 || left >= texture->width || top >= texture->height) return nullptr;
     BeforeTextureChange();
     texture->lockRect = {left, top, std::min(width, texture->width - left), std::min(height, texture->height - top)};
-    texture->lockTexels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height), 0);
-    ReadTextureStore(*texture, texture->lockTexels.data());
+    texture->lockTexels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(texture->width) *
+                                                                          static_cast<size_t>(texture->height));
+    ReadTextureStore(*texture, texture->lockTexels.get());
     texture->locked = true;
     texture->lockReadOnly = readOnly;
-    return texture->lockTexels.data() + static_cast<size_t>(top) * static_cast<size_t>(texture->width) +
+    return texture->lockTexels.get() + static_cast<size_t>(top) * static_cast<size_t>(texture->width) +
            static_cast<size_t>(left);
 }
 
@@ -406,10 +407,9 @@ void CEngineBase::Texture_Unlock(HTEXTURE handle) {
     STextureRecord* texture = TexturesReady() ? MutableTexture(handle) : nullptr;
     if (!texture || !texture->locked) return;
     BeforeTextureChange();
-    if (!texture->lockReadOnly) WriteTextureStore(*texture, texture->lockTexels.data(), texture->lockRect);
+    if (!texture->lockReadOnly) WriteTextureStore(*texture, texture->lockTexels.get(), texture->lockRect);
     texture->locked = false;
-    texture->lockTexels.clear();
-    texture->lockTexels.shrink_to_fit();
+    texture->lockTexels.reset();
 }
 
 HTARGET CEngineBase::Target_Create(int width, int height, bool) {

@@ -51,7 +51,8 @@ struct STextureRecord {
     bool locked = false;
     bool lockReadOnly = true;
     STexelRect lockRect;
-    std::vector<std::uint32_t> lockTexels;
+    // Not cleared first: the texels are read over it whole.
+    std::unique_ptr<std::uint32_t[]> lockTexels;
 };
 
 struct STargetRecord {

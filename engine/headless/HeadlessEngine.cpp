@@ -90,7 +90,7 @@ bool CHeadlessEngine::Gfx_BeginScene(HTARGET target) {
     if (target && !FindTarget(target)) return false;
     // Each scene starts unclipped and untransformed, as in the GL engine.
     m_scenes.push_back(SScene{target, {}});
-    m_scenes.back().raster = SRasterState::For(SceneSurface());
+    m_scenes.back().raster = SRasterState::For(SceneSurface(false));
     Record(ECall::BeginScene);
     return true;
 }
@@ -101,7 +101,8 @@ void CHeadlessEngine::Gfx_EndScene() {
     m_scenes.pop_back();
 }
 
-std::vector<std::uint32_t>* CHeadlessEngine::ScenePicture(HTARGET target, int& stride, int& width, int& height) {
+std::vector<std::uint32_t>* CHeadlessEngine::ScenePicture(HTARGET target, int& stride, int& width, int& height,
+                                                          bool touch) {
     if (target == 0) {
         stride = width = m_width;
         height = m_height;
@@ -113,14 +114,20 @@ std::vector<std::uint32_t>* CHeadlessEngine::ScenePicture(HTARGET target, int& s
     stride = texture->width;
     width = found->width;
     height = found->height;
-    return &m_stores[texture->device];
+    return touch ? &TouchStore(*texture) : &m_stores[texture->device];
 }
 
-SSurface CHeadlessEngine::SceneSurface() {
+SSurface CHeadlessEngine::SceneSurface(bool touch) {
     int stride = 0, width = 0, height = 0;
-    std::vector<std::uint32_t>* texels = ScenePicture(SceneTarget(), stride, width, height);
-    if (!texels || texels->empty()) return {};
-    return {texels->data(), width, height, stride};
+    std::vector<std::uint32_t>* texels = ScenePicture(SceneTarget(), stride, width, height, touch);
+    if (!texels || (touch && texels->empty())) return {};
+    return {texels->empty() ? nullptr : texels->data(), width, height, stride};
+}
+
+std::vector<std::uint32_t>& CHeadlessEngine::TouchStore(const ::Engine::STextureRecord& texture) {
+    std::vector<std::uint32_t>& store = m_stores[texture.device];
+    if (store.empty()) store.assign(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), 0);
+    return store;
 }
 
 void CHeadlessEngine::Gfx_Clear(std::uint32_t color) {
@@ -148,12 +155,11 @@ void CHeadlessEngine::RasterWith(const hgeQuad& quad) {
     state.cullMode = m_cullMode;
     state.clamp = m_clamp;
     const ::Engine::STextureRecord* texture = quad.tex ? FindTexture(quad.tex) : nullptr;
-    const auto store = texture ? m_stores.find(texture->device) : m_stores.end();
-    if (store == m_stores.end() || store->second.empty()) {
+    if (!texture) {
         RasterQuad(SceneSurface(), state, quad, nullptr);
         return;
     }
-    const STexels texels{store->second.data(), texture->width, texture->height};
+    const STexels texels{TouchStore(*texture).data(), texture->width, texture->height};
     RasterQuad(SceneSurface(), state, quad, &texels);
 }
 
@@ -177,9 +183,9 @@ void CHeadlessEngine::Gfx_SetClipping(int x, int y, int w, int h) {
     if (!Alive()) return;
     SCall& call = Record(ECall::Clipping);
     call.clip[0] = x, call.clip[1] = y, call.clip[2] = w, call.clip[3] = h;
-    const SSurface surface = SceneSurface();
+    const SSurface surface = SceneSurface(false);
     // Cut to the picture; an empty result lets nothing through.
-    if (!m_scenes.empty() && surface.pixels) m_scenes.back().raster.SetClipping(surface, x, y, w, h);
+    if (!m_scenes.empty() && surface.width > 0) m_scenes.back().raster.SetClipping(surface, x, y, w, h);
 }
 
 void CHeadlessEngine::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale,
@@ -244,7 +250,6 @@ bool CHeadlessEngine::CreateTextureStore(::Engine::STextureRecord& texture, cons
     texture.device = m_nextStore++;
     std::vector<std::uint32_t>& store = m_stores[texture.device];
     if (texels) store.assign(texels, texels + count);
-    else store.assign(count, 0);
     return true;
 }
 
@@ -252,12 +257,13 @@ void CHeadlessEngine::FreeTextureStore(const ::Engine::STextureRecord& texture) 
 
 void CHeadlessEngine::ReadTextureStore(const ::Engine::STextureRecord& texture, std::uint32_t* texels) {
     const std::vector<std::uint32_t>& store = m_stores[texture.device];
-    std::copy(store.begin(), store.end(), texels);
+    if (store.empty()) std::fill_n(texels, static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), 0u);
+    else std::copy(store.begin(), store.end(), texels);
 }
 
 void CHeadlessEngine::WriteTextureStore(const ::Engine::STextureRecord& texture, const std::uint32_t* texels,
                                         const ::Engine::STexelRect& rect) {
-    std::vector<std::uint32_t>& store = m_stores[texture.device];
+    std::vector<std::uint32_t>& store = TouchStore(texture);
     for (int y = rect.top; y < rect.top + rect.height; ++y) {
         const size_t row = static_cast<size_t>(y) * static_cast<size_t>(texture.width) + static_cast<size_t>(rect.left);
         std::copy_n(texels + row, rect.width, store.begin() + static_cast<ptrdiff_t>(row));

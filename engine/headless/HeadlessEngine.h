@@ -154,7 +154,7 @@ public:
     using CEngineBase::TargetCount;
     using CEngineBase::TextureCount;
     // The texels as last unlocked (rows of the texture's width), or null for
-    // an unknown handle.
+    // an unknown handle; empty for a texture made empty and never touched.
     const std::vector<std::uint32_t>* TexturePixels(HTEXTURE texture) const;
 
 protected:
@@ -180,10 +180,16 @@ private:
 
     bool Alive() const { return !IsShutDown(); }
     HTARGET SceneTarget() const { return m_scenes.empty() ? 0 : m_scenes.back().target; }
-    // The scene's picture: its texels, their row length and its size.
-    std::vector<std::uint32_t>* ScenePicture(HTARGET target, int& stride, int& width, int& height);
-    // The open scene's picture as a surface to draw into; empty when there is none.
-    SSurface SceneSurface();
+    // The scene's picture: its texels, their row length and its size. The
+    // texels of a target nothing was drawn into yet may still be empty:
+    // with `touch` they are made (all zero) first.
+    std::vector<std::uint32_t>* ScenePicture(HTARGET target, int& stride, int& width, int& height,
+                                             bool touch = true);
+    // The open scene's picture as a surface to draw into; empty when there is
+    // none. Without `touch` only its size is sure; its pixels may be null.
+    SSurface SceneSurface(bool touch = true);
+    // The texels of a store, made all zero when nothing was put there yet.
+    std::vector<std::uint32_t>& TouchStore(const ::Engine::STextureRecord& texture);
     bool Drawing() const { return m_drawPixels && !m_scenes.empty(); }
     void RasterWith(const hgeQuad& quad);
     SCall& Record(ECall kind);
@@ -195,7 +201,10 @@ private:
     bool m_drawPixels = false;
     int m_cullMode = 1;
     bool m_clamp = false;
-    // Texels of every texture by its store number.
+    // Texels of every texture by its store number. A texture made empty
+    // (a new target, Texture_Create) keeps none until it is drawn into,
+    // written or read: without painting, clearing megabytes that nothing
+    // ever paints would be most of a screen change's time.
     std::map<std::uint32_t, std::vector<std::uint32_t>> m_stores;
     std::uint32_t m_nextStore = 1;
     std::vector<std::uint32_t> m_screen;

@@ -77,8 +77,13 @@ void CCookingBookScreen::OnLoaded() {
     }
     LoadRecepts();
     CreateControls();
-    ShowPages(1, m_sheets[kLyingLeft], 0);
-    ShowPages(2, m_sheets[kLyingRight], 1);
+    // The sheets take their pages one side a frame under the opening fade,
+    // the sides in sight first: page 1 on the left sheet's back, page 2 on
+    // the right one's front.
+    m_laterSides = {{m_sheets[kLyingLeft], 1, false},
+                    {m_sheets[kLyingRight], 1, true},
+                    {m_sheets[kLyingRight], 2, false},
+                    {m_sheets[kLyingLeft], 0, true}};
     Curl(m_sheets[kLyingLeft], 1.0f);
     Curl(m_sheets[kLyingRight], 0.0f);
     m_sheets[kTurning]->SetVisible(false);
@@ -120,14 +125,41 @@ void CCookingBookScreen::CreateControls() {
     }
 }
 
-void CCookingBookScreen::ShowPages(int leftSpread, const PaperEffectHolder& sheet, int rightSpread) {
+void CCookingBookScreen::ShowPages(int leftSpread, const PaperEffectHolder& sheet, int rightSpread, ELater later) {
     if (m_staticMode || !sheet) return;
-    const QX::AnimationHolder left = BuildLeftPage(leftSpread);
-    const QX::AnimationHolder right = BuildRightPage(rightSpread);
-    if (left) left->SetTextNumber("_number", 2 * leftSpread - 1);
-    if (right) right->SetTextNumber("_number", 2 * rightSpread);
-    if (sheet->CaptureTextures(right, left, kFrontPageMask, kBackPageMask)) return;
+    const QX::AnimationHolder left = later == ELater::Back ? nullptr : NumberedPage(leftSpread, true);
+    const QX::AnimationHolder right = later == ELater::Front ? nullptr : NumberedPage(rightSpread, false);
+    if (later == ELater::Back) m_laterSides.push_back({sheet, leftSpread, false});
+    if (later == ELater::Front) m_laterSides.push_back({sheet, rightSpread, true});
+    if (!sheet->CaptureTextures(right, left, kFrontPageMask, kBackPageMask)) FallBackToStatic();
+}
+
+QX::AnimationHolder CCookingBookScreen::NumberedPage(int spread, bool left) {
+    const QX::AnimationHolder page = left ? BuildLeftPage(spread) : BuildRightPage(spread);
+    if (page) page->SetTextNumber("_number", left ? 2 * spread - 1 : 2 * spread);
+    return page;
+}
+
+void CCookingBookScreen::CaptureLaterSide() {
+    if (m_laterSides.empty()) return;
+    const SLaterSide side = m_laterSides.front();
+    m_laterSides.erase(m_laterSides.begin());
+    if (m_staticMode || !side.sheet) return;
+    const QX::AnimationHolder page = NumberedPage(side.spread, !side.front);
+    const bool captured = side.front ? side.sheet->CaptureTextures(page, nullptr, kFrontPageMask, kBackPageMask)
+                                     : side.sheet->CaptureTextures(nullptr, page, kFrontPageMask, kBackPageMask);
+    // A capture lays the sheet's mesh flat; its curl goes back on.
+    if (captured) Curl(side.sheet, side.sheet->GetProgress());
+    else FallBackToStatic();
+}
+
+void CCookingBookScreen::CaptureLaterSides() {
+    while (!m_laterSides.empty()) CaptureLaterSide();
+}
+
+void CCookingBookScreen::FallBackToStatic() {
     m_staticMode = true;
+    m_laterSides.clear();
     InitPageBuilder(m_scene, true);
     ShowSpreadStatic(m_spread);
 }
@@ -137,10 +169,8 @@ void CCookingBookScreen::ShowSpreadStatic(int spread) {
         if (*page) (*page)->PlayPart("_hide", 1, true);
         page->Reset();
     }
-    m_staticLeft = BuildLeftPage(spread);
-    m_staticRight = BuildRightPage(spread);
-    if (m_staticLeft) m_staticLeft->SetTextNumber("_number", 2 * spread - 1);
-    if (m_staticRight) m_staticRight->SetTextNumber("_number", 2 * spread);
+    m_staticLeft = NumberedPage(spread, true);
+    m_staticRight = NumberedPage(spread, false);
     for (const QX::AnimationHolder& page : {m_staticLeft, m_staticRight}) {
         if (!page) continue;
         page->PlayPart("_show", 0, false);
@@ -149,6 +179,7 @@ void CCookingBookScreen::ShowSpreadStatic(int spread) {
 }
 
 void CCookingBookScreen::TurnPageForward() {
+    CaptureLaterSides();
     SetVisible(m_next, false);
     SetVisible(m_prev, false);
     if (m_turnDirection != 0.0f || m_spread >= GetSpreadCount()) return;
@@ -159,7 +190,7 @@ void CCookingBookScreen::TurnPageForward() {
     } else {
         std::swap(m_sheets[kLyingRight], m_sheets[kTurning]);
         m_sheets[kLyingRight]->SetVisible(true);
-        ShowPages(m_spread + 1, m_sheets[kLyingRight], m_spread);
+        ShowPages(m_spread + 1, m_sheets[kLyingRight], m_spread, ELater::Back);
         Curl(m_sheets[kLyingRight], 0.0f);
         m_sheets[kLyingRight]->SetLayer(kSheetLayer);
         m_sheets[kTurning]->SetLayer(kTurningLayer);
@@ -171,6 +202,7 @@ void CCookingBookScreen::TurnPageForward() {
 }
 
 void CCookingBookScreen::TurnPageBack() {
+    CaptureLaterSides();
     SetVisible(m_next, false);
     SetVisible(m_prev, false);
     if (m_turnDirection != 0.0f || m_spread <= 1) return;
@@ -181,7 +213,7 @@ void CCookingBookScreen::TurnPageBack() {
     } else {
         std::swap(m_sheets[kLyingLeft], m_sheets[kTurning]);
         m_sheets[kLyingLeft]->SetVisible(true);
-        ShowPages(m_spread, m_sheets[kLyingLeft], m_spread - 1);
+        ShowPages(m_spread, m_sheets[kLyingLeft], m_spread - 1, ELater::Front);
         Curl(m_sheets[kLyingLeft], 1.0f);
         m_sheets[kLyingLeft]->SetLayer(kSheetLayer);
         m_sheets[kTurning]->SetLayer(kTurningLayer);
@@ -193,6 +225,7 @@ void CCookingBookScreen::TurnPageBack() {
 }
 
 void CCookingBookScreen::GoToChapter(int tab) {
+    CaptureLaterSides();
     if (m_turnDirection != 0.0f || tab < 1 || tab > kTabCount) return;
     const int target = m_chapterStarts[static_cast<std::size_t>(tab - 1)];
     if (m_spread == target) return;
@@ -242,7 +275,13 @@ void CCookingBookScreen::FinishTurn() {
     Curl(m_sheets[kTurning], 0.0f);
 }
 
+bool CCookingBookScreen::PhaseAppearing(const float& dt) {
+    CaptureLaterSide();
+    return QX::HGENS::CMenuScreenAbstract::PhaseAppearing(dt);
+}
+
 bool CCookingBookScreen::PhaseActive(const float& dt) {
+    CaptureLaterSide();
     if (m_hintDelay > 0.0f) {
         m_hintDelay -= dt;
         if (m_hintDelay <= 0.0f) {
@@ -336,6 +375,7 @@ void CCookingBookScreen::OnTabClick(QX::THolder<QX::HGENS::CBaseControl> control
 }
 
 void CCookingBookScreen::OnDestroyed() {
+    m_laterSides.clear();
     if (m_staticLeft) m_staticLeft->Clear();
     if (m_staticRight) m_staticRight->Clear();
     FireScreenEvent(m_destroyed);

@@ -69,6 +69,7 @@ public:
     void OnLoaded() override;
     void OnDestroyed() override;
     bool PhaseActive(const float& dt) override;
+    bool PhaseAppearing(const float& dt) override;
 
     // ---- the content ----
     void BuildPages();
@@ -78,7 +79,11 @@ public:
 
     // ---- the display ----
     void CreateControls();
-    void ShowPages(int leftSpread, const PaperEffectHolder& sheet, int rightSpread);
+    // Which side of a lying sheet nobody sees until it turns: that side is
+    // captured in a later frame, so that no frame captures more than one
+    // page (each is drawn into a target and read back).
+    enum class ELater { None, Front, Back };
+    void ShowPages(int leftSpread, const PaperEffectHolder& sheet, int rightSpread, ELater later = ELater::None);
     void ShowSpreadStatic(int spread);
     void TurnPageForward();
     void TurnPageBack();
@@ -133,6 +138,13 @@ private:
     // The end of a turn: the turning sheet lies down and the one beneath goes.
     void FinishTurn();
     static void Curl(const PaperEffectHolder& sheet, float p);
+    // The page of the spread's left or right side with its number.
+    QX::AnimationHolder NumberedPage(int spread, bool left);
+    // One side put off by ShowPages, then all of them, before a sheet turns.
+    void CaptureLaterSide();
+    void CaptureLaterSides();
+    // The sheets cannot be drawn: the spread is shown as plain pages.
+    void FallBackToStatic();
     int TabIndexOf(const QX::THolder<QX::HGENS::CBaseControl>& control) const;
 
     enum { kLyingLeft = 0, kLyingRight = 1, kTurning = 2 };
@@ -151,6 +163,12 @@ private:
     int m_spread = 1;
     float m_turnTime = 0.0f;
     std::array<PaperEffectHolder, 3> m_sheets;
+    struct SLaterSide {
+        PaperEffectHolder sheet;
+        int spread;
+        bool front;
+    };
+    std::vector<SLaterSide> m_laterSides;
     std::array<int, kTabCount> m_chapterStarts{};
     bool m_jumpPending = false;
     int m_currentTab = -1;

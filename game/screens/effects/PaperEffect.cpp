@@ -138,7 +138,8 @@ bool CPaperEffect::WritePageTexture(HTEXTURE mask, HTEXTURE texture, const QX::A
         m_engine->Gfx_EndScene();
     }
     bool ok = false;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::vector<std::uint32_t>& pixels = m_pixels;
     if (!drawn) {
         // A sheet without its page would turn blank.
         m_engine->System_Log("CPaperEffect:[ERR]render target scene not begun");

@@ -8,6 +8,7 @@
 // page's outline.
 
 #include <memory>
+#include <vector>
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Drawable.h"
@@ -96,6 +97,9 @@ private:
     int m_rows = kGridSize;
     int m_columns = kGridSize;
     bool m_ready = false;
+    // The page read back from its target; kept between captures, as every
+    // page has the same size and a page turn captures two.
+    std::vector<std::uint32_t> m_pixels;
 };
 
 using PaperEffectHolder = QX::THolder<CPaperEffect>;
