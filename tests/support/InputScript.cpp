@@ -171,6 +171,10 @@ CInputScript& CInputScript::WaitForLog(std::string part, int timeoutMs) {
     return *this;
 }
 
+CInputScript& CInputScript::WaitForScreen(const std::string& screen, int settleMs, int timeoutMs) {
+    return WaitForLog("Create screen \"" + screen + "\"", timeoutMs).Wait(settleMs);
+}
+
 CInputScript& CInputScript::Close() {
     Add(EStep::Close);
     return *this;

@@ -76,6 +76,9 @@ public:
     // Waits for a log line containing `part`, logged after the line that
     // ended the previous wait.
     CInputScript& WaitForLog(std::string part, int timeoutMs = 10000);
+    // Waits for the screen of that name to be created, then lets it settle
+    // (its opening fade, its first layout) before the next step.
+    CInputScript& WaitForScreen(const std::string& screen, int settleMs = 600, int timeoutMs = 8000);
     // What the window's close box does.
     CInputScript& Close();
 

@@ -16,6 +16,7 @@
 #include "game/screens/dialog/DialogScreen.h"
 #include "game/screens/hint/HintScreen.h"
 #include "tests/support/MemoryStreams.h"
+#include "tests/support/PreparedSetting.h"
 #include "tests/support/ScriptDriver.h"
 
 namespace QX::Testing {
@@ -146,7 +147,7 @@ public:
 
     CInputScript& Opens(const std::string& screen, int settleMs = 600, int timeoutMs = 8000) {
         m_screens.push_back(screen);
-        m_script.WaitForLog("Create screen \"" + screen + "\"", timeoutMs).Wait(settleMs);
+        m_script.WaitForScreen(screen, settleMs, timeoutMs);
         return m_script.Capture(m_run + std::to_string(++m_count) + "_" + screen);
     }
     CInputScript& Click(const float (&at)[2], int waitMs = 100) { return m_script.Click(at[0], at[1]).Wait(waitMs); }
@@ -279,29 +280,19 @@ void LastStageScript(CScreenScript& s) {
 }
 
 // A player at the given place with the title's comic seen and no dialog,
-// help or tutorial due.
+// help or tutorial due before it.
 std::vector<std::uint8_t> PreparedSetting(int stage, int levelInStage, int level) {
-    CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    CPlayerRecord& ann = store.GetCurrentPlayer();
-    ann.FullScreen = false;
-    ann.HelpBeforeFirstLevel = false;
-    ann.ComicShown = true;
-    ann.FirstMapVisit = false;
-    ann.LevelStartDialog.fill(-1);
-    ann.TutorialDue.fill(false);
-    ann.CurrentStage = stage;
-    ann.LevelInStage = levelInStage;
-    ann.SelectedLevel = level;
-    // The dialogs of the levels before it were seen.
-    for (int slot = 0; slot < level && slot < static_cast<int>(ann.MapDialog.size()); ++slot)
-        ann.MapDialog[static_cast<std::size_t>(slot)] = -1;
-    for (int i = 0; i + 1 < level && i < kLevelCount; ++i) ann.LevelRank[static_cast<std::size_t>(i)] = 2;
-    CMemoryOutput out;
-    for (const int value : {100, 60, 0, 0}) WriteInt32BE(out, value);
-    WriteInt32BE(out, CPlayerProfiles::kVersion);
-    store.Save(out);
-    return out.bytes;
+    return SettingWithAnn([&](CPlayerRecord& ann) {
+        ann.TutorialDue.fill(false);
+        ann.CurrentStage = stage;
+        ann.LevelInStage = levelInStage;
+        ann.SelectedLevel = level;
+        // Only the dialogs of the levels before it were seen.
+        const CPlayerRecord fresh;
+        for (std::size_t slot = static_cast<std::size_t>(std::max(level, 0)); slot < ann.MapDialog.size(); ++slot)
+            ann.MapDialog[slot] = fresh.MapDialog[slot];
+        for (int i = 0; i + 1 < level && i < kLevelCount; ++i) ann.LevelRank[static_cast<std::size_t>(i)] = 2;
+    });
 }
 
 // The file is replaced whole by a rename: a new inode, time or size is a

@@ -26,6 +26,24 @@ GamePresetSpec SparkPreset(std::array<float, 4> colour, float rate, float speed,
     return s;
 }
 
+GamePresetSpec PuffPreset(std::array<float, 4> colour, float rate, float width, float rise) {
+    GamePresetSpec s;
+    s.velocityY = -rise;
+    s.spreadX = rise * 0.3f;
+    s.spreadY = rise * 0.2f;
+    s.halfWidth = width;
+    s.halfHeight = 4.0f;
+    s.lifeMin = 0.8f;
+    s.lifeMax = 1.6f;
+    s.sizeA = 6.0f;
+    s.sizeB = 10.0f;
+    s.endSize = 18.0f;
+    s.startColour = colour;
+    s.endColour = {colour[0], colour[1], colour[2], 0.0f};
+    s.rate = rate;
+    return s;
+}
+
 Bytes WriteGamePreset(const GamePresetSpec& s) {
     Bytes out;
     for (float m : s.velocityMatrix) PutFloatLE(out, m);

@@ -39,5 +39,8 @@ Bytes WriteGamePreset(const GamePresetSpec& preset);
 
 // Short-lived additive sparks thrown out of a disc of the radius.
 GamePresetSpec SparkPreset(std::array<float, 4> colour, float rate, float speed, float radius);
+// Rising puffs that spread and fade, from a line `width` wide each side:
+// steam, fog and fire.
+GamePresetSpec PuffPreset(std::array<float, 4> colour, float rate, float width, float rise);
 
 }  // namespace QX::Content

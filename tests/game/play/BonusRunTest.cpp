@@ -45,25 +45,21 @@ std::vector<std::uint8_t> SettingWithAnnAt(int stage, int levelInStage, int leve
     });
 }
 
-CInputScript& Opens(CInputScript& script, const char* screen, int waitMs = 600) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 8000).Wait(waitMs);
-}
-
 // The title (its logo skipped), "play", the map left with "continue" for
 // the progress level, the bonus level with its
 // banner, and its help read.
 CInputScript& IntoTheBonusLevel(CInputScript& script, const std::string& name) {
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
     script.Click(kTitlePlay[0], kTitlePlay[1]);
-    Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
-    Opens(script, "GameScreen", 100);
-    Opens(script, "BonusHelpScreen").Capture(name + "_help").Click(kHelpOk[0], kHelpOk[1]);
+    script.WaitForScreen("MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
+    script.WaitForScreen("GameScreen", 100);
+    script.WaitForScreen("BonusHelpScreen").Capture(name + "_help").Click(kHelpOk[0], kHelpOk[1]);
     return script.WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(800);
 }
 
 CInputScript& ToTheStatistics(CInputScript& script, int bonus, const std::string& name) {
     script.WaitForLog("Bonus level " + std::to_string(bonus) + " over", 40000);
-    Opens(script, "StatisticScreen").Capture(name + "_statistics");
+    script.WaitForScreen("StatisticScreen").Capture(name + "_statistics");
     return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 }
 

@@ -25,10 +25,6 @@ constexpr float kDialogSkip[] = {100, 565};
 constexpr float kMapContinue[] = {400, 470};
 constexpr float kHelpSkip[] = {400, 490};
 
-CInputScript& Opens(CInputScript& script, const char* screen, int timeoutMs = 3000) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", timeoutMs).Wait(600);
-}
-
 CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]).Wait(100); }
 
 TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
@@ -38,11 +34,11 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
     script.Click(400, 300).Wait(1500);
     ClickAt(script, kTitlePlay);
-    Opens(script, "new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
+    script.WaitForScreen("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
     // The comic's four parts, each stepped once it has played.
     script.Wait(200).MoveMouse(kTitleNext[0], kTitleNext[1]);
     for (int part = 0; part < 4; ++part) script.Wait(1800).Click(kTitleNext[0], kTitleNext[1]);
-    Opens(script, "DialogScreen").Wait(900).Capture("intro");
+    script.WaitForScreen("DialogScreen").Wait(900).Capture("intro");
     ClickAt(script, kDialogNext).Wait(1500);
     // The second line leads to the phone, which rings for four seconds.
     ClickAt(script, kDialogNext).Wait(2000).Capture("phone").Wait(3500).Capture("call");
@@ -50,11 +46,11 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
     // The map, whose first visit plays its arrival before "continue"
     // answers; then the help due before the first level, skipped; then the
     // level.
-    Opens(script, "MapScreen").Wait(3600);
+    script.WaitForScreen("MapScreen").Wait(3600);
     ClickAt(script, kMapContinue);
-    Opens(script, "HelpScreen");
+    script.WaitForScreen("HelpScreen");
     ClickAt(script, kHelpSkip);
-    Opens(script, "GameScreen").Wait(500);
+    script.WaitForScreen("GameScreen").Wait(500);
     script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 
     const SRunResult result = program.Run(script);

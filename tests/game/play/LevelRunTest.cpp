@@ -40,19 +40,15 @@ std::vector<std::uint8_t> SettingWithAnn() {
     return QX::Testing::SettingWithAnn([](CPlayerRecord& ann) { ann.TutorialDue.fill(false); });
 }
 
-CInputScript& Opens(CInputScript& script, const char* screen, int waitMs = 600) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 5000).Wait(waitMs);
-}
-
 // The title (its logo skipped), "play", the map, and the first level with
 // its new ingredients read.
 CInputScript& IntoTheFirstLevel(CInputScript& script) {
     // The publisher's pictures cannot be skipped: the title follows them.
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
     script.Click(kTitlePlay[0], kTitlePlay[1]);
-    Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
-    Opens(script, "GameScreen", 100);
-    Opens(script, "NewIngridientScreen").Click(kIngredientsOk[0], kIngredientsOk[1]);
+    script.WaitForScreen("MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
+    script.WaitForScreen("GameScreen", 100);
+    script.WaitForScreen("NewIngridientScreen").Click(kIngredientsOk[0], kIngredientsOk[1]);
     return script.Wait(1500);
 }
 
@@ -70,11 +66,11 @@ TEST(LevelRun, AQuickWinLeadsThroughTheStatisticsAndTheNewRecipesBackToTheFlow) 
     script.TimeLimit(60000);
     IntoTheFirstLevel(script).Capture("level");
     script.Press(HGEK_0 + 1);
-    Opens(script, "StatisticScreen", 400).Capture("statistics");
+    script.WaitForScreen("StatisticScreen", 400).Capture("statistics");
     // The first "ok" only hurries the count-up, which still waits for the
     // star first; the second one leaves.
     script.Press(HGEK_ENTER).Wait(1200).Capture("statistics_counted").Press(HGEK_ENTER);
-    Opens(script, "NewReceptScreen").Capture("recipes");
+    script.WaitForScreen("NewReceptScreen").Capture("recipes");
     script.Click(kRecipesOk[0], kRecipesOk[1]);
     script.WaitForLog("Destroy screen \"GameScreen\"", 3000).Wait(600).Capture("after");
     CloseAndConfirm(script);
@@ -108,10 +104,10 @@ TEST(LevelRun, ALostLevelOpensTheLoseScreenAndReplayStartsItAgain) {
     script.TimeLimit(60000);
     IntoTheFirstLevel(script);
     script.Press(HGEK_0 + 9);
-    Opens(script, "LoseScreen").Capture("lost");
+    script.WaitForScreen("LoseScreen").Capture("lost");
     script.Click(kLoseReplay[0], kLoseReplay[1]);
-    Opens(script, "GameScreen");
-    Opens(script, "NewIngridientScreen").Capture("again");
+    script.WaitForScreen("GameScreen");
+    script.WaitForScreen("NewIngridientScreen").Capture("again");
     CloseAndConfirm(script);
 
     const SRunResult result = program.Run(script);
@@ -137,18 +133,18 @@ TEST(LevelRun, AfterAWonLevelAFloorIsBoughtInTheTrophyRoomAndSaved) {
     CInputScript script;
     script.TimeLimit(90000);
     IntoTheFirstLevel(script).Press(HGEK_0 + 1);
-    Opens(script, "StatisticScreen", 400).Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
-    Opens(script, "NewReceptScreen");
+    script.WaitForScreen("StatisticScreen", 400).Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
+    script.WaitForScreen("NewReceptScreen");
     ClickAt(script, kRecipesOk);
-    Opens(script, "TrofyScreen", 1200).Capture("room_after_level");
+    script.WaitForScreen("TrofyScreen", 1200).Capture("room_after_level");
     ClickAt(script, kRoomExit);
-    Opens(script, "MapScreen", 3000).Capture("map");
+    script.WaitForScreen("MapScreen", 3000).Capture("map");
     ClickAt(script, kMapTrophy);
-    Opens(script, "TrofyScreen", 1200).Capture("room");
+    script.WaitForScreen("TrofyScreen", 1200).Capture("room");
     ClickAt(script, kFloorIcon).Wait(400).Capture("preview");
     ClickAt(script, kRoomBuy).Wait(1500).Capture("bought");
     ClickAt(script, kRoomExit);
-    Opens(script, "MapScreen", 1500);
+    script.WaitForScreen("MapScreen", 1500);
     CloseAndConfirm(script);
 
     const SRunResult result = program.Run(script);

@@ -46,22 +46,18 @@ std::vector<std::uint8_t> SettingWithAnnInStageTwo() {
     });
 }
 
-CInputScript& Opens(CInputScript& script, const char* screen, int settle, int timeout = 4000) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", timeout).Wait(settle);
-}
-
 TEST(MapRun, TheMapRevealsTheWonStarAndAStarPlaysItsLevel) {
     CProgramRun program;
     ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnnInStageTwo()));
     CInputScript script;
     script.TimeLimit(40000);
     // The publisher's pictures, then the title; a click skips its logo.
-    Opens(script, "SplashScreen", 600, 15000).Click(400, 300).Wait(1500).Click(kTitlePlay[0], kTitlePlay[1]);
+    script.WaitForScreen("SplashScreen", 600, 15000).Click(400, 300).Wait(1500).Click(kTitlePlay[0], kTitlePlay[1]);
     // The won star and the next one fly out in two passes of a second.
-    Opens(script, "MapScreen", 3000).Capture("map");
+    script.WaitForScreen("MapScreen", 3000).Capture("map");
     script.MoveMouse(kLevel6Star[0], kLevel6Star[1]).Wait(100).Capture("star_hint");
     script.Click(kLevel6Star[0], kLevel6Star[1]);
-    Opens(script, "GameScreen", 800);
+    script.WaitForScreen("GameScreen", 800);
     script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 
     // What the level screen was given to play, seen while it is on top.
@@ -119,10 +115,10 @@ std::vector<std::uint8_t> SettingWithAnnAtTheStart() {
 // From the new ingredients to the map: a quick win (the level's debug key
 // digit 1), the statistics left with their second "ok", the new recipes.
 CInputScript& WinTheLevel(CInputScript& script) {
-    Opens(script, "NewIngridientScreen", 600).Click(kIngredientsOk[0], kIngredientsOk[1]).Wait(1500);
+    script.WaitForScreen("NewIngridientScreen", 600).Click(kIngredientsOk[0], kIngredientsOk[1]).Wait(1500);
     script.Press(HGEK_0 + 1);
-    Opens(script, "StatisticScreen", 400).Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
-    return Opens(script, "NewReceptScreen", 600).Click(kRecipesOk[0], kRecipesOk[1]);
+    script.WaitForScreen("StatisticScreen", 400).Press(HGEK_ENTER).Wait(1200).Press(HGEK_ENTER);
+    return script.WaitForScreen("NewReceptScreen", 600).Click(kRecipesOk[0], kRecipesOk[1]);
 }
 
 TEST(MapRun, AWonLevelLeadsToTheMapWhoseStarPlaysTheNextLevelAndBack) {
@@ -130,18 +126,18 @@ TEST(MapRun, AWonLevelLeadsToTheMapWhoseStarPlaysTheNextLevelAndBack) {
     ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnnAtTheStart()));
     CInputScript script;
     script.TimeLimit(90000);
-    Opens(script, "SplashScreen", 600, 15000).Click(400, 300).Wait(1500).Click(kTitlePlay[0], kTitlePlay[1]);
-    Opens(script, "MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
-    Opens(script, "GameScreen", 100);
+    script.WaitForScreen("SplashScreen", 600, 15000).Click(400, 300).Wait(1500).Click(kTitlePlay[0], kTitlePlay[1]);
+    script.WaitForScreen("MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
+    script.WaitForScreen("GameScreen", 100);
     WinTheLevel(script);
     // Back on the map after the won level: its star and the next fly out.
-    Opens(script, "MapScreen", 3000).Capture("after_first_level");
+    script.WaitForScreen("MapScreen", 3000).Capture("after_first_level");
     // The heroine stands for the next level's star.
     script.MoveMouse(kStageOneHeroine[0], kStageOneHeroine[1]).Wait(400).Capture("next_level_hint");
     script.Click(kStageOneHeroine[0], kStageOneHeroine[1]);
-    Opens(script, "GameScreen", 100);
+    script.WaitForScreen("GameScreen", 100);
     WinTheLevel(script);
-    Opens(script, "MapScreen", 3000).Capture("after_second_level");
+    script.WaitForScreen("MapScreen", 3000).Capture("after_second_level");
     script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 
     std::vector<int> levelsPlayed;

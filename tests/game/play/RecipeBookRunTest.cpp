@@ -37,10 +37,6 @@ std::vector<std::uint8_t> SettingWithAnn() {
     });
 }
 
-CInputScript& Opens(CInputScript& script, const char* screen, int settle = 600) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 5000).Wait(settle);
-}
-
 CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]); }
 
 TEST(RecipeBookRun, FromTheMapTheBookTurnsItsPagesForwardBackAndToAChapter) {
@@ -51,20 +47,20 @@ TEST(RecipeBookRun, FromTheMapTheBookTurnsItsPagesForwardBackAndToAChapter) {
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
     script.Click(400, 300).Wait(1500);
     ClickAt(script, kTitlePlay);
-    Opens(script, "MapScreen", 3000);
+    script.WaitForScreen("MapScreen", 3000);
     ClickAt(script, kMapTrophy);
-    Opens(script, "TrofyScreen", 1200);
+    script.WaitForScreen("TrofyScreen", 1200);
     ClickAt(script, kRoomBook);
-    Opens(script, "CookingBookScreen", 1000).Capture("book_spread_1");
+    script.WaitForScreen("CookingBookScreen", 1000).Capture("book_spread_1");
     // A forward turn takes 800 ms.
     ClickAt(script, kBookNext).Wait(360).Capture("book_turning");
     script.Wait(800).Capture("book_spread_2");
     ClickAt(script, kBookPrev).Wait(1300).Capture("book_spread_1_again");
     ClickAt(script, kBookIngredientsTab).Wait(1300).Capture("book_ingredients");
     script.Press(HGEK_ESCAPE);
-    Opens(script, "TrofyScreen", 1200);
+    script.WaitForScreen("TrofyScreen", 1200);
     ClickAt(script, kRoomExit);
-    Opens(script, "MapScreen", 1500);
+    script.WaitForScreen("MapScreen", 1500);
     script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 
     const SRunResult result = program.Run(script);

@@ -30,10 +30,6 @@ constexpr float kSliderLeft = 300;
 constexpr float kOptionsOk[] = {400, 410};
 constexpr float kHighScoresBack[] = {400, 450};
 
-CInputScript& Opens(CInputScript& script, const char* screen) {
-    return script.WaitForLog(std::string("Create screen \"") + screen + "\"", 3000).Wait(600);
-}
-
 CInputScript& Closes(CInputScript& script, const char* screen) {
     return script.WaitForLog(std::string("Destroy screen \"") + screen + "\"", 3000).Wait(800);
 }
@@ -50,29 +46,29 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     // for a name first, and opens the menu once it is given.
     script.Click(400, 300).Wait(1500);
     ClickAt(script, kTitleMenu);
-    Opens(script, "new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
-    Opens(script, "MainMenuScreen");
+    script.WaitForScreen("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
+    script.WaitForScreen("MainMenuScreen");
     ClickAt(script, kMainMenuOptions);
-    Opens(script, "InGameMenuScreen");
+    script.WaitForScreen("InGameMenuScreen");
     ClickAt(script, kFullScreenBox).Wait(300);
     ClickAt(script, kFullScreenBox).Wait(300);
     script.Click(kSliderLeft + 40, kMusicSliderY).Wait(100).Click(kSliderLeft + 150, kSoundSliderY).Wait(100);
     // Saved, the options lead to a fresh title.
     ClickAt(script, kOptionsOk);
-    Opens(script, "SplashScreen").Click(400, 300).Wait(1500);
+    script.WaitForScreen("SplashScreen").Click(400, 300).Wait(1500);
     ClickAt(script, kTitleMenu);
-    Opens(script, "MainMenuScreen");
+    script.WaitForScreen("MainMenuScreen");
     ClickAt(script, kMainMenuCredits);
-    Opens(script, "CreditsScreen").Press(HGEK_ENTER);
+    script.WaitForScreen("CreditsScreen").Press(HGEK_ENTER);
     Closes(script, "CreditsScreen").Press(HGEK_ESCAPE);
     Closes(script, "MainMenuScreen");
     ClickAt(script, kTitleHighScores);
-    Opens(script, "HighScoreScreen");
+    script.WaitForScreen("HighScoreScreen");
     ClickAt(script, kHighScoresBack);
-    Opens(script, "SplashScreen");
+    script.WaitForScreen("SplashScreen");
     ClickAt(script, kTitlePlayer);
-    Opens(script, "VeskChangePlayerScreen").Press(HGEK_ESCAPE);
-    Opens(script, "SplashScreen").Capture("title");
+    script.WaitForScreen("VeskChangePlayerScreen").Press(HGEK_ESCAPE);
+    script.WaitForScreen("SplashScreen").Capture("title");
     script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 
     // The engine's mode, looked at frame by frame: each toggle switches it.

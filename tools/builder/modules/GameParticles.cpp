@@ -10,25 +10,6 @@
 namespace QX::Content {
 namespace {
 
-// Rising puffs that spread and fade: steam, fog and fire.
-GamePresetSpec Puffs(std::array<float, 4> colour, float rate, float width, float rise) {
-    GamePresetSpec s;
-    s.velocityY = -rise;
-    s.spreadX = rise * 0.3f;
-    s.spreadY = rise * 0.2f;
-    s.halfWidth = width;
-    s.halfHeight = 4.0f;
-    s.lifeMin = 0.8f;
-    s.lifeMax = 1.6f;
-    s.sizeA = 6.0f;
-    s.sizeB = 10.0f;
-    s.endSize = 18.0f;
-    s.startColour = colour;
-    s.endColour = {colour[0], colour[1], colour[2], 0.0f};
-    s.rate = rate;
-    return s;
-}
-
 Bytes GetObject() { return WriteGamePreset(SparkPreset({255, 240, 160, 255}, 120, 90, 10)); }
 Bytes Hint() {
     GamePresetSpec s = SparkPreset({255, 255, 200, 255}, 40, 40, 30);
@@ -63,10 +44,10 @@ Bytes Fountain() {
     s.waypoints = {{0, 0, 0.1f, 0, 0}, {0, 60, 0.9f, 0, 0}};
     return WriteGamePreset(s);
 }
-Bytes FogPlate() { return WriteGamePreset(Puffs({230, 230, 230, 140}, 30, 20, 30)); }
-Bytes Steam() { return WriteGamePreset(Puffs({240, 240, 240, 110}, 25, 12, 50)); }
+Bytes FogPlate() { return WriteGamePreset(PuffPreset({230, 230, 230, 140}, 30, 20, 30)); }
+Bytes Steam() { return WriteGamePreset(PuffPreset({240, 240, 240, 110}, 25, 12, 50)); }
 // The grey smoke of a device step (the recipes' "smoke" effect).
-Bytes Smoke() { return WriteGamePreset(Puffs({170, 170, 175, 130}, 28, 16, 45)); }
+Bytes Smoke() { return WriteGamePreset(PuffPreset({170, 170, 175, 130}, 28, 16, 45)); }
 Bytes Oil() {
     // Spatters that hop over the griddle and bounce off its surface.
     GamePresetSpec s = SparkPreset({255, 230, 120, 255}, 30, 40, 25);
@@ -76,7 +57,7 @@ Bytes Oil() {
     return WriteGamePreset(s);
 }
 Bytes FireSmall() {
-    GamePresetSpec s = Puffs({255, 140, 30, 230}, 50, 8, 70);
+    GamePresetSpec s = PuffPreset({255, 140, 30, 230}, 50, 8, 70);
     s.blend = 1;
     s.endColour = {255, 40, 0, 0};
     s.endSize = 2.0f;

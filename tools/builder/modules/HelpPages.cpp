@@ -28,23 +28,7 @@ void PaintPieces(CCanvas& c) {
 }
 
 // Grey puffs rising from a device.
-Bytes Fog(float width, float rise) {
-    GamePresetSpec s;
-    s.velocityY = -rise;
-    s.spreadX = rise * 0.3f;
-    s.spreadY = rise * 0.2f;
-    s.halfWidth = width;
-    s.halfHeight = 4.0f;
-    s.lifeMin = 0.8f;
-    s.lifeMax = 1.6f;
-    s.sizeA = 6.0f;
-    s.sizeB = 10.0f;
-    s.endSize = 18.0f;
-    s.startColour = {230, 230, 235, 200};
-    s.endColour = {230, 230, 235, 0};
-    s.rate = 30.0f;
-    return WriteGamePreset(s);
-}
+Bytes Fog(float width, float rise) { return WriteGamePreset(PuffPreset({230, 230, 235, 200}, 30.0f, width, rise)); }
 
 Bytes Fog1() { return Fog(10.0f, 40.0f); }
 Bytes Fog3() { return Fog(18.0f, 55.0f); }

@@ -118,25 +118,14 @@ Bytes RankSound() { return WriteOggVorbis(Sweep(0.7f, 500.0f, 1000.0f, 4.0f, 0.4
 Bytes BirdsSound() { return WriteOggVorbis(Sweep(0.3f, 2400.0f, 3200.0f, 10.0f, 0.2f), kRate); }
 Bytes DolphinSound() { return WriteOggVorbis(Sweep(0.5f, 1200.0f, 2600.0f, 6.0f, 0.2f), kRate); }
 
-// Additive sparks thrown out of a disc.
+// Additive sparks thrown out of a disc, a little longer-lived and larger
+// than the kitchen's, in one even colour.
 GamePresetSpec Sparkle(std::array<float, 4> colour, float rate, float speed, float radius) {
-    GamePresetSpec s;
-    s.blend = 1;
-    s.velocityY = 0.0f;
-    s.spreadX = speed;
-    s.spreadY = speed;
-    s.spreadShape = 1;
-    s.spawnShape = 1;
-    s.halfWidth = radius;
-    s.halfHeight = radius;
+    GamePresetSpec s = SparkPreset(colour, rate, speed, radius);
     s.lifeMin = 0.5f;
     s.lifeMax = 1.0f;
-    s.sizeA = 3.0f;
     s.sizeB = 7.0f;
-    s.endSize = 1.0f;
-    s.startColour = colour;
-    s.endColour = {colour[0], colour[1], colour[2], 0.0f};
-    s.rate = rate;
+    s.colourVariance = 0.0f;
     return s;
 }
 
