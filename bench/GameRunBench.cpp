@@ -61,24 +61,31 @@ SFrameTimes TimedRun(CProgramRun& program, SRunResult& result, int paceMs) {
     SFrameTimes times;
     const auto start = std::chrono::steady_clock::now();
     double lastCpu = 0.0;
-    program.SetFrameObserver([&](int frame) {
-        const double cpu = ThreadCpuMs();
-        // The observer runs at the start of a frame: at frame 1 the first
-        // frame has been drawn.
-        if (frame == 1) {
-            times.startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        } else if (frame > 1) {
-            times.frameCpuMs.push_back(cpu - lastCpu);
-        }
-        // The player's own look into the program counts to no frame.
-        play.OnFrame(frame);
-        lastCpu = ThreadCpuMs();
-        if (times.starts.size() <= static_cast<std::size_t>(frame)) times.starts.resize(static_cast<std::size_t>(frame) + 1);
-        if (paceMs > 0) std::this_thread::sleep_until(start + std::chrono::milliseconds(paceMs) * frame);
-        times.starts[static_cast<std::size_t>(frame)] = MonotonicSeconds();
-    });
+    // A frame's time runs from the end of the hook before it to the start
+    // of the hook after it: the runner's own work between frames (the
+    // script's steps, captures, the player's look into the program, what
+    // the headless engine drops of the frame before) counts to no frame.
+    program.SetFrameBounds(
+        [&](int frame) {
+            const double cpu = ThreadCpuMs();
+            // At frame 1 the first frame has been drawn.
+            if (frame == 1)
+                times.startupMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            else if (frame > 1)
+                times.frameCpuMs.push_back(cpu - lastCpu);
+        },
+        [&](int frame) {
+            if (times.starts.size() <= static_cast<std::size_t>(frame))
+                times.starts.resize(static_cast<std::size_t>(frame) + 1);
+            if (paceMs > 0) std::this_thread::sleep_until(start + std::chrono::milliseconds(paceMs) * frame);
+            times.starts[static_cast<std::size_t>(frame)] = MonotonicSeconds();
+            lastCpu = ThreadCpuMs();
+        });
+    program.SetFrameObserver([&](int frame) { play.OnFrame(frame); });
     result = program.Run(play.Script());
     program.SetFrameObserver({});
+    program.SetFrameBounds({}, {});
     return times;
 }
 

@@ -133,6 +133,8 @@ std::vector<std::uint32_t>& CHeadlessEngine::TouchStore(const ::Engine::STexture
 void CHeadlessEngine::Gfx_Clear(std::uint32_t color) {
     if (!Alive()) return;
     Record(ECall::Clear).color = color;
+    // A picture nothing was drawn into yet is all zero already.
+    if (const SSurface untouched = SceneSurface(false); color == 0 && untouched.width > 0 && !untouched.pixels) return;
     const SSurface surface = SceneSurface();
     if (!surface.pixels) return;
     // Clipping holds clears too, as a scissor does.
@@ -229,8 +231,15 @@ std::vector<hgeQuad> CHeadlessEngine::Quads() const {
 bool CHeadlessEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) {
     if (!Alive() || !pixels || width <= 0 || height <= 0) return false;
     int stride = 0, sourceWidth = 0, sourceHeight = 0;
-    const std::vector<std::uint32_t>* source = ScenePicture(target, stride, sourceWidth, sourceHeight);
-    if (!source || source->empty()) return false;
+    const std::vector<std::uint32_t>* source = ScenePicture(target, stride, sourceWidth, sourceHeight, false);
+    if (!source) return false;
+    if (source->empty()) {
+        if (target == 0) return false;
+        // A target nothing was drawn into: all zero.
+        for (int y = 0; y < std::min(height, sourceHeight); ++y)
+            std::fill_n(pixels + static_cast<ptrdiff_t>(y) * width, std::min(width, sourceWidth), 0u);
+        return true;
+    }
     for (int y = 0; y < std::min(height, sourceHeight); ++y) {
         std::copy_n(source->begin() + static_cast<ptrdiff_t>(y) * stride, std::min(width, sourceWidth),
                     pixels + static_cast<ptrdiff_t>(y) * width);

@@ -310,10 +310,12 @@ SRunResult CProgramRun::Run(const CInputScript& script) {
         result.logFrames.push_back(currentFrame);
     });
     engine.SetFrameHook([this, &player, &driver, &currentFrame](int frame) {
+        if (m_frameStart) m_frameStart(frame);
         currentFrame = frame;
         player.OnFrame(frame);
         if (m_observer) m_observer(frame);
         driver->ForgetFrame();
+        if (m_frameEnd) m_frameEnd(frame);
     });
 
     std::vector<std::string> arguments{"quendolin"};

@@ -89,6 +89,14 @@ public:
     // frame, with its number, so a test can look into the running program
     // (on the headless engine, its record holds the frame before's drawing).
     void SetFrameObserver(std::function<void(int)> observer) { m_observer = std::move(observer); }
+    // Called first and last in the hook that runs between two frames, with
+    // the number of the frame to come: what lies between `end` and the next
+    // `start` is the program's own frame, without the runner's work (the
+    // script, captures, the observer).
+    void SetFrameBounds(std::function<void(int)> start, std::function<void(int)> end) {
+        m_frameStart = std::move(start);
+        m_frameEnd = std::move(end);
+    }
 
     SRunResult Run(const CInputScript& script);
 
@@ -103,6 +111,8 @@ private:
     std::string m_home;
     std::vector<std::string> m_arguments;
     std::function<void(int)> m_observer;
+    std::function<void(int)> m_frameStart;
+    std::function<void(int)> m_frameEnd;
 };
 
 }  // namespace QX::Testing
