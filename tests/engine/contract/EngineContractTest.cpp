@@ -180,6 +180,28 @@ TEST_F(EngineContract, TexturesLoadByNameFromPictureFiles) {
     m_hge->Texture_Free(loaded);
 }
 
+TEST_F(EngineContract, ANewTargetIsClearUntilSomethingIsDrawnIntoIt) {
+    const HTARGET target = m_hge->Target_Create(16, 8, false);
+    ASSERT_NE(target, 0u);
+    const std::vector<std::uint32_t> clear(16 * 8, 0u);
+    EXPECT_EQ(Read(target, 16, 8), clear);
+    ASSERT_TRUE(m_hge->Gfx_BeginScene(target));
+    m_hge->Gfx_Clear(0);
+    m_hge->Gfx_EndScene();
+    EXPECT_EQ(Read(target, 16, 8), clear);
+
+    ASSERT_TRUE(m_hge->Gfx_BeginScene(target));
+    m_hge->Gfx_Clear(kRed);
+    m_hge->Gfx_EndScene();
+    EXPECT_EQ(Read(target, 16, 8), std::vector<std::uint32_t>(16 * 8, kRed));
+    const HTEXTURE texture = m_hge->Target_GetTexture(target);
+    const std::uint32_t* texels = m_hge->Texture_Lock(texture, true);
+    ASSERT_NE(texels, nullptr);
+    EXPECT_EQ(texels[0], kRed);
+    m_hge->Texture_Unlock(texture);
+    m_hge->Target_Free(target);
+}
+
 TEST_F(EngineContract, PrefetchedTexturesLoadTheSameTexelsAndAgainAfterAFree) {
     WriteFile("Texture/pic.png", QX::Testing::MakePng(3, 2, QX::Testing::kPicture3x2));
     WriteFile("Texture/broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 'b', 'a', 'd'});
