@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     const bool peakReset = ResetPeakMemory();
     std::vector<double> startups;
     std::vector<double> frames;
+    std::vector<double> runWorst;
     struct SSlowFrame {
         double ms;
         int run;
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         startups.push_back(times.startupMs);
+        runWorst.push_back(times.frameCpuMs.empty() ? 0.0
+                                                   : *std::max_element(times.frameCpuMs.begin(), times.frameCpuMs.end()));
         for (std::size_t i = 0; i < times.frameCpuMs.size(); ++i) {
             frames.push_back(times.frameCpuMs[i]);
             // The observer measures frame n - 1 at the start of frame n.
@@ -193,7 +196,9 @@ int main(int argc, char** argv) {
     std::printf("start-up to the first frame, byte code saved: median %.1f ms, worst %.1f ms\n", Median(startups),
                 *std::max_element(startups.begin(), startups.end()));
     std::printf("frame CPU time: median %.3f ms, worst %.3f ms\n", Median(frames), worst);
-    std::printf("frames over 1 ms: %zu\n", slowest.size());
+    std::printf("worst frame of each run:");
+    for (const double ms : runWorst) std::printf(" %.3f", ms);
+    std::printf(" ms\nframes over 1 ms: %zu\n", slowest.size());
     constexpr std::size_t kShown = 12;
     for (std::size_t i = 0; i < slowest.size() && i < kShown; ++i)
         std::printf("  %7.3f ms  run %d frame %d (%.6f to %.6f s)  %d textures loaded  after %s\n", slowest[i].ms,
