@@ -275,6 +275,7 @@ void CEngineBase::StopSound() { m_sound->Shutdown(); }
 
 void CEngineBase::MarkShutDown() {
     m_shutDown = true;
+    m_spareLocks.clear();
     m_prefetch.Clear();
     m_input.Clear();
     m_files.RemoveAllPacks();
@@ -394,8 +395,19 @@ std::uint32_t* CEngineBase::Texture_Lock(HTEXTURE handle, bool readOnly, int lef
     if (left < 0 || top < 0 || left >= texture->width || top >= texture->height) return nullptr;
     BeforeTextureChange();
     texture->lockRect = {left, top, std::min(width, texture->width - left), std::min(height, texture->height - top)};
-    texture->lockTexels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(texture->width) *
-                                                                          static_cast<size_t>(texture->height));
+    const size_t count = static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height);
+    // The smallest spare copy that is large enough, else a new one.
+    auto spare = m_spareLocks.end();
+    for (auto it = m_spareLocks.begin(); it != m_spareLocks.end(); ++it)
+        if (it->capacity >= count && (spare == m_spareLocks.end() || it->capacity < spare->capacity)) spare = it;
+    if (spare != m_spareLocks.end()) {
+        texture->lockTexels = std::move(spare->texels);
+        texture->lockCapacity = spare->capacity;
+        m_spareLocks.erase(spare);
+    } else {
+        texture->lockTexels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        texture->lockCapacity = count;
+    }
     ReadTextureStore(*texture, texture->lockTexels.get());
     texture->locked = true;
     texture->lockReadOnly = readOnly;
@@ -409,7 +421,13 @@ void CEngineBase::Texture_Unlock(HTEXTURE handle) {
     BeforeTextureChange();
     if (!texture->lockReadOnly) WriteTextureStore(*texture, texture->lockTexels.get(), texture->lockRect);
     texture->locked = false;
-    texture->lockTexels.reset();
+    m_spareLocks.push_back({texture->lockCapacity, std::move(texture->lockTexels)});
+    texture->lockCapacity = 0;
+    constexpr std::size_t kSpareLocks = 2;
+    if (m_spareLocks.size() > kSpareLocks) {
+        m_spareLocks.erase(std::min_element(m_spareLocks.begin(), m_spareLocks.end(),
+                                            [](const SSpareLock& a, const SSpareLock& b) { return a.capacity < b.capacity; }));
+    }
 }
 
 HTARGET CEngineBase::Target_Create(int width, int height, bool) {

@@ -53,6 +53,7 @@ struct STextureRecord {
     STexelRect lockRect;
     // Not cleared first: the texels are read over it whole.
     std::unique_ptr<std::uint32_t[]> lockTexels;
+    std::size_t lockCapacity = 0;  // texels lockTexels has room for
 };
 
 struct STargetRecord {
@@ -258,6 +259,13 @@ private:
     std::unique_ptr<ISoundBackend> m_sound;
     std::map<HTEXTURE, STextureRecord> m_textures;
     std::map<HTARGET, STargetRecord> m_targets;
+    // Copies of unlocked textures, kept for the next locks: a page capture
+    // locks two textures of a megabyte each, again at every page turn.
+    struct SSpareLock {
+        std::size_t capacity;
+        std::unique_ptr<std::uint32_t[]> texels;
+    };
+    std::vector<SSpareLock> m_spareLocks;
     std::uint32_t m_nextTexture = 1;
     std::uint32_t m_nextTarget = 1;
     std::function<void(int)> m_frameHook;
