@@ -71,7 +71,8 @@ std::shared_ptr<const SImage> CTexturePrefetch::Take(const std::string& name) {
     if (it == m_entries.end()) return nullptr;
     if (it->second.state == EState::Waiting) {
         // Decoding it here is no slower than waiting for the worker to come to it.
-        m_queue.erase(std::find(m_queue.begin(), m_queue.end(), name));
+        if (const auto queued = std::find(m_queue.begin(), m_queue.end(), name); queued != m_queue.end())
+            m_queue.erase(queued);
         Decode(lock, name);
     } else {
         m_finished.wait(lock, [&] { return m_entries.at(name).state != EState::Decoding; });

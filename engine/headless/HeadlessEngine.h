@@ -202,9 +202,9 @@ private:
     int m_cullMode = 1;
     bool m_clamp = false;
     // Texels of every texture by its store number. A texture made empty
-    // (a new target, Texture_Create) keeps none until it is drawn into,
-    // written or read: without painting, clearing megabytes that nothing
-    // ever paints would be most of a screen change's time.
+    // (a new target, Texture_Create) keeps none until it is drawn into or
+    // written, and reads as all zero: without painting, clearing megabytes
+    // that nothing ever paints would be most of a screen change's time.
     std::map<std::uint32_t, std::vector<std::uint32_t>> m_stores;
     std::uint32_t m_nextStore = 1;
     std::vector<std::uint32_t> m_screen;

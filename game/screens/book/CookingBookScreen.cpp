@@ -146,6 +146,8 @@ void CCookingBookScreen::CaptureLaterSide() {
     m_laterSides.erase(m_laterSides.begin());
     if (m_staticMode || !side.sheet) return;
     const QX::AnimationHolder page = NumberedPage(side.spread, !side.front);
+    // A side with no page keeps what it shows, as a capture without it would.
+    if (!page) return;
     const bool captured = side.front ? side.sheet->CaptureTextures(page, nullptr, kFrontPageMask, kBackPageMask)
                                      : side.sheet->CaptureTextures(nullptr, page, kFrontPageMask, kBackPageMask);
     // A capture lays the sheet's mesh flat; its curl goes back on.
