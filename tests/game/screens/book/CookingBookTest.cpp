@@ -10,36 +10,27 @@
 #include "game/level/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
 #include "game/screens/level/LevelContent.h"
-#include "tests/game/screens/MenuFixture.h"
+#include "tests/game/screens/help/HelpPagesFixture.h"
 
 namespace gamescreens {
 namespace {
 
 using QX::THolder;
 
-class CookingBookTest : public MenuTest {
+class CookingBookTest : public PackScreenTest {
 protected:
     void SetUp() override {
-        MenuTest::SetUp();
-        ASSERT_TRUE(hge->System_Initiate());
-        // The pack's own description, pictures and font, not the menu fixture's.
-        engine->Files().ClearMemoryFiles();
-        ASSERT_TRUE(hge->Resource_AttachPack(QUENDOLIN_TEST_PACK));
-        // A fresh registry: the fixture's own description numbers its sprites from 0 too.
-        ReleaseRegistry();
-        LoadDescription();
+        PackScreenTest::SetUp();
         manager->RegisterScreen("CookingBookScreen", &CCookingBookScreen::Create);
-        GetPlayerProfiles()->AddPlayer(L"Ann");
         g_NewRecepts.clear();
     }
     void TearDown() override {
         book = nullptr;
         screen.Reset();
         manager->DestroyAllScreens();
-        GetPlayerProfiles()->RemovePlayer(L"Ann");
         ObjectDescripts().clear();
         g_NewRecepts.clear();
-        MenuTest::TearDown();
+        PackScreenTest::TearDown();
     }
     void OpenBook() {
         screen = Open("CookingBookScreen", "cookingbook.cookingbook");
