@@ -32,6 +32,8 @@ class CEngineBase;
 
 // No picture of the game comes near this; larger textures are refused.
 constexpr int kMaxTextureSide = 8192;
+// Every scene drawn into the window starts from this colour.
+constexpr std::uint32_t kWindowClearColor = 0xFF000000u;
 // Decoded pictures kept ahead of their textures: the whole demo pack, and a
 // fair share of a large one, whose later pictures then decode on first use.
 constexpr std::size_t kPrefetchBudgetBytes = std::size_t{64} << 20;

@@ -255,6 +255,10 @@ bool CGlEngine::Gfx_BeginScene(HTARGET target) {
     }
     m_scenes.push_back(scene);
     BindScene(scene);
+    // After a swap the window's picture is undefined (and the screen
+    // framebuffer still holds the last frame): a frame that does not cover
+    // the whole screen would show what was drawn before it.
+    if (!target) m_renderer->Clear(kWindowClearColor);
     return true;
 }
 

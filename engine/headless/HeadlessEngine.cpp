@@ -92,6 +92,13 @@ bool CHeadlessEngine::Gfx_BeginScene(HTARGET target) {
     m_scenes.push_back(SScene{target, {}});
     m_scenes.back().raster = SRasterState::For(SceneSurface(false));
     Record(ECall::BeginScene);
+    // As the GL engine, each frame into the window starts from black, so
+    // tests see no more of the frame before than a player does.
+    // Unpainted frames leave the picture alone unless a clear wrote into it.
+    if (!target && (m_drawPixels || m_screenWritten)) {
+        std::fill(m_screen.begin(), m_screen.end(), ::Engine::kWindowClearColor);
+        m_screenWritten = false;
+    }
     return true;
 }
 
@@ -137,6 +144,7 @@ void CHeadlessEngine::Gfx_Clear(std::uint32_t color) {
     if (const SSurface untouched = SceneSurface(false); color == 0 && untouched.width > 0 && !untouched.pixels) return;
     const SSurface surface = SceneSurface();
     if (!surface.pixels) return;
+    if (SceneTarget() == 0) m_screenWritten = true;
     // Clipping holds clears too, as a scissor does.
     const SRasterState state = m_scenes.empty() ? SRasterState::For(surface) : m_scenes.back().raster;
     for (int y = state.top; y < state.bottom; ++y) {

@@ -199,6 +199,8 @@ private:
     bool m_echoLog = false;
     std::vector<SScene> m_scenes;
     bool m_drawPixels = false;
+    // A clear painted the window's picture since its last frame began.
+    bool m_screenWritten = false;
     int m_cullMode = 1;
     bool m_clamp = false;
     // Texels of every texture by its store number. A texture made empty

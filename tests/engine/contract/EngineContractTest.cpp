@@ -361,4 +361,32 @@ TEST_F(EngineContract, ClippingCutsClearsInLogicalCoordinates) {
     m_hge->Target_Free(target);
 }
 
+TEST_F(EngineContract, EveryFrameIntoTheWindowStartsFromBlack) {
+    // A loud frame, then one that covers only a corner: nothing of the loud
+    // one may be left around the corner.
+    ASSERT_TRUE(m_hge->Gfx_BeginScene());
+    m_hge->Gfx_Clear(kRed);
+    m_hge->Gfx_EndScene();
+    ASSERT_TRUE(m_hge->Gfx_BeginScene());
+    m_hge->Gfx_SetClipping(0, 0, 4, 4);
+    m_hge->Gfx_Clear(kGreen);
+    m_hge->Gfx_SetClipping();
+    const std::vector<std::uint32_t> p = Read(0, kScreenWidth, kScreenHeight);
+    m_hge->Gfx_EndScene();
+    EXPECT_EQ(p[0], kGreen);
+    EXPECT_EQ(p[static_cast<size_t>(5 * kScreenWidth + 5)], kBlack);
+    EXPECT_EQ(p.back(), kBlack);
+
+    // A render target keeps what was drawn into it.
+    const HTARGET target = m_hge->Target_Create(16, 8, false);
+    ASSERT_NE(target, 0u);
+    ASSERT_TRUE(m_hge->Gfx_BeginScene(target));
+    m_hge->Gfx_Clear(kBlue);
+    m_hge->Gfx_EndScene();
+    ASSERT_TRUE(m_hge->Gfx_BeginScene(target));
+    m_hge->Gfx_EndScene();
+    EXPECT_EQ(Read(target, 16, 8), std::vector<std::uint32_t>(16 * 8, kBlue));
+    m_hge->Target_Free(target);
+}
+
 }  // namespace
