@@ -78,13 +78,15 @@ void CSpalshDrawable::FreePicture() {
 
 void CSpalshDrawable::NextImage() {
     if (m_nextName >= m_names.size()) return;
+    // The picture on show goes first: when every remaining name fails,
+    // nothing is drawn from then on.
+    FreePicture();
     // A name that loads in none of the formats is passed over silently.
     while (m_nextName < m_names.size()) {
         const std::size_t index = m_nextName++;
         const std::string& name = m_names[index];
         const HTEXTURE texture = LoadPicture(index);
         if (!texture) continue;
-        FreePicture();
         m_texture = texture;
         // The picture's own size: the texture may be larger.
         m_sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f,

@@ -6,6 +6,7 @@
 #include "framework/core/EngineRef.h"
 #include "framework/core/HgeColor.h"
 #include "framework/core/Sprite.h"
+#include "framework/media/GameSound.h"
 #include "game/level/Tutorial.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr std::uint32_t kNoTint = 0xFF000000u;
 constexpr std::uint32_t kRedTint = 0xFF663333u;
 constexpr std::uint32_t kClear = 0x00000000u;
 constexpr int kSparkleLayer = 12000;
+constexpr const char* kMoveSound = "action_move";
 constexpr float kSparkleTime = 2.5f;  // s
 constexpr float kSweepLength = 900.0f;
 constexpr float kSweepBand = 300.0f;
@@ -69,7 +71,8 @@ ActionHolder CPersMoveAction::Create(const PersHolder& pers, float x, float y) {
 }
 
 void CPersMoveAction::Start() {
-    // The heroine starts the walking sound herself and stops it when she stands.
+    // The steps loop for the whole walk; the heroine stops them when she stands.
+    QX::HGENS::CGameSound::GetInstance()->Play(kMoveSound, -1, 0.0f, 0.0f, 0.0f);
     if (m_pers) m_pers->MoveTo(static_cast<float>(m_x), static_cast<float>(m_y));
 }
 

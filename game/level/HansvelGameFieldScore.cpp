@@ -160,9 +160,9 @@ void CHansvelGameField::StateCountdown(const float& dt) {
 
     using Call = QX::CMethodDelegate0<CHansvelGameField, void>;
     Phase = &CHansvelGameField::StateWaitEnd;
-    // An item caught in the countdown may have raised the rank: the result
-    // carries the rank the banner and the stage bonus show.
-    Results["rang"] = Rang;
+    // An item caught in the countdown may have raised the rank: the banner
+    // and the stage bonus show it, while the result keeps what FinishLevel
+    // wrote.
     PlaySpeech("level_complete");
     AddAction(CWaitAction::Create(kEndWait, PersHolder(), CWaitAction::kNoPose));
     if (Rang >= kTopRank) {

@@ -83,7 +83,7 @@ bool CPaperEffect::CaptureSide(const QX::AnimationHolder& page, int maskId, HTEX
     page->Update(0.0f);
     m_engine->System_Log("CPaperEffect:ctart writing texture %d", side);
     if (!WritePageTexture(mask, texture, page)) {
-        m_engine->System_Log("CPaperEffect:[ERR]writing texture error");
+        m_engine->System_Log(side == 1 ? "writing texture error" : "[ERR]writing texture error");
         return false;
     }
     m_engine->System_Log("CPaperEffect:end writing texture %d", side);

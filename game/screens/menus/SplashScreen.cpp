@@ -147,7 +147,7 @@ void CSplashScreen::OnActivated() {
     const QX::THolder<CPlayerProfiles> profiles = GetPlayerProfiles();
     if (m_newPlayerPending) {
         m_newPlayerPending = false;
-        profiles->AddPlayer(TakeNewPlayerName());
+        profiles->AddPlayer(TakeTypedPlayerName());
     }
     const std::wstring& name = profiles->GetCurrentName();
     if (!name.empty() && m_playerItem) m_playerItem->SetText("_text", name.c_str());

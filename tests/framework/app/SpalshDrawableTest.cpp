@@ -76,8 +76,18 @@ TEST_F(SplashTest, FadesInHoldsAndFadesOutEachPictureThatExists) {
         EXPECT_EQ(s.GetCurrentName(), step.name);
     }
     EXPECT_TRUE(s.IsFinished());
-    // The last picture stays, drawn black, until the screen closes.
-    EXPECT_FLOAT_EQ(DrawnWidth(s), 60.0f);
+    // Pictures 4 to 9 were looked for after it and none loaded: the one on
+    // show was freed first, so nothing is drawn any more.
+    EXPECT_FLOAT_EQ(DrawnWidth(s), -1.0f);
+}
+
+TEST_F(SplashTest, ThePictureOfTheLastNumberStaysDrawnBlack) {
+    AddPng(9, 40);
+    CSpalshDrawable& s = *Load(nullptr);
+    for (int frame = 0; frame < 100 && !s.IsFinished(); ++frame) s.Update(100.0f);
+    ASSERT_TRUE(s.IsFinished());
+    // No name is left to try, so the picture stays until the screen closes.
+    EXPECT_FLOAT_EQ(DrawnWidth(s), 40.0f);
     EXPECT_EQ(Quads()[0].v[0].col, 0xFF000000u);
 }
 

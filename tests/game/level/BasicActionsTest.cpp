@@ -1,10 +1,13 @@
 // The basic actions on the demo content: the walk, the wait and its pose,
 // the reveal sweep, the pulse, waiting for an animation part, the delegate
 // and the hint.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/core/Delegate.h"
+#include "framework/media/GameSound.h"
 #include "game/data/ObjectDescript.h"
 #include "game/level/BasicActions.h"
 #include "game/level/GameFieldBase.h"
@@ -31,6 +34,13 @@ protected:
         field->ClearActions();
         field.Reset();
         LevelTest::TearDown();
+    }
+
+    std::vector<::Engine::CChannelRecord> MoveSoundChannels() const {
+        std::vector<::Engine::CChannelRecord> found;
+        for (const auto& channel : engine->Sounds().ActiveChannels())
+            if (channel.name.find("action_move") != std::string::npos) found.push_back(channel);
+        return found;
     }
 
     VeskObjectHolder Place(const std::string& name, float y) {
@@ -73,6 +83,10 @@ TEST_F(BasicActionsTest, TheWalkTargetsTheTruncatedCellAndEndsWhenSheStands) {
     ActionHolder walk = CPersMoveAction::Create(pers, 7.9f, 3.2f);
     walk->Start();
     EXPECT_FALSE(pers->IsIdle());
+    // The steps loop for the walk.
+    QX::HGENS::CGameSound::GetInstance()->Update(1.0f);
+    const auto steps = MoveSoundChannels();
+    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const auto& channel) { return channel.loop; }));
     int frames = 0;
     for (; frames < 1000 && !walk->IsFinished(); ++frames) {
         pers->Update(61.0f);
@@ -80,6 +94,7 @@ TEST_F(BasicActionsTest, TheWalkTargetsTheTruncatedCellAndEndsWhenSheStands) {
     }
     ASSERT_TRUE(walk->IsFinished());
     EXPECT_GT(frames, 1);
+    EXPECT_TRUE(MoveSoundChannels().empty()) << "the steps go on after she stands";
     EXPECT_EQ(pers->GetCell(), (QX::TPoint<int>{7, 3}));
 
     // Idle at the target already: still one frame.

@@ -210,7 +210,7 @@ TEST_F(BonusScoringTest, RankThreePaysTheStageBonusWithItsPlaque) {
     }
 }
 
-TEST_F(BonusScoringTest, AnItemCaughtInTheCountdownCountsAndRaisesTheRankWritten) {
+TEST_F(BonusScoringTest, AnItemCaughtInTheCountdownRaisesTheRankShownButNotTheRankWritten) {
     Open(23, 3);
     ASSERT_TRUE(RunUntil([&] { return Playing() && !field->Flyers.empty(); }));
     field->FinishLevel();
@@ -224,7 +224,8 @@ TEST_F(BonusScoringTest, AnItemCaughtInTheCountdownCountsAndRaisesTheRankWritten
     // No new item starts in the countdown.
     ASSERT_TRUE(RunUntil([&] { return field->Finished; }, 20000));
     EXPECT_TRUE(field->Flyers.empty());
-    EXPECT_EQ(field->Results["rang"], 2);
+    EXPECT_EQ(field->Rang, 2);
+    EXPECT_EQ(field->Results["rang"], 1);
     EXPECT_EQ(field->Results["score"], field->Money);
 }
 

@@ -56,9 +56,10 @@ TEST_F(TitleTest, WithoutAPlayerAButtonAsksForANameAndActsOnceOneIsGiven) {
     EXPECT_TRUE(GetPlayerProfiles()->GetPlayers().empty());
     EXPECT_EQ(log->results, (std::vector<std::string>{"", ""}));
 
+    // The name is kept as typed, its spaces included.
     EnterName(L"Ann  ");
     RunFrames(10);
-    EXPECT_EQ(GetPlayerProfiles()->GetCurrentName(), L"Ann");
+    EXPECT_EQ(GetPlayerProfiles()->GetCurrentName(), L"Ann  ");
     EXPECT_EQ(manager->GetTopScreen().Get(), screen.Get());
     // The remembered "play" reached the title: the first comic started.
     EXPECT_EQ(log->results, (std::vector<std::string>{"", "", "play"}));

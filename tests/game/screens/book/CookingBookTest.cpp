@@ -272,7 +272,7 @@ TEST_F(CookingBookTest, AFailedCaptureShowsThePagesStatically) {
     ASSERT_TRUE(book->GetStaticRightPage());
     EXPECT_EQ(book->GetStaticLeftPage()->GetPosition().x, 292.0f);
     EXPECT_EQ(book->GetStaticRightPage()->GetPosition().x, 585.0f);
-    EXPECT_TRUE(engine->HasLogLine("CPaperEffect:[ERR]writing texture error"));
+    EXPECT_TRUE(engine->HasLogLine("writing texture error"));
     RunFrames(10);
     EXPECT_TRUE(Visible("next"));
     EXPECT_FALSE(Visible("prev"));

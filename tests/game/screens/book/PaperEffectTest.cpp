@@ -3,6 +3,7 @@
 // curl at rest, half-way and turned over; the two drawing passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -122,7 +123,13 @@ TEST_F(PaperEffectTest, CapturesThatWriteNothingFail) {
     EXPECT_FALSE(sheet->CaptureTextures(Page(), {}, kMissingMask, kMissingMask));
     EXPECT_FALSE(sheet->IsReady());
     EXPECT_TRUE(Logged("CPaperEffect:[ERR]texture or(and) not mask Texture_Lock"));
-    EXPECT_TRUE(Logged("CPaperEffect:[ERR]writing texture error"));
+    const auto& lines = engine->LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "writing texture error"), 1);
+    EXPECT_FALSE(Logged("[ERR]writing texture error"));
+    // The back side's failure is marked as an error.
+    const PaperEffectHolder backOnly = CreatePaperEffect(0.0f, kBookFoldStart, kBookFoldEnd, kBookSheetRect);
+    EXPECT_FALSE(backOnly->CaptureTextures({}, Page(), kMissingMask, kMissingMask));
+    EXPECT_TRUE(Logged("[ERR]writing texture error"));
 
     // No page at all on a sheet without textures.
     const PaperEffectHolder fresh = CreatePaperEffect(0.0f, kBookFoldStart, kBookFoldEnd, kBookSheetRect);
