@@ -5,6 +5,8 @@
 
 namespace {
 
+// Behind everything the dialog shows.
+constexpr int kBackLayer = -5;
 constexpr float kCentreX = 400.0f;
 constexpr float kCentreY = 300.0f;
 // Clipping rectangles as (x, y, width, height).
@@ -40,7 +42,8 @@ void PrepareDialogBackground(const QX::AnimationHolder& picture) {
 }
 
 CClipedBack::CClipedBack()
-    : m_leftScene(new QX::HGENS::CScene()),
+    : CPlainDrawable(kBackLayer, {}),
+      m_leftScene(new QX::HGENS::CScene()),
       m_rightScene(new QX::HGENS::CScene()),
       m_incomingScene(new QX::HGENS::CScene()) {}
 
@@ -51,12 +54,6 @@ CClipedBack::~CClipedBack() {
     m_leftScene->Clear();
     m_rightScene->Clear();
     m_incomingScene->Clear();
-}
-
-bool CClipedBack::QueryInterface(const int& id, void** out) {
-    using Interfaces =
-        QX::TInterfaceTable<QX::TInterfaceEntry<QX::IID_IBase, QX::IBase>, QX::TInterfaceEntry<QX::IID_IDrawable, QX::IDrawable>>;
-    return Interfaces::Answer(this, id, out);
 }
 
 QX::AnimationHolder CClipedBack::CreatePicture(const QX::THolder<QX::HGENS::CScene>& scene, const std::string& path) {

@@ -8,18 +8,16 @@
 #include <string>
 
 #include "framework/core/AnimationObject.h"
-#include "framework/core/Drawable.h"
+#include "framework/core/PlainDrawable.h"
 #include "framework/core/Holder.h"
 #include "framework/core/Rect.h"
 #include "framework/core/RefCount.h"
 #include "framework/media/Scene.h"
 
-class CClipedBack : public QX::TRefCountImpl<QX::IDrawable> {
+class CClipedBack : public QX::CPlainDrawable {
 public:
     CClipedBack();
     ~CClipedBack() override;
-
-    bool QueryInterface(const int& id, void** out) override;
 
     // Replaces the left picture at once.
     void SetLeftBackground(const std::string& path);
@@ -29,23 +27,13 @@ public:
     // The picture fading in, else the current right one.
     QX::AnimationHolder GetRightBackground() const { return m_incoming ? m_incoming : m_right; }
 
-    void Draw();
-
-    void Detach() override {}
-    void Render() override { Draw(); }
-    int GetLayer() override { return m_layer; }
-    QX::TRect<int> GetBoundingRect() override { return m_rect; }
-    QX::SceneHolder GetScene() override { return {}; }
-    bool IsVisible() override { return m_visible; }
-    void SetScene(const QX::SceneHolder&) override {}
-    void SetVisible(bool visible) override { m_visible = visible; }
+    void Draw() override;
 
 private:
     // The picture made in the scene, playing "_idle" at the middle, stilled.
     static QX::AnimationHolder CreatePicture(const QX::THolder<QX::HGENS::CScene>& scene, const std::string& path);
     void EndFade();
 
-    QX::TRect<int> m_rect{};
     bool m_fading = false;
     // Seconds since the fade began.
     float m_fadeTime = 0.0f;
@@ -55,8 +43,6 @@ private:
     QX::THolder<QX::HGENS::CScene> m_leftScene;
     QX::THolder<QX::HGENS::CScene> m_rightScene;
     QX::THolder<QX::HGENS::CScene> m_incomingScene;
-    int m_layer = -5;
-    bool m_visible = true;
 };
 
 QX::THolder<CClipedBack> CreateClipedBack();

@@ -14,6 +14,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // A curl never rolls up more than 100 pi pixels.
 constexpr float kMaxCurl = 314.15927f;
+// Where a new sheet lies until the book sets its layer.
+constexpr int kSheetLayer = 5;
 constexpr int kCullNone = 1;
 constexpr int kCullClockwise = 2;
 constexpr int kCullCounterClockwise = 3;
@@ -36,7 +38,7 @@ bool PixelColour(std::uint32_t pixel, int depth, std::uint32_t& rgb) {
 }  // namespace
 
 CPaperEffect::CPaperEffect(float rotation, float startAngle, float endAngle, QX::TRect<int> rect)
-    : m_rect(rect),
+    : CPlainDrawable(kSheetLayer, rect),
       m_rotation(rotation),
       m_sinRotation(std::sin(rotation)),
       m_cosRotation(std::cos(rotation)),
@@ -54,19 +56,6 @@ CPaperEffect::~CPaperEffect() {
     }
     m_mesh.reset();
     if (m_engine) m_engine->Release();
-}
-
-bool CPaperEffect::QueryInterface(const int& id, void** out) {
-    if (id == QX::IID_IBase) {
-        *out = static_cast<QX::IBase*>(this);
-    } else if (id == QX::IID_IDrawable) {
-        *out = static_cast<QX::IDrawable*>(this);
-    } else {
-        *out = nullptr;
-        return false;
-    }
-    AddRef();
-    return true;
 }
 
 bool CPaperEffect::CaptureSide(const QX::AnimationHolder& page, int maskId, HTEXTURE& texture, int side) {

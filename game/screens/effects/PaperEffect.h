@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/core/AnimationObject.h"
-#include "framework/core/Drawable.h"
+#include "framework/core/PlainDrawable.h"
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/Rect.h"
@@ -19,7 +19,7 @@
 
 class hgeDistortionMesh;
 
-class CPaperEffect : public QX::CRefCount, public QX::IDrawable {
+class CPaperEffect : public QX::CPlainDrawable {
 public:
     static constexpr int kGridSize = 16;
     static constexpr int kTextureSize = 512;
@@ -28,10 +28,6 @@ public:
     ~CPaperEffect() override;
     CPaperEffect(const CPaperEffect&) = delete;
     CPaperEffect& operator=(const CPaperEffect&) = delete;
-
-    int AddRef() override { return QX::CRefCount::AddRef(); }
-    int Release() override { return QX::CRefCount::Release(); }
-    bool QueryInterface(const int& id, void** out) override;
 
     // Captures the pages (an empty holder leaves that side as it was) and
     // prepares the mesh; the masks are texture ids of the resource cache.
@@ -44,19 +40,9 @@ public:
     float GetProgress() const { return m_progress; }
     void SetLayer(int layer) { m_layer = layer; }
 
-    void Detach() override {}
-    void Render() override { Draw(); }
-    int GetLayer() override { return m_layer; }
-    QX::TRect<int> GetBoundingRect() override { return m_rect; }
-    QX::SceneHolder GetScene() override { return {}; }
-    bool IsVisible() override { return m_visible; }
-    // The owner adds the sheet to its scene once; visibility is only a flag.
-    void SetScene(const QX::SceneHolder&) override {}
-    void SetVisible(bool visible) override { m_visible = visible; }
-
     // The front pass where the sheet keeps its winding, the back pass where
     // it is turned over; nothing while not visible or not ready.
-    void Draw();
+    void Draw() override;
 
     // Renders the page into a target and writes its colours, with the mask's
     // alpha, into the texture; only the part inside both the mask and the
@@ -80,7 +66,6 @@ private:
     // mode applies only to what is drawn after it.
     void Flush();
 
-    QX::TRect<int> m_rect;
     float m_rotation;
     float m_sinRotation, m_cosRotation;
     float m_progress = 0.0f;
@@ -92,8 +77,6 @@ private:
     HTEXTURE m_frontTexture = 0;
     HTEXTURE m_backTexture = 0;
     std::unique_ptr<hgeDistortionMesh> m_mesh;
-    bool m_visible = true;
-    int m_layer = 5;
     int m_rows = kGridSize;
     int m_columns = kGridSize;
     bool m_ready = false;

@@ -8,8 +8,7 @@
 
 CWaveEffect::CWaveEffect(const QX::THolder<QX::HGENS::CHGESprite>& sprite, int left, int top, int right, int bottom,
                          float duration, int layer)
-    : m_layer(layer),
-      m_rect{left, top, right, bottom},
+    : CPlainDrawable(layer, {left, top, right, bottom}),
       m_duration(duration),
       m_engine(hgeCreate(HGE_VERSION)),
       m_mesh(std::make_unique<hgeDistortionMesh>(kGridSize, kGridSize)) {
@@ -25,19 +24,6 @@ CWaveEffect::~CWaveEffect() {
     // The texture belongs to the sprite's resources.
     m_mesh.reset();
     if (m_engine) m_engine->Release();
-}
-
-bool CWaveEffect::QueryInterface(const int& id, void** out) {
-    if (id == QX::IID_IBase) {
-        *out = static_cast<QX::IBase*>(this);
-    } else if (id == QX::IID_IDrawable) {
-        *out = static_cast<QX::IDrawable*>(this);
-    } else {
-        *out = nullptr;
-        return false;
-    }
-    AddRef();
-    return true;
 }
 
 void CWaveEffect::Draw() {

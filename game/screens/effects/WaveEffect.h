@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "framework/core/Drawable.h"
+#include "framework/core/PlainDrawable.h"
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/Rect.h"
@@ -15,7 +15,7 @@
 
 class hgeDistortionMesh;
 
-class CWaveEffect : public QX::CRefCount, public QX::IDrawable {
+class CWaveEffect : public QX::CPlainDrawable {
 public:
     static constexpr int kGridSize = 16;
 
@@ -23,20 +23,7 @@ public:
                 float duration, int layer);
     ~CWaveEffect() override;
 
-    int AddRef() override { return QX::CRefCount::AddRef(); }
-    int Release() override { return QX::CRefCount::Release(); }
-    bool QueryInterface(const int& id, void** out) override;
-
-    void Detach() override {}
-    void Render() override { Draw(); }
-    int GetLayer() override { return m_layer; }
-    QX::TRect<int> GetBoundingRect() override { return m_rect; }
-    QX::SceneHolder GetScene() override { return {}; }
-    bool IsVisible() override { return m_visible; }
-    void SetScene(const QX::SceneHolder&) override {}
-    void SetVisible(bool visible) override { m_visible = visible; }
-
-    void Draw();
+    void Draw() override;
     // dt in seconds.
     void UpdateMesh(const float& dt);
 
@@ -44,11 +31,8 @@ public:
     const hgeDistortionMesh& GetMesh() const { return *m_mesh; }
 
 private:
-    bool m_visible = true;
     int m_rows = kGridSize;
     int m_columns = kGridSize;
-    int m_layer;
-    QX::TRect<int> m_rect;
     float m_duration;
     float m_time = 0.0f;
     HGE* m_engine;
