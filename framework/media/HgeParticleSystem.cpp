@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/core/PackFile.h"
+
 HGE* hgeParticleSystem::s_hge = nullptr;
 
 namespace {
@@ -76,12 +78,9 @@ bool ReadParticleSystemInfo(const void* data, std::size_t size, hgeParticleSyste
 
 hgeParticleSystem::hgeParticleSystem(const char* filename, hgeSprite* sprite, float rate) {
     s_hge = hgeCreate(HGE_VERSION);
-    std::uint32_t size = 0;
-    void* data = filename ? s_hge->Resource_Load(filename, &size) : nullptr;
-    if (data) {
+    if (filename) {
         // A short file leaves the description empty: such a system never emits.
-        ReadParticleSystemInfo(data, size, info);
-        s_hge->Resource_Free(data);
+        if (const QX::CPackFile file(s_hge, filename); file) ReadParticleSystemInfo(file.Data(), file.Size(), info);
     }
     info.sprite = sprite;
     m_updateInterval = rate != 0.0f ? 1.0f / rate : 0.0f;

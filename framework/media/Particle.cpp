@@ -6,6 +6,7 @@
 #include "framework/core/AnimationObject.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/InterfaceTable.h"
+#include "framework/core/PackFile.h"
 #include "framework/media/Scene.h"
 
 namespace QX::HGENS {
@@ -100,9 +101,8 @@ void CParticle::CreateSystem() {
     THolder<IResource> registry = GetResource();
     m_image = registry ? registry->GetImage(m_spritePlayer.Value()) : THolder<IImage>();
     CEngineRef hge;
-    std::uint32_t size = 0;
-    void* file = hge->Resource_Load(name, &size);
-    const bool complete = file && size >= hgeParticleSystemInfo::kFileSize;
+    const CPackFile file(hge.Get(), name);
+    const bool complete = file && file.Size() >= hgeParticleSystemInfo::kFileSize;
     if (!file) hge->System_Log("[W] PARTICLE %s not found", name);
     if (file && !complete)
         hge->System_Log("[W] PARTICLE %s IS SHORTER THAN %u BYTES", name,
@@ -119,7 +119,6 @@ void CParticle::CreateSystem() {
     } else {
         m_system.Reset();
     }
-    if (file) hge->Resource_Free(file);
 }
 
 void CParticle::ApplyCommand(int command) {

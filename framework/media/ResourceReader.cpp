@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/PackFile.h"
 #include "framework/core/Platform.h"
 #include "framework/core/Service.h"
 #include "framework/media/ByteCodeStream.h"
@@ -278,21 +279,18 @@ bool CResourceReader::LoadScript() {
     RegisterInterface();
 
     CEngineRef hge;
-    std::uint32_t size = 0;
-    void* source = hge->Resource_Load(kSourceName, &size);
-    const std::uint64_t sourceHash = source ? DescriptionSourceHash(source, size) : 0;
+    const CPackFile source(hge.Get(), kSourceName);
+    const std::uint64_t sourceHash = source ? DescriptionSourceHash(source.Data(), source.Size()) : 0;
     bool found = false;
     // Without a source any whole byte code will do; with one, only byte code
     // built from it, so that a new description is never hidden by old byte code.
     const bool loaded = LoadByteCode(source ? &sourceHash : nullptr, found);
     if (loaded || !source) {
-        if (source) hge->Resource_Free(source);
         if (loaded) return true;
         return Fail(std::string(found ? std::string(kByteCodeName) + " cannot be used and " : std::string()) +
                     kSourceName + " is not found");
     }
-    const bool built = BuildSource(static_cast<const char*>(source), size);
-    hge->Resource_Free(source);
+    const bool built = BuildSource(static_cast<const char*>(source.Data()), source.Size());
     // Byte code is saved only from a build that succeeded, so a broken
     // description never leaves byte code that would hide a fixed source.
     if (!built) return Fail(std::string(kSourceName) + " does not build; the log says why");

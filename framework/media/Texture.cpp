@@ -4,43 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/core/EngineRef.h"
+#include "framework/core/PackFile.h"
+
 namespace QX::HGENS {
-namespace {
-
-// The engine for the length of one call.
-class CEngineRef {
-public:
-    CEngineRef() : m_hge(hgeCreate(HGE_VERSION)) {}
-    ~CEngineRef() { m_hge->Release(); }
-    CEngineRef(const CEngineRef&) = delete;
-    CEngineRef& operator=(const CEngineRef&) = delete;
-    HGE* operator->() const { return m_hge; }
-    HGE* Get() const { return m_hge; }
-
-private:
-    HGE* m_hge;
-};
-
-// A file of the resource pack, given back to the engine when it goes.
-class CPackFile {
-public:
-    CPackFile(HGE* hge, const std::string& name) : m_hge(hge), m_data(hge->Resource_Load(name.c_str(), &m_size)) {}
-    ~CPackFile() {
-        if (m_data) m_hge->Resource_Free(m_data);
-    }
-    CPackFile(const CPackFile&) = delete;
-    CPackFile& operator=(const CPackFile&) = delete;
-    const void* Data() const { return m_data; }
-    std::uint32_t Size() const { return m_data ? m_size : 0; }
-
-private:
-    HGE* m_hge;
-    std::uint32_t m_size = 0;
-    void* m_data;
-};
-
-}  // namespace
-
 CTexture::CTexture(std::string name, std::string fileName) : m_name(std::move(name)), m_fileName(std::move(fileName)) {}
 
 CTexture::~CTexture() { Free(); }

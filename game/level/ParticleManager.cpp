@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/core/PackFile.h"
 #include "game/data/GameRandom.h"
 
 namespace {
@@ -55,15 +56,12 @@ CParticleManager::CParticleManager() { m_waypoints[0].duration = kStepTime; }
 bool CParticleManager::LoadPreset(const std::string& fileName) {
     HGE* hge = Engine();
     if (!hge) return false;
-    std::uint32_t size = 0;
-    void* data = hge->Resource_Load(fileName.c_str(), &size);
-    if (!data) {
+    const QX::CPackFile file(hge, fileName);
+    if (!file) {
         hge->System_Log("[W] PARTICLE %s not found", fileName.c_str());
         return false;
     }
-    const bool read = ReadPreset(static_cast<const std::uint8_t*>(data), size, fileName);
-    hge->Resource_Free(data);
-    return read;
+    return ReadPreset(file.Bytes(), file.Size(), fileName);
 }
 
 bool CParticleManager::ReadPreset(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
