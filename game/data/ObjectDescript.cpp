@@ -1,6 +1,7 @@
 #include "game/data/ObjectDescript.h"
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/Service.h"
 #include "game/data/DataFiles.h"
 #include "game/data/FieldReader.h"
 
@@ -34,10 +35,14 @@ QX::THolder<CObjectDescript> CObjectDescript::Load(CFieldReader& reader) {
     return descript;
 }
 
-TObjectDescripts& ObjectDescripts() {
-    static TObjectDescripts table;
-    return table;
-}
+namespace {
+// A service, so that the descriptions go with the other program-wide state, in order.
+struct CObjectDescriptTable : QX::CRefCount {
+    TObjectDescripts table;
+};
+}  // namespace
+
+TObjectDescripts& ObjectDescripts() { return QX::TService<CObjectDescriptTable>::Get()->table; }
 
 void LoadObjectDescripts() {
     TObjectDescripts& table = ObjectDescripts();

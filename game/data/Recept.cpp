@@ -1,6 +1,7 @@
 #include "game/data/Recept.h"
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/Service.h"
 #include "game/data/DataFiles.h"
 #include "game/data/FieldReader.h"
 #include "game/data/ObjectDescript.h"
@@ -36,10 +37,14 @@ int CRecept::CountPlainItems() const {
     return count;
 }
 
-TRecepts& Recepts() {
-    static TRecepts table;
-    return table;
-}
+namespace {
+// A service, so that the recipes go with the other program-wide state, in order.
+struct CReceptTable : QX::CRefCount {
+    TRecepts table;
+};
+}  // namespace
+
+TRecepts& Recepts() { return QX::TService<CReceptTable>::Get()->table; }
 
 bool LoadRecepts() {
     TRecepts& table = Recepts();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Drawable.h"
+#include "framework/core/Service.h"
 #include "framework/core/Sprite.h"
 #include "game/data/CheatClass.h"
 #include "game/data/ObjectDescript.h"
@@ -11,18 +12,18 @@
 #include "game/screens/level/LevelContent.h"
 
 int g_IngridientBrowseLevel = 0;
-QX::AnimationHolder g_IngridientBrowseLayout;
 
 namespace {
 
 constexpr const char* kNextLevel = "NextLevel";
 constexpr int kKeyDigit7 = 12;
-// The browse layout goes at exit, before the services it would need.
-struct CBrowseLayoutRelease {
-    ~CBrowseLayoutRelease() { g_IngridientBrowseLayout.Reset(); }
-} g_browseLayoutRelease;
+struct CBrowseLayout : QX::CRefCount {
+    QX::AnimationHolder layout;
+};
 
 }  // namespace
+
+QX::AnimationHolder& IngridientBrowseLayout() { return QX::TService<CBrowseLayout>::Get()->layout; }
 
 std::wstring SplitTitleAtFirstSpace(const std::wstring& source) {
     std::wstring out;
@@ -132,17 +133,18 @@ void CNewIngridientScreen::OnDeactivated() {
     if (m_result != kNextLevel || !GetCheatClass()->CheatEnabled) return;
     OnDestroyed();
     ShowIngridients(GetNewIngridientGroup(g_IngridientBrowseLevel));
-    if (g_IngridientBrowseLayout) {
-        g_IngridientBrowseLayout->Clear();
-        g_IngridientBrowseLayout.Reset();
+    QX::AnimationHolder& browse = IngridientBrowseLayout();
+    if (browse) {
+        browse->Clear();
+        browse.Reset();
     }
     if (m_root) m_root->SetShown(false);
     const std::string layout = GetNewIngridientLayout(g_IngridientBrowseLevel);
-    if (!layout.empty() && m_scene) g_IngridientBrowseLayout = m_scene->CreateAnimation(layout);
-    if (g_IngridientBrowseLayout && m_root) {
-        g_IngridientBrowseLayout->SetPosition(m_root->GetPosition());
-        g_IngridientBrowseLayout->SetLayer(m_root->GetLayer());
-        g_IngridientBrowseLayout->PlayPart("_show", 0, false);
+    if (!layout.empty() && m_scene) browse = m_scene->CreateAnimation(layout);
+    if (browse && m_root) {
+        browse->SetPosition(m_root->GetPosition());
+        browse->SetLayer(m_root->GetLayer());
+        browse->PlayPart("_show", 0, false);
     }
     g_IngridientBrowseLevel = (g_IngridientBrowseLevel + 1) % kLevelCount;
 }

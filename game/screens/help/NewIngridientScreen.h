@@ -12,7 +12,8 @@
 
 // The group the next browse step shows, and the layout it made last.
 extern int g_IngridientBrowseLevel;
-extern QX::AnimationHolder g_IngridientBrowseLayout;
+// A service's, so that it goes with the services before those it refers to.
+QX::AnimationHolder& IngridientBrowseLayout();
 
 // The first space becomes a space and a line break; later spaces stay.
 std::wstring SplitTitleAtFirstSpace(const std::wstring& source);

@@ -27,7 +27,7 @@ protected:
         ObjectDescripts().clear();
         GetCheatClass()->CheatEnabled = false;
         g_IngridientBrowseLevel = 0;
-        g_IngridientBrowseLayout.Reset();
+        IngridientBrowseLayout().Reset();
         PackScreenTest::TearDown();
     }
     void OpenFor(int level) {
@@ -156,7 +156,7 @@ TEST_F(NewIngridientScreenTest, TheTypedCodeStepsThroughTheWholeTable) {
         Press(12);  // the digit 7
         RunFrames(16);
         EXPECT_EQ(g_IngridientBrowseLevel, step.shows % 50);
-        EXPECT_EQ(static_cast<bool>(g_IngridientBrowseLayout), step.layout);
+        EXPECT_EQ(static_cast<bool>(IngridientBrowseLayout()), step.layout);
         EXPECT_GE(ingredients->GetCards().size(), step.cards);
     }
     // The fiftieth group, then the first again; an empty group shows no layout.
@@ -167,7 +167,7 @@ TEST_F(NewIngridientScreenTest, TheTypedCodeStepsThroughTheWholeTable) {
     g_IngridientBrowseLevel = 10;  // level 11 brings nothing new
     Press(12);
     RunFrames(16);
-    EXPECT_FALSE(g_IngridientBrowseLayout);
+    EXPECT_FALSE(IngridientBrowseLayout());
     EXPECT_EQ(g_IngridientBrowseLevel, 11);
 }
 
