@@ -70,11 +70,11 @@ void CConfirmMenuScreen::SetPhrase(const char* phraseKey) {
 }
 
 void CConfirmMenuScreen::PlayMouseOverSound(THolder<CBaseControl>) {
-    CGameSound::GetInstance()->Play("mouse_over", 1, 0.0f, 0.0f, 0.0f);
+    CGameSound::GetInstance()->Play("mouse_over");
 }
 
 void CConfirmMenuScreen::PlayMenuClickSound(THolder<CBaseControl>, const TPoint<int>&, int) {
-    CGameSound::GetInstance()->Play("click_menu", 1, 0.0f, 0.0f, 0.0f);
+    CGameSound::GetInstance()->Play("click_menu");
 }
 
 }  // namespace QX::HGENS

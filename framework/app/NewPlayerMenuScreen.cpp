@@ -77,11 +77,11 @@ void CNewPlayerMenuScreen::Hide() {
 }
 
 void CNewPlayerMenuScreen::PlayMouseOverSound(THolder<CBaseControl>) {
-    CGameSound::GetInstance()->Play("mouse_over", 1, 0.0f, 0.0f, 0.0f);
+    CGameSound::GetInstance()->Play("mouse_over");
 }
 
 void CNewPlayerMenuScreen::PlayMenuClickSound(THolder<CBaseControl>, const TPoint<int>&, int) {
-    CGameSound::GetInstance()->Play("click_menu", 1, 0.0f, 0.0f, 0.0f);
+    CGameSound::GetInstance()->Play("click_menu");
 }
 
 }  // namespace QX::HGENS

@@ -3,6 +3,7 @@
 // float or a point: the flights of the level play and the music fades.
 
 #include <cmath>
+#include <numbers>
 
 #include "framework/core/DoBaseStrategy.h"
 #include "framework/core/Point.h"
@@ -48,7 +49,7 @@ public:
             value = LineCalc::Step(m_start, m_direction, 1.0f);
         } else {
             float f = time / m_duration;
-            if (m_ease) f = (1.0f - std::cos(3.1415927f * f)) / 2.0f;
+            if (m_ease) f = (1.0f - std::cos(std::numbers::pi_v<float> * f)) / 2.0f;
             value = LineCalc::Step(m_start, m_direction, m_duration * f);
         }
         m_current = value;

@@ -3,14 +3,13 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "framework/core/PackFile.h"
 
 HGE* hgeParticleSystem::s_hge = nullptr;
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 class CLittleEndian {
 public:
@@ -185,8 +184,9 @@ void hgeParticleSystem::Emit(float t) {
         p.location.x += random(-2.0f, 2.0f);
         p.location.y += random(-2.0f, 2.0f);
 
-        float angle = info.direction - kPi / 2.0f + random(0.0f, info.spread) - info.spread / 2.0f;
-        if (info.relative) angle += (m_prevLocation - m_location).Angle() + kPi / 2.0f;
+        float angle =
+            info.direction - std::numbers::pi_v<float> / 2.0f + random(0.0f, info.spread) - info.spread / 2.0f;
+        if (info.relative) angle += (m_prevLocation - m_location).Angle() + std::numbers::pi_v<float> / 2.0f;
         p.velocity = hgeVector(std::cos(angle), std::sin(angle)) * random(info.speedMin, info.speedMax);
 
         p.gravity = random(info.gravityMin, info.gravityMax);

@@ -1,6 +1,7 @@
 #include "framework/media/ParamModifier.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "framework/core/EngineRef.h"
 
@@ -8,7 +9,6 @@ namespace QX::HGENS {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr int kSineWave = 1;
 // Each component is this much weaker than the one before.
 constexpr float kWeightStep = 1.5f;
@@ -56,7 +56,8 @@ float CParamModifier::ComputeValue(std::size_t index, float time) const {
         if (record.wave == kSineWave) {
             // A period of 0 has no wave: the component rests at the middle
             // of its range, where every wave starts.
-            const float phase = component.period != 0.0f ? std::sin(2.0f * kPi * time / component.period) : 0.0f;
+            const float phase =
+                component.period != 0.0f ? std::sin(2.0f * std::numbers::pi_v<float> * time / component.period) : 0.0f;
             part = record.low + (record.high - record.low) * (0.5f + 0.5f * phase);
         }
         value += part / count * component.weight;

@@ -2,6 +2,7 @@
 // record or one keyframe; a call whose target does not exist yet (no module,
 // animation data or object data of the needed kind) is ignored.
 #include <cmath>
+#include <numbers>
 
 #include "framework/core/EngineRef.h"
 #include "framework/media/AnimationData.h"
@@ -13,7 +14,6 @@
 namespace QX::HGENS {
 namespace {
 
-constexpr double kPi = 3.1415927410125732;
 constexpr float kDegreesPerRadian = 57.2957763671875f;
 constexpr float kMillisecondsPerSecond = 1000.0f;
 
@@ -237,7 +237,7 @@ void CResourceReader::AddParticleIDSprite(int sprite, int duration) {
 
 void CResourceReader::AddRotate(float degrees, int kind, int duration) {
     if (!m_drawable) return;
-    const float radians = static_cast<float>(degrees / 180.0 * kPi);
+    const float radians = static_cast<float>(degrees / 180.0 * static_cast<double>(std::numbers::pi_v<float>));
     AppendKey(*m_drawable->GetRotationTrack(), radians, kind, duration, EFold::Yes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "framework/core/EngineRef.h"
 #include "framework/core/HgeColor.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr std::uint32_t kNoTint = 0xFF000000u;
 constexpr std::uint32_t kRedTint = 0xFF663333u;
 constexpr std::uint32_t kClear = 0x00000000u;
@@ -72,7 +72,7 @@ ActionHolder CPersMoveAction::Create(const PersHolder& pers, float x, float y) {
 
 void CPersMoveAction::Start() {
     // The steps loop for the whole walk; the heroine stops them when she stands.
-    QX::HGENS::CGameSound::GetInstance()->Play(kMoveSound, -1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play(kMoveSound, -1);
     if (m_pers) m_pers->MoveTo(static_cast<float>(m_x), static_cast<float>(m_y));
 }
 
@@ -179,7 +179,7 @@ void CLightObjectAction::Update(const float& dt) {
     float p = m_duration > 0.0f ? m_elapsed / m_duration : 1.0f;
     if (m_object && (!m_object->Enabled || !m_object->Visible)) p = 1.0f;
     if (m_target) {
-        const float k = m_amplitude * std::sin(p * kPi) + 1.0f;
+        const float k = m_amplitude * std::sin(p * std::numbers::pi_v<float>) + 1.0f;
         m_target->SetScaleX(m_scale.x * k);
         m_target->SetScaleY(m_scale.y * k);
     }

@@ -2,6 +2,7 @@
 // floor; the working day with its customers and closing time; money and
 // rank; the hint button; the shine, steam and hover glow; pause and keys.
 #include <cmath>
+#include <numbers>
 
 #include "framework/app/Keyset.h"
 #include "framework/app/Mouse.h"
@@ -21,9 +22,8 @@
 
 namespace {
 
-constexpr int kLeftButton = 18;
-constexpr int kDebugKey = 13;
-constexpr float kPi = 3.1415927f;
+// The key that ends the working day at once while the typed code is on.
+constexpr int kDebugKey = QX::KEY_DIGIT_0 + 8;
 constexpr float kArrivalTime = 5000.0f;
 constexpr float kLateRate = 0.6f;
 constexpr float kLatePart = 0.75f;
@@ -57,7 +57,7 @@ QX::TPoint<float> MousePoint() {
 }
 
 bool TakeClick() {
-    std::uint8_t& state = QX::GetKeyset()->KeyState(kLeftButton);
+    std::uint8_t& state = QX::GetKeyset()->KeyState(QX::KEY_LBUTTON);
     const bool pressed = state != 0;
     state = 0;
     return pressed;
@@ -166,7 +166,7 @@ void CGameField::UpdateDay(const float& dt) {
         Late = true;
         m_clockSegment->PlayPart("_blink", 0, false);
     }
-    if (m_clockHand) m_clockHand->SetRotation(p * 2.0f * kPi);
+    if (m_clockHand) m_clockHand->SetRotation(p * 2.0f * std::numbers::pi_v<float>);
     if (p >= 1.0f) {
         if (!Closed) CloseRestaurant();
         const bool goalDone = !GoalPanel || GoalPanel->IsFinished();

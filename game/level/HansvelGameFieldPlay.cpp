@@ -3,6 +3,7 @@
 // of kind 3 (items that fly across the screen in arcs), and the common step
 // that runs the level time and ends the level.
 #include <algorithm>
+#include <numbers>
 #include <utility>
 
 #include "framework/core/Delegate.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kRefuseTime = 1000.0f;
 constexpr float kHomeIdle = 1000.0f;
 constexpr float kLatePart = 0.75f;
@@ -172,7 +172,7 @@ void CHansvelGameField::UpdatePlay(const float& dt) {
     PlayTime += dt;
     const float p = TimePart();
     if (m_clockSegment && m_clockSegment->IsFinished() && p > kLatePart) m_clockSegment->PlayPart("_blink", 0, false);
-    if (m_clockHand) m_clockHand->SetRotation(p * 2.0f * kPi);
+    if (m_clockHand) m_clockHand->SetRotation(p * 2.0f * std::numbers::pi_v<float>);
     if (p >= 1.0f || Remaining <= 0) FinishLevel();
 }
 

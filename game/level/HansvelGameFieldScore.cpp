@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "framework/core/Delegate.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kCountdownRate = 20.0f;
 constexpr float kCoinPeriod = 100.0f;
 constexpr int kCoinValue = 2;
@@ -147,7 +147,7 @@ void CHansvelGameField::StateCountdown(const float& dt) {
     PlayTime += kCountdownRate * dt;
     const float p = TimePart();
     if (p < 1.0f) {
-        if (m_clockHand) m_clockHand->SetRotation(p * 2.0f * kPi);
+        if (m_clockHand) m_clockHand->SetRotation(p * 2.0f * std::numbers::pi_v<float>);
         CoinTimer += dt;
         if (CoinTimer > kCoinPeriod) {
             CoinTimer = 0.0f;

@@ -176,7 +176,7 @@ void CPers::SetCell(float x, float y) {
 
 void CPers::MoveTo(float x, float y) {
     if (m_state == Hide) return;
-    QX::HGENS::CGameSound::GetInstance()->Play(kMoveSound, 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play(kMoveSound);
     CopyGrid();
     // Also catches NaN, which compares false both ways.
     if (!(x >= 0.0f)) x = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "framework/core/Delegate.h"
 #include "framework/media/GameSound.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kFlightTime = 500.0f;
 constexpr int kCopyLayer = 8000;
 constexpr const char* kMicrowave = "Devices.microwave";
@@ -134,7 +134,7 @@ void CGetObjectAction::FlyItem() {
     Flight->AddAnimation(QX::THolder<QX::IAnimation>(copy.Get()));
     Flight->SetDuration(kFlightTime);
     SetLineOpacity(Flight, 1.0f, 0.5f);
-    SetLineRotation(Flight, 0.0f, kPi);
+    SetLineRotation(Flight, 0.0f, std::numbers::pi_v<float>);
     const float fall = static_cast<float>(std::rand() % 2 + 5) / 10000.0f;
     SetFreeFallMotion(Flight, start, destination, {0.0f, fall});
     if (field) {
@@ -263,7 +263,7 @@ void CShowZacazAction::StartFlight() {
     if (Dish) Flight->AddAnimation(QX::THolder<QX::IAnimation>(Dish.Get()));
     Flight->SetDuration(kFlightTime);
     SetLineScale(Flight, 1.0f, 0.5f);
-    SetLineRotation(Flight, 0.0f, 2.0f * kPi);
+    SetLineRotation(Flight, 0.0f, 2.0f * std::numbers::pi_v<float>);
     QX::TPoint<float> destination{900.0f, 0.0f};
     const QX::AnimationHolder card = Zacaz->GetCard();
     if (card && !card->IsExpired()) {

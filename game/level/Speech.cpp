@@ -53,7 +53,7 @@ void PlaySpeech(const std::string& event) {
         if (engine.Get()) pick = engine->Random_Int(0, static_cast<int>(sounds->size()) - 1);
     }
     if (pick < 0 || pick >= static_cast<int>(sounds->size())) pick = 0;
-    QX::HGENS::CGameSound::GetInstance()->Play((*sounds)[pick], 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play((*sounds)[pick]);
 }
 
 void StopSpeech(const std::string& event) {
@@ -63,4 +63,4 @@ void StopSpeech(const std::string& event) {
     for (const std::string& sound : *sounds) service->Stop(sound);
 }
 
-void PlaySound(const std::string& name) { QX::HGENS::CGameSound::GetInstance()->Play(name, 1, 0.0f, 0.0f, 0.0f); }
+void PlaySound(const std::string& name) { QX::HGENS::CGameSound::GetInstance()->Play(name); }

@@ -7,20 +7,20 @@
 
 void ShowWithSound(QX::HGENS::CScreenAbstract& screen) {
     screen.CScreenAbstract::Show();
-    QX::HGENS::CGameSound::GetInstance()->Play("face_fadein", 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play("face_fadein");
 }
 
 void HideWithSound(QX::HGENS::CScreenAbstract& screen) {
     screen.CScreenAbstract::Hide();
-    QX::HGENS::CGameSound::GetInstance()->Play("face_fadeout", 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play("face_fadeout");
 }
 
 void PlayButtonOverSound(QX::THolder<QX::HGENS::CBaseControl>) {
-    QX::HGENS::CGameSound::GetInstance()->Play("face_mouseover", 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play("face_mouseover");
 }
 
 void PlayButtonClickSound(QX::THolder<QX::HGENS::CBaseControl>, const QX::TPoint<int>&, int) {
-    QX::HGENS::CGameSound::GetInstance()->Play("face_click", 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play("face_click");
 }
 
 void AddButtonSounds(const std::string& controlName, const QX::THolder<QX::IScreen>& screen) {

@@ -23,7 +23,7 @@ constexpr int kTurningLayer = 6;
 // A forward turn starts a fifth of the way in.
 constexpr float kForwardTurnStart = 200.0f;
 
-void PlaySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name, 1, 0.0f, 0.0f, 0.0f); }
+void PlaySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name); }
 
 void SetVisible(const QX::THolder<QX::HGENS::CButtonControl>& button, bool visible) {
     if (button) button->SetVisible(visible);

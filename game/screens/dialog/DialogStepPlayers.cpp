@@ -29,7 +29,7 @@ constexpr std::uint32_t kNoSpeakerColour = 0xFFFFFFFF;
 constexpr std::uint32_t kUnknownSpeakerColour = 0xFFFFFFFF;
 constexpr int kBalloonBlend = BLEND_COLORADD | BLEND_ALPHABLEND;
 
-void PlayStorySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name, 1, 0.0f, 0.0f, 0.0f); }
+void PlayStorySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name); }
 
 void Log(const char* format, const char* name) {
     QX::CEngineRef engine;

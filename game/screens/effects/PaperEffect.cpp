@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "framework/core/HgeColor.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // A curl never rolls up more than 100 pi pixels.
 constexpr float kMaxCurl = 314.15927f;
 // Where a new sheet lies until the book sets its layer.
@@ -217,11 +217,11 @@ bool CPaperEffect::SetCurl(float p) {
                 const float fx = px - ny * t;
                 const float fy = py + nx * t;
                 if (d < curl) {
-                    const float k = std::sin(kPi * d / curl) * s;
+                    const float k = std::sin(std::numbers::pi_v<float> * d / curl) * s;
                     const float grey = 1.0f - 0.99f * k * k;
                     m_mesh->SetColor(i, j, hgeColor(grey, grey, grey, 1.0f).GetARGB());
-                    qx = fx + nx * (curl * k / kPi);
-                    qy = fy + ny * (curl * k / kPi);
+                    qx = fx + nx * (curl * k / std::numbers::pi_v<float>);
+                    qy = fy + ny * (curl * k / std::numbers::pi_v<float>);
                 } else {
                     m_mesh->SetColor(i, j, 0xFFFFFFFFu);
                     qx = fx - nx * (d - curl);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/app/Keyset.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/Service.h"
 #include "framework/core/Sprite.h"
@@ -16,7 +17,6 @@ int g_IngridientBrowseLevel = 0;
 namespace {
 
 constexpr const char* kNextLevel = "NextLevel";
-constexpr int kKeyDigit7 = 12;
 struct CBrowseLayout : QX::CRefCount {
     QX::AnimationHolder layout;
 };
@@ -44,7 +44,7 @@ CNewIngridientScreen::~CNewIngridientScreen() { m_cards.clear(); }
 
 void CNewIngridientScreen::OnLoaded() {
     if (g_NewIngridients.empty()) BuildNewIngridientTable();
-    AddHotkey(kKeyDigit7, kNextLevel, false, kMenuCloseFlags);
+    AddHotkey(QX::KEY_DIGIT_0 + 7, kNextLevel, false, kMenuCloseFlags);
     AddMenuButton("ok", "back", false, kMenuCloseFlags);
     AddButtonSounds("ok", QX::THolder<QX::IScreen>(this));
     const int index = GetPlayerProfiles()->GetCurrentPlayer().SelectedLevel - 1;

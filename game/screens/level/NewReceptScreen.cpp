@@ -23,7 +23,7 @@ void CNewReceptScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new C
 CNewReceptScreen::~CNewReceptScreen() = default;
 
 void CNewReceptScreen::OnLoaded() {
-    QX::HGENS::CGameSound::GetInstance()->Play("trophy_bonusitem", 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play("trophy_bonusitem");
     FireScreenEvent(m_loaded);
     AddMenuButton("ok", "back2", false, kMenuCloseFlags);
     // The level screen has moved the played level one past the level won;

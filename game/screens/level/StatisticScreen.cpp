@@ -211,5 +211,5 @@ void ShowFireworks(QX::HGENS::CScreenAbstract& screen) {
         const int y = x > 250 && x < 550 ? 50 + 450 * (std::rand() % 2) : 50 + std::rand() % 550;
         firework->SetPositionXY(static_cast<float>(x), static_cast<float>(y));
     }
-    QX::HGENS::CGameSound::GetInstance()->Play("firecracks", 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play("firecracks");
 }

@@ -17,7 +17,7 @@ constexpr float kBalloonY = 300.0f;
 // Where the heroine comes from on her first arrival: just off the top-left corner.
 constexpr QX::TPoint<float> kArrivalStart{-50.0f, -50.0f};
 
-void PlaySoundEffect(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name, 1, 0.0f, 0.0f, 0.0f); }
+void PlaySoundEffect(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name); }
 
 CPlayerRecord& Record() { return GetPlayerProfiles()->GetCurrentPlayer(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "framework/app/Mouse.h"
@@ -15,8 +16,6 @@ const std::array<const char*, kStarNameCount> kStarNames = {"star_blink", "star_
 
 namespace {
 
-// Single precision, as the arcs were laid out with them.
-constexpr float kPi = 3.14159274f;
 constexpr float kStageStep = 0.44879895f;  // pi / 7
 constexpr float kLastStageStep = -0.31415927f;  // -pi / 10
 constexpr float kStageRadius = 50.0f;
@@ -73,7 +72,8 @@ StarArcPlace StarArc(int stageIndex, int starCount, bool holdsNextLevel, int j) 
     if (holdsNextLevel && stageIndex != kLastStage) --n;
     const bool last = stageIndex == kLastStage;
     const float step = last ? kLastStageStep : kStageStep;
-    const float offset = last ? step * static_cast<float>(n) / 2.0f - kPi : step * static_cast<float>(n) / 2.0f;
+    const float half = step * static_cast<float>(n) / 2.0f;
+    const float offset = last ? half - std::numbers::pi_v<float> : half;
     return {static_cast<float>(j) * step - offset, last ? kLastStageRadius : kStageRadius};
 }
 
@@ -173,7 +173,7 @@ void CMapLevelStars::Open(const float& dt) {
     }
     if (m_revealStage != -1) {
         m_revealStage = -1;
-        QX::HGENS::CGameSound::GetInstance()->Play("map_star", 1, 0.0f, 0.0f, 0.0f);
+        QX::HGENS::CGameSound::GetInstance()->Play("map_star");
     }
     m_state = &CMapLevelStars::UpdateHover;
     if (m_deferredStage >= 0) {

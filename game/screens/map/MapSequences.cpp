@@ -131,7 +131,7 @@ void CMapScreen::ShowStageHint(int s) {
     DismissBalloon(m_stageHint);
     if (s < 0) return;
     if (const QX::AnimationHolder entered = building(s)) entered->PlayPart("_over", 0, false);
-    QX::HGENS::CGameSound::GetInstance()->Play("action_roll", 1, 0.0f, 0.0f, 0.0f);
+    QX::HGENS::CGameSound::GetInstance()->Play("action_roll");
     if (!m_scene) return;
     m_stageHint = m_scene->CreateAnimation("ProgressMap.hint");
     if (!m_stageHint) return;

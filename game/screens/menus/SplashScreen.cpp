@@ -229,7 +229,7 @@ void CSplashScreen::PlayTimedSounds() {
     if (m_comicPart != 1) return;
     for (auto it = m_timedSounds.begin(); it != m_timedSounds.end();) {
         if (it->time <= m_comicTimer) {
-            QX::HGENS::CGameSound::GetInstance()->Play(it->name, 1, 0.0f, 0.0f, 0.0f);
+            QX::HGENS::CGameSound::GetInstance()->Play(it->name);
             it = m_timedSounds.erase(it);
         } else {
             ++it;

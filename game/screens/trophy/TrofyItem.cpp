@@ -17,7 +17,7 @@ constexpr const char* kSparkles = "Particle\\show_trofy.fgp";
 constexpr float kSparkleTime = 1.0f;
 constexpr float kMaxSparkleRate = 700.0f;
 
-void PlaySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name, 1, 0.0f, 0.0f, 0.0f); }
+void PlaySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name); }
 
 }  // namespace
 

@@ -71,7 +71,7 @@ void CTrofyScreen::ShowWonItem() {
         return;
     }
     ShowArtefactScreen(won);
-    if (won == kPianoTrophy) QX::HGENS::CGameSound::GetInstance()->Play("trophy_piano", 1, 0.0f, 0.0f, 0.0f);
+    if (won == kPianoTrophy) QX::HGENS::CGameSound::GetInstance()->Play("trophy_piano");
     player.TrophyState[static_cast<std::size_t>(won)] = kTrophyOwned;
     const CTrofyItem& item = m_catalogue[static_cast<std::size_t>(won)];
     item.ShowRoomChanges(m_root, m_roomObjects, false);
@@ -100,7 +100,7 @@ void CTrofyScreen::StartItemAnimation() {
     const auto fountain = m_roomObjects.find(kFountain);
     if (fountain != m_roomObjects.end() && fountain->second && !m_fountainStarted) {
         m_fountainStarted = true;
-        sound->Play("trophy_fountain", -1, 0.0f, 0.0f, 0.0f);
+        sound->Play("trophy_fountain", -1);
         const QX::AnimationHolder& body = fountain->second;
         body->Update(0.0f);
         m_fountain = CreateParticle("Particle\\fontan3.fgp", CParticle::kUnlimited, false);
@@ -114,7 +114,7 @@ void CTrofyScreen::StartItemAnimation() {
     }
     if (m_roomObjects.count(kClock) != 0) {
         sound->Stop("trophy_clock");
-        sound->Play("trophy_clock", -1, 0.0f, 0.0f, 0.0f);
+        sound->Play("trophy_clock", -1);
     }
 }
 

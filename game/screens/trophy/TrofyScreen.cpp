@@ -36,7 +36,7 @@ constexpr int kMoneyKey = QX::KEY_DIGIT_0 + 1;
 
 CPlayerRecord& Player() { return GetPlayerProfiles()->GetCurrentPlayer(); }
 
-void PlaySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name, 1, 0.0f, 0.0f, 0.0f); }
+void PlaySound(const char* name) { QX::HGENS::CGameSound::GetInstance()->Play(name); }
 
 }  // namespace
 
