@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/app/BaseControl.h"
+#include "framework/app/ConfirmMenuScreen.h"
 #include "framework/app/GameManager.h"
 #include "framework/app/Keyset.h"
 #include "framework/core/AnimationData.h"
@@ -15,7 +16,6 @@ namespace QX::HGENS {
 
 namespace {
 
-constexpr const char* kConfirmScreen = "confirm_screen";
 constexpr const char* kConfirmLayout = "main_menu.confirm_screen";
 
 }  // namespace
@@ -210,9 +210,9 @@ bool CScreenAbstract::ProcessHotkeys(int phase) {
 bool CScreenAbstract::OpenConfirmation(const std::string& phraseKey, const ConfirmationAnswer& answer) {
     ForgetConfirmation();
     const THolder<CGameManager> manager = GetGameManager();
-    manager->OpenScreen(kConfirmScreen, kConfirmLayout, m_scene, phraseKey.c_str());
+    manager->OpenScreen(CConfirmMenuScreen::kTypeName, kConfirmLayout, m_scene, phraseKey.c_str());
     const THolder<IScreen> popup = manager->GetTopScreen();
-    if (!popup || popup.Get() == this || popup->GetName() != kConfirmScreen) return false;
+    if (!popup || popup.Get() == this || popup->GetName() != CConfirmMenuScreen::kTypeName) return false;
     popup->GetDeactivatedEvent().push_back(answer);
     m_confirmation = popup;
     m_confirmationAnswer = answer;

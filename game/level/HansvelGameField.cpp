@@ -17,6 +17,7 @@
 #include "game/data/PlayerProfiles.h"
 #include "game/level/BasicActions.h"
 #include "game/level/GameScene.h"
+#include "game/level/LevelScreenNames.h"
 #include "game/level/Speech.h"
 #include "game/level/Tutorial.h"
 
@@ -238,7 +239,7 @@ void CHansvelGameField::BeginLevel() {
 void CHansvelGameField::PlayStageSound() { PlaySound("map_stage"); }
 
 void CHansvelGameField::ShowBonusHelp() {
-    QX::HGENS::GetGameManager()->OpenScreen("BonusHelpScreen", "main_menu.bonus_help_screen", GameScene, nullptr);
+    QX::HGENS::GetGameManager()->OpenScreen(LevelScreens::kBonusHelp, "main_menu.bonus_help_screen", GameScene, nullptr);
 }
 
 void CHansvelGameField::StateWaitStart(const float&) {

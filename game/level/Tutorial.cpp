@@ -3,10 +3,9 @@
 #include "framework/app/GameManager.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/GameFieldBase.h"
+#include "game/level/LevelScreenNames.h"
 
 namespace {
-
-constexpr const char* kHintScreen = "HintScreen";
 
 TutorialRow Row(const char* key, int next, bool highlight, bool hintScreen, bool centre, bool due,
                 const char* device = "") {
@@ -91,7 +90,7 @@ void ShowTutorial(int row, const OwnerHolder& owner) {
     TutorialState.Highlight = shown.Highlight;
     TutorialState.UseHintScreen = shown.UseHintScreen;
     TutorialState.NextRow = shown.NextRow;
-    if (shown.UseHintScreen) QX::HGENS::GetGameManager()->OpenScreen(kHintScreen, shown.Key, owner, nullptr);
+    if (shown.UseHintScreen) QX::HGENS::GetGameManager()->OpenScreen(LevelScreens::kHint, shown.Key, owner, nullptr);
 }
 
 void ShowNextTutorial(const OwnerHolder& owner) {

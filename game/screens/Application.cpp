@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/app/ConfirmMenuScreen.h"
 #include "framework/app/ScreenAbstract.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
@@ -41,8 +42,6 @@
 namespace {
 
 constexpr const char* kIconResource = "107";
-constexpr const char* kFirstScreen = "splash_screen2";
-constexpr const char* kConfirmScreen = "confirm_screen";
 constexpr const char* kConfirmLayout = "main_menu.confirm_screen";
 constexpr const char* kQuitPhrase = "confirm_quit";
 // The framework's settings file in the save folder, and the copy of one
@@ -57,29 +56,34 @@ struct ScreenType {
     QX::HGENS::TScreenFactory factory;
 };
 
+template <class T>
+constexpr ScreenType TypeOf() {
+    return {T::kTypeName, &T::Create};
+}
+
 // Every game screen type; the framework registers its own beside them.
 const ScreenType kScreenTypes[] = {
-    {"NewReceptScreen", &CNewReceptScreen::Create},
-    {"HelpScreen", &CHelpScreen::Create},
-    {"HintScreen", &CHintScreen::Create},
-    {"NewArtefactScreen", &CNewArtefactScreen::Create},
-    {"FinalScreen", &CFinalScreen::Create},
-    {"LoseScreen", &CLoseScreen::Create},
-    {"TrofyScreen", &CTrofyScreen::Create},
-    {"MapScreen", &CMapScreen::Create},
-    {"GameScreen", &CGameScreen::Create},
-    {"CookingBookScreen", &CCookingBookScreen::Create},
-    {"StatisticScreen", &CStatisticScreen::Create},
-    {"InGameMenuScreen", &CInGameMenuScreen::Create},
-    {"MainMenuScreen", &CMainMenuScreen::Create},
-    {"SplashScreen", &CSplashScreen::Create},
-    {"DialogScreen", &CDialogScreen::Create},
-    {"HighScoreScreen", &CHighScoreScreen::Create},
-    {"VeskChangePlayerScreen", &CVeskChangePlayerScreen::Create},
-    {"CreditsScreen", &CCreditsScreen::Create},
-    {"NewIngridientScreen", &CNewIngridientScreen::Create},
-    {"BonusHelpScreen", &CBonusHelpScreen::Create},
-    {"splash_screen2", &CSplashScreen2::Create},
+    TypeOf<CNewReceptScreen>(),
+    TypeOf<CHelpScreen>(),
+    TypeOf<CHintScreen>(),
+    TypeOf<CNewArtefactScreen>(),
+    TypeOf<CFinalScreen>(),
+    TypeOf<CLoseScreen>(),
+    TypeOf<CTrofyScreen>(),
+    TypeOf<CMapScreen>(),
+    TypeOf<CGameScreen>(),
+    TypeOf<CCookingBookScreen>(),
+    TypeOf<CStatisticScreen>(),
+    TypeOf<CInGameMenuScreen>(),
+    TypeOf<CMainMenuScreen>(),
+    TypeOf<CSplashScreen>(),
+    TypeOf<CDialogScreen>(),
+    TypeOf<CHighScoreScreen>(),
+    TypeOf<CVeskChangePlayerScreen>(),
+    TypeOf<CCreditsScreen>(),
+    TypeOf<CNewIngridientScreen>(),
+    TypeOf<CBonusHelpScreen>(),
+    TypeOf<CSplashScreen2>(),
 };
 
 }  // namespace
@@ -120,8 +124,8 @@ bool CApplication::Init() {
     LoadObjectDescripts();
     LoadRecepts();
     RegisterScreens();
-    m_gameManager->CreateScreen(kFirstScreen, "", nullptr, nullptr);
-    if (const QX::THolder<QX::IScreen> first = m_gameManager->FindScreen(kFirstScreen)) first->Begin();
+    m_gameManager->CreateScreen(CSplashScreen2::kTypeName, "", nullptr, nullptr);
+    if (const QX::THolder<QX::IScreen> first = m_gameManager->FindScreen(CSplashScreen2::kTypeName)) first->Begin();
     return true;
 }
 
@@ -158,13 +162,13 @@ void CApplication::Unsubscribe() {
 bool CApplication::QueryExit() {
     const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
     const QX::THolder<QX::IScreen> top = manager->GetTopScreen();
-    if (top && top->GetName() == kConfirmScreen) return false;
+    if (top && top->GetName() == QX::HGENS::CConfirmMenuScreen::kTypeName) return false;
     // With nothing to ask over, or no way to ask, the window may close: a
     // player must always be able to leave.
     if (!top) return true;
-    manager->OpenScreen(kConfirmScreen, kConfirmLayout, top->GetScene(), kQuitPhrase);
+    manager->OpenScreen(QX::HGENS::CConfirmMenuScreen::kTypeName, kConfirmLayout, top->GetScene(), kQuitPhrase);
     const QX::THolder<QX::IScreen> confirmation = manager->GetTopScreen();
-    if (!confirmation || confirmation == top || confirmation->GetName() != kConfirmScreen) {
+    if (!confirmation || confirmation == top || confirmation->GetName() != QX::HGENS::CConfirmMenuScreen::kTypeName) {
         m_engine->System_Log("The quit confirmation could not open; the game ends");
         return true;
     }

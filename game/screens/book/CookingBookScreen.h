@@ -56,6 +56,7 @@ inline constexpr int kBackPageMask = 177;
 
 class CCookingBookScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "CookingBookScreen";
     static constexpr int kChapterCount = 7;
     static constexpr int kTabCount = 8;
     static constexpr float kTurnTime = 1000.0f;

@@ -18,6 +18,7 @@
 
 class CDialogScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "DialogScreen";
     // Fills the steps and returns the dialog number it leaves the builder at.
     using TScriptSource = int (*)(std::vector<DialogStep>& steps);
 

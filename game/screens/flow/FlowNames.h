@@ -1,27 +1,45 @@
 #pragma once
 // The screen types, layouts and properties through which the flow moves.
 
+#include "game/screens/book/CookingBookScreen.h"
+#include "game/screens/dialog/DialogScreen.h"
+#include "game/screens/help/HelpScreen.h"
+#include "game/screens/hint/HintScreen.h"
+#include "game/screens/level/GameScreen.h"
+#include "game/screens/level/LoseScreen.h"
+#include "game/screens/level/NewReceptScreen.h"
+#include "game/screens/level/StatisticScreen.h"
+#include "game/screens/map/MapScreen.h"
+#include "game/screens/menus/CreditsScreen.h"
+#include "game/screens/menus/FinalScreen.h"
+#include "game/screens/menus/HighScoreScreen.h"
+#include "game/screens/menus/InGameMenuScreen.h"
+#include "game/screens/menus/MainMenuScreen.h"
+#include "game/screens/menus/SplashScreen.h"
+#include "game/screens/menus/VeskChangePlayerScreen.h"
+#include "game/screens/trophy/TrofyScreen.h"
+
 namespace Flow {
 
 inline constexpr float kFadeMs = 1000.0f;
 
-inline constexpr const char* kTrofy = "TrofyScreen";
-inline constexpr const char* kMap = "MapScreen";
-inline constexpr const char* kGame = "GameScreen";
-inline constexpr const char* kCookingBook = "CookingBookScreen";
-inline constexpr const char* kStatistic = "StatisticScreen";
-inline constexpr const char* kInGameMenu = "InGameMenuScreen";
-inline constexpr const char* kMainMenu = "MainMenuScreen";
-inline constexpr const char* kSplash = "SplashScreen";
-inline constexpr const char* kDialog = "DialogScreen";
-inline constexpr const char* kLose = "LoseScreen";
-inline constexpr const char* kFinal = "FinalScreen";
-inline constexpr const char* kHint = "HintScreen";
-inline constexpr const char* kHelp = "HelpScreen";
-inline constexpr const char* kNewRecept = "NewReceptScreen";
-inline constexpr const char* kChangePlayer = "VeskChangePlayerScreen";
-inline constexpr const char* kHighScore = "HighScoreScreen";
-inline constexpr const char* kCredits = "CreditsScreen";
+inline constexpr const char* kTrofy = CTrofyScreen::kTypeName;
+inline constexpr const char* kMap = CMapScreen::kTypeName;
+inline constexpr const char* kGame = CGameScreen::kTypeName;
+inline constexpr const char* kCookingBook = CCookingBookScreen::kTypeName;
+inline constexpr const char* kStatistic = CStatisticScreen::kTypeName;
+inline constexpr const char* kInGameMenu = CInGameMenuScreen::kTypeName;
+inline constexpr const char* kMainMenu = CMainMenuScreen::kTypeName;
+inline constexpr const char* kSplash = CSplashScreen::kTypeName;
+inline constexpr const char* kDialog = CDialogScreen::kTypeName;
+inline constexpr const char* kLose = CLoseScreen::kTypeName;
+inline constexpr const char* kFinal = CFinalScreen::kTypeName;
+inline constexpr const char* kHint = CHintScreen::kTypeName;
+inline constexpr const char* kHelp = CHelpScreen::kTypeName;
+inline constexpr const char* kNewRecept = CNewReceptScreen::kTypeName;
+inline constexpr const char* kChangePlayer = CVeskChangePlayerScreen::kTypeName;
+inline constexpr const char* kHighScore = CHighScoreScreen::kTypeName;
+inline constexpr const char* kCredits = CCreditsScreen::kTypeName;
 
 inline constexpr const char* kSplashLayout = "splash.splash_screen";
 inline constexpr const char* kMapLayout = "ProgressMap.map";

@@ -25,6 +25,7 @@ struct CHelpParticleItem {
 
 class CHelpScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "HelpScreen";
     static constexpr int kPageLayer = 20000;
 
     static void Create(QX::THolder<QX::IScreen>& screen);

@@ -20,6 +20,7 @@ std::wstring SplitTitleAtFirstSpace(const std::wstring& source);
 
 class CNewIngridientScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "NewIngridientScreen";
     static constexpr float kCardStep = 105.0f;
     static constexpr float kRowStep = 80.0f;
     static constexpr float kMaxNameWidth = 102.0f;

@@ -12,10 +12,10 @@
 #include "game/level/Tutorial.h"
 #include "game/level/VeskObject.h"
 #include "game/screens/ScreenSounds.h"
+#include "game/screens/level/GameScreen.h"
 
 namespace {
 
-constexpr const char* kLevelScreen = "GameScreen";
 // The engine's colour-add and alpha-blend bits: the colour is added to the texture.
 constexpr int kAddBlend = 3;
 constexpr std::uint32_t kNoColour = 0xFF000000u;
@@ -36,7 +36,7 @@ void CHintScreen::OnLoaded() {
     const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
     // While this loads the top screen is still the one beneath.
     if (const QX::THolder<QX::IScreen> beneath = manager->GetTopScreen()) {
-        if (beneath->GetName() == kLevelScreen) beneath->End();
+        if (beneath->GetName() == CGameScreen::kTypeName) beneath->End();
     }
     FireScreenEvent(m_loaded);
     QX::GetKeyset()->GetKeyDownEvent().push_back(QX::MakeDelegate(this, &CHintScreen::OnKey));

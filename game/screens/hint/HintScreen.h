@@ -11,9 +11,11 @@
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Rect.h"
 #include "framework/core/Sprite.h"
+#include "game/level/LevelScreenNames.h"
 
 class CHintScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = LevelScreens::kHint;
     using SpriteHolder = QX::TSmartIPtr<QX::ISprite, QX::IID_ISprite>;
 
     static void Create(QX::THolder<QX::IScreen>& screen);

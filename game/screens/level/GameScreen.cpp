@@ -15,18 +15,18 @@
 #include "game/level/HansvelGameField.h"
 #include "game/level/Speech.h"
 #include "game/screens/ScreenSounds.h"
+#include "game/screens/help/NewIngridientScreen.h"
 #include "game/screens/level/LevelContent.h"
+#include "game/screens/level/LoseScreen.h"
+#include "game/screens/level/StatisticScreen.h"
 
 namespace {
 
 constexpr const char* kMapResult = "map_screen";
 constexpr const char* kDialogResult = "dialog";
-constexpr const char* kStatisticScreen = "StatisticScreen";
 constexpr const char* kStatisticLayout = "main_menu.statistic_screen";
 constexpr const char* kStatisticBonusLayout = "main_menu.statistic_screen_bonus";
-constexpr const char* kLoseScreen = "LoseScreen";
 constexpr const char* kLoseLayout = "main_menu.lose_screen";
-constexpr const char* kNewIngridientScreen = "NewIngridientScreen";
 constexpr int kPauseLayer = 10000;
 // The last level before the seventh stage, whose wins end in a dialog.
 constexpr int kLastLevelBeforeFinal = 43;
@@ -181,7 +181,7 @@ void CGameScreen::Show() {
     m_progressNormalLevel = false;
     const std::string layout = GetNewIngridientLayout(-1);
     if (!layout.empty() && !GetPlayerProfiles()->GetCurrentPlayer().GameCompleted) {
-        OpenOver(kNewIngridientScreen, layout);
+        OpenOver(CNewIngridientScreen::kTypeName, layout);
     }
 }
 
@@ -215,7 +215,7 @@ void CGameScreen::OpenOver(const std::string& type, const std::string& layout) {
 
 void CGameScreen::ShowLoseScreen() {
     m_step = &CGameScreen::StepNothing;
-    OpenOver(kLoseScreen, kLoseLayout);
+    OpenOver(CLoseScreen::kTypeName, kLoseLayout);
 }
 
 void CGameScreen::OnLevelWon() {
@@ -276,7 +276,7 @@ void CGameScreen::OnLevelWon() {
         }
         properties->SetInt("score", score);
     }
-    if (opensStatistics) OpenOver(kStatisticScreen, m_levelType == 0 ? kStatisticLayout : kStatisticBonusLayout);
+    if (opensStatistics) OpenOver(CStatisticScreen::kTypeName, m_levelType == 0 ? kStatisticLayout : kStatisticBonusLayout);
     profiles->UpdateMilestoneTrophies();
     m_step = &CGameScreen::StepNothing;
 }

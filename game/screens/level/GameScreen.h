@@ -14,6 +14,7 @@
 
 class CGameScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "GameScreen";
     using StepRoutine = void (CGameScreen::*)(const float& dt);
 
     static void Create(QX::THolder<QX::IScreen>& screen);

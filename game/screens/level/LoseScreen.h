@@ -10,6 +10,7 @@
 
 class CLoseScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "LoseScreen";
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CLoseScreen() override;
 

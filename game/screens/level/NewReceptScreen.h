@@ -8,6 +8,7 @@
 
 class CNewReceptScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "NewReceptScreen";
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CNewReceptScreen() override;
 

@@ -15,6 +15,7 @@
 #include "game/level/Hosting.h"
 #include "game/level/Speech.h"
 #include "game/level/TimeOfDay.h"
+#include "game/screens/level/GameScreen.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void CStatisticScreen::OnLoaded() {
     // Loaded over the level, which is still the top screen: it is ended
     // here, so its field and particles stand still beneath.
     if (const QX::THolder<QX::IScreen> top = QX::HGENS::GetGameManager()->GetTopScreen()) {
-        if (top.Get() != this && top->GetName() == "GameScreen") top->End();
+        if (top.Get() != this && top->GetName() == CGameScreen::kTypeName) top->End();
     }
     FireScreenEvent(m_loaded);
     AddHotkey(QX::KEY_ENTER, "ok", false, QX::HGENS::SF_ACTIVE);

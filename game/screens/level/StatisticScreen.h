@@ -11,6 +11,7 @@
 
 class CStatisticScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {
 public:
+    static constexpr const char* kTypeName = "StatisticScreen";
     using StepRoutine = void (CStatisticScreen::*)(const float& dt);
 
     static constexpr float kCountMs = 1000.0f;

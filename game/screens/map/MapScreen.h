@@ -37,6 +37,7 @@ int StageAreaAt(int x, int y);
 
 class CMapScreen : public QX::HGENS::CMenuScreenAbstract, public CActionWorker {
 public:
+    static constexpr const char* kTypeName = "MapScreen";
     static constexpr float kStageHoverDelayMs = 300.0f;
 
     static void Create(QX::THolder<QX::IScreen>& screen);

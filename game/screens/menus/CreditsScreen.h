@@ -7,10 +7,12 @@
 #include <string>
 
 #include "framework/app/MenuScreenAbstract.h"
+#include "game/level/LevelScreenNames.h"
 #include "game/screens/ScreenSounds.h"
 
 class CCreditsScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {
 public:
+    static constexpr const char* kTypeName = "CreditsScreen";
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CCreditsScreen() override;
 
@@ -22,6 +24,7 @@ private:
 
 class CBonusHelpScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = LevelScreens::kBonusHelp;
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CBonusHelpScreen() override;
 

@@ -7,6 +7,7 @@
 
 class CFinalScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "FinalScreen";
     static constexpr int kPartCount = 5;
 
     static void Create(QX::THolder<QX::IScreen>& screen);

@@ -16,6 +16,7 @@ struct HighScoreRow {
 
 class CHighScoreScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {
 public:
+    static constexpr const char* kTypeName = "HighScoreScreen";
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CHighScoreScreen() override;
 

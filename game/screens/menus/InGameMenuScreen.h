@@ -12,6 +12,7 @@
 
 class CInGameMenuScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {
 public:
+    static constexpr const char* kTypeName = "InGameMenuScreen";
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CInGameMenuScreen() override;
 

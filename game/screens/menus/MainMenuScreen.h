@@ -9,6 +9,7 @@
 
 class CMainMenuScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {
 public:
+    static constexpr const char* kTypeName = "MainMenuScreen";
     static constexpr float kSelectorMoveMs = 100.0f;
 
     static void Create(QX::THolder<QX::IScreen>& screen);

@@ -31,6 +31,7 @@ extern const char* const kShowcaseRecipes[kShowcaseSize];
 
 class CSplashScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "SplashScreen";
     static constexpr int kRayCount = 20;
 
     static void Create(QX::THolder<QX::IScreen>& screen);

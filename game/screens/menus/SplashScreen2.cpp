@@ -2,6 +2,7 @@
 
 #include "framework/app/GameManager.h"
 #include "framework/app/SpalshDrawable.h"
+#include "game/screens/menus/SplashScreen.h"
 
 void CSplashScreen2::Create(QX::THolder<QX::IScreen>& screen) { screen = new CSplashScreen2(); }
 
@@ -29,6 +30,6 @@ void CSplashScreen2::OnDeactivated() {
     FireScreenEvent(m_deactivated);
     if (!m_finished) return;
     const QX::THolder<QX::HGENS::CGameManager> manager = QX::HGENS::GetGameManager();
-    manager->DestroyScreen("splash_screen2");
-    manager->CreateScreen("SplashScreen", "splash.splash_screen", nullptr, nullptr);
+    manager->DestroyScreen(kTypeName);
+    manager->CreateScreen(CSplashScreen::kTypeName, "splash.splash_screen", nullptr, nullptr);
 }

@@ -11,6 +11,7 @@ class CSpalshDrawable;
 
 class CSplashScreen2 : public QX::HGENS::CScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "splash_screen2";
     static void Create(QX::THolder<QX::IScreen>& screen);
 
     bool Update(const float& dt) override;

@@ -8,11 +8,12 @@
 #include "framework/app/ListBoxControl.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/ScreenSounds.h"
+#include "game/screens/menus/CreditsScreen.h"
 #include "game/screens/menus/NewPlayerName.h"
 
 namespace {
 
-constexpr const char* kMessageScreen = "CreditsScreen";
+// The credits screen doubles as the plain message box.
 constexpr const char* kExistsLayout = "main_menu.exist_screen";
 
 // The UTF-16 code units of a character: one, or a surrogate pair.
@@ -101,7 +102,7 @@ void CVeskChangePlayerScreen::OnNewPlayerName() {
         return;
     }
     m_listBox->SetSelection(existing);
-    QX::HGENS::GetGameManager()->OpenScreen(kMessageScreen, kExistsLayout, m_scene, nullptr);
+    QX::HGENS::GetGameManager()->OpenScreen(CCreditsScreen::kTypeName, kExistsLayout, m_scene, nullptr);
 }
 
 std::wstring CVeskChangePlayerScreen::SelectedName() const {

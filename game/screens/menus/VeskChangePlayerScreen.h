@@ -12,6 +12,7 @@
 
 class CVeskChangePlayerScreen : public QX::HGENS::CChangePlayerMenuScreen {
 public:
+    static constexpr const char* kTypeName = "VeskChangePlayerScreen";
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CVeskChangePlayerScreen() override;
 

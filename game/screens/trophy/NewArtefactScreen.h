@@ -6,6 +6,7 @@
 
 class CNewArtefactScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "NewArtefactScreen";
     static void Create(QX::THolder<QX::IScreen>& screen);
     ~CNewArtefactScreen() override;
 

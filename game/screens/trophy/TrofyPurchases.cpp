@@ -6,6 +6,7 @@
 #include "framework/app/GameManager.h"
 #include "framework/media/GameSound.h"
 #include "game/data/PlayerProfiles.h"
+#include "game/screens/trophy/NewArtefactScreen.h"
 #include "game/screens/trophy/TrofyScreen.h"
 
 namespace {
@@ -80,7 +81,7 @@ void CTrofyScreen::ShowWonItem() {
 
 void CTrofyScreen::ShowArtefactScreen(int index) {
     QX::HGENS::GetGameManager()->OpenScreen(
-        "NewArtefactScreen", "trofyroom.trofi_" + std::to_string(index - kFirstWonTrophy), m_scene, nullptr);
+        CNewArtefactScreen::kTypeName, "trofyroom.trofi_" + std::to_string(index - kFirstWonTrophy), m_scene, nullptr);
 }
 
 void CTrofyScreen::UpdatePendingIdle() {

@@ -15,6 +15,7 @@
 
 class CTrofyScreen : public QX::HGENS::CMenuScreenAbstract {
 public:
+    static constexpr const char* kTypeName = "TrofyScreen";
     // The tutorial row of the hint at the "buy" button.
     static constexpr int kBuyHintRow = 8;
 
