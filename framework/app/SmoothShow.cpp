@@ -10,6 +10,35 @@
 
 namespace QX::HGENS {
 
+namespace {
+
+// The picture's render target, kept from one transition to the next: a new
+// one each time costs the driver set-up work in the frame that changes screen.
+struct CTransitionTarget : CRefCount {
+    CTransitionTarget() : engine(hgeCreate(HGE_VERSION)) {}
+    ~CTransitionTarget() override {
+        if (target) engine->Target_Free(target);
+        engine->Release();
+    }
+
+    // A target of this size, the one kept when its size is the same.
+    HTARGET Get(int w, int h) {
+        if (target && width == w && height == h) return target;
+        if (target) engine->Target_Free(target);
+        target = engine->Target_Create(w, h, false);
+        width = w;
+        height = h;
+        return target;
+    }
+
+    HGE* engine;
+    HTARGET target = 0;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace
+
 CSmoothShow::CSmoothShow() : m_engine(hgeCreate(HGE_VERSION)) {
     m_engine->System_Log("CSmoothShow::CSmoothShow()");
     const THolder<CGameManager> manager = GetGameManager();
@@ -30,7 +59,6 @@ CSmoothShow::~CSmoothShow() {
 
 void CSmoothShow::FreePicture() {
     m_sprite.reset();
-    if (m_target) m_engine->Target_Free(m_target);
     m_target = 0;
 }
 
@@ -46,13 +74,15 @@ void CSmoothShow::Start(const THolder<CScene>& scene, float duration) {
     const THolder<CGameProperties> properties = GetGameProperties();
     const int width = properties->m_width;
     const int height = properties->m_height;
-    m_target = m_engine->Target_Create(width, height, false);
+    m_target = TService<CTransitionTarget>::Get()->Get(width, height);
     if (!m_target) {
         m_engine->System_Log("CSmoothShow:[ERR]render target not created");
         return;
     }
     const HTEXTURE texture = m_engine->Target_GetTexture(m_target);
     m_engine->Gfx_BeginScene(m_target);
+    // A kept target still holds the picture of the transition before.
+    m_engine->Gfx_Clear(0);
     if (scene) scene->Render();
     m_engine->Gfx_EndScene();
     m_sprite = std::make_unique<hgeSprite>(texture, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));

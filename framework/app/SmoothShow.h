@@ -38,6 +38,7 @@ private:
     void FreePicture();
 
     HGE* m_engine;
+    // Lent by the transitions' shared target, which outlives the effect.
     HTARGET m_target = 0;
     float m_duration = 0.0f;
     float m_remaining = 0.0f;

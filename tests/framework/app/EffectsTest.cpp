@@ -66,7 +66,15 @@ TEST_F(EffectsTest, ASmoothShowOf1000msFadesToAlpha191After250msAndIsDroppedAt10
     covers = FrameCovers();
     EXPECT_TRUE(covers.empty());
     EXPECT_TRUE(FrameSetsTheView());
-    EXPECT_EQ(engine->TargetCount(), 0) << "the picture went with the effect";
+    // The render target stays for the next transition, which draws into it anew.
+    EXPECT_EQ(engine->TargetCount(), 1);
+    StartShow(1000.0f);
+    EXPECT_EQ(engine->TargetCount(), 1);
+    ASSERT_EQ(FrameCovers().size(), 1u);
+    GetGameProperties()->m_width = 640;
+    StartShow(1000.0f);
+    EXPECT_EQ(engine->TargetCount(), 1) << "a target of another size replaces the kept one";
+    GetGameProperties()->m_width = 800;
     EXPECT_TRUE(Logged("CSmoothShow::CSmoothShow()"));
     EXPECT_TRUE(Logged("CSmoothShow::~CSmoothShow()"));
 }
@@ -76,7 +84,6 @@ TEST_F(EffectsTest, RegainingTheFocusEndsTheFadeAtOnce) {
     EXPECT_EQ(FrameCovers().size(), 1u);
     manager->Resume();
     EXPECT_TRUE(FrameCovers().empty());
-    EXPECT_EQ(engine->TargetCount(), 0);
 }
 
 TEST_F(EffectsTest, NoRenderTargetOrNoDurationGivesNoEffect) {
