@@ -3,8 +3,10 @@
 // the story's intro, a level served by clicks, the trophy room, the book,
 // the options, the high scores; tests/support/PlayThrough.h): the time from the start
 // to the end of the first frame when the byte code is already saved, the
-// CPU time of every frame after it (median and worst, with the screen that
-// was opening), and the peak resident memory of the process. A plain program,
+// CPU time and the wall time of every frame after it (median and worst, with
+// the screen that was opening; a frame that waits, on the disk or a lock,
+// shows as wall time above its CPU time), and the peak resident memory of
+// the process. A plain program,
 // not a benchmark loop: each figure comes from whole runs.
 //
 //   bench_game_run [runs] [pace]
@@ -22,6 +24,7 @@
 #include <ctime>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/PlayThrough.h"
@@ -42,6 +45,7 @@ double ThreadCpuMs() {
 struct SFrameTimes {
     double startupMs = 0.0;  // wall time to the end of the first frame
     std::vector<double> frameCpuMs;
+    std::vector<double> frameWallMs;
     // CLOCK_MONOTONIC seconds at which each frame's own work began, by
     // frame number: `perf record -k CLOCK_MONOTONIC` samples of a slow frame
     // lie between its start and the next one's.
@@ -72,8 +76,11 @@ SFrameTimes TimedRun(CProgramRun& program, SRunResult& result, int paceMs) {
             if (frame == 1)
                 times.startupMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            else if (frame > 1)
+            else if (frame > 1) {
                 times.frameCpuMs.push_back(cpu - lastCpu);
+                times.frameWallMs.push_back((MonotonicSeconds() - times.starts[static_cast<std::size_t>(frame) - 1]) *
+                                            1000.0);
+            }
         },
         [&](int frame) {
             if (times.starts.size() <= static_cast<std::size_t>(frame))
@@ -159,9 +166,13 @@ int main(int argc, char** argv) {
     const bool peakReset = ResetPeakMemory();
     std::vector<double> startups;
     std::vector<double> frames;
+    std::vector<double> wallFrames;
     std::vector<double> runWorst;
+    // The frame that opens the map, each run: where a save is written.
+    std::vector<std::pair<double, double>> mapOpenings;
     struct SSlowFrame {
         double ms;
+        double wallMs;
         int run;
         int frame;
         int textureLoads;
@@ -178,32 +189,46 @@ int main(int argc, char** argv) {
         startups.push_back(times.startupMs);
         runWorst.push_back(times.frameCpuMs.empty() ? 0.0
                                                    : *std::max_element(times.frameCpuMs.begin(), times.frameCpuMs.end()));
+        bool mapSeen = false;
         for (std::size_t i = 0; i < times.frameCpuMs.size(); ++i) {
             frames.push_back(times.frameCpuMs[i]);
+            wallFrames.push_back(times.frameWallMs[i]);
             // The observer measures frame n - 1 at the start of frame n.
             const int frame = static_cast<int>(i) + 1;
-            if (times.frameCpuMs[i] < 1.0) continue;
+            const std::string screen = ScreenAt(result, frame);
+            if (!mapSeen && screen.find("\"MapScreen\"") != std::string::npos) {
+                mapSeen = true;
+                mapOpenings.emplace_back(times.frameCpuMs[i], times.frameWallMs[i]);
+            }
+            if (times.frameCpuMs[i] < 1.0 && times.frameWallMs[i] < 1.0) continue;
             const auto at = static_cast<std::size_t>(frame);
-            slowest.push_back({times.frameCpuMs[i], run + 1, frame, TextureLoadsIn(result, frame), ScreenAt(result, frame),
-                               times.starts[at], at + 1 < times.starts.size() ? times.starts[at + 1] : 0.0});
+            slowest.push_back({times.frameCpuMs[i], times.frameWallMs[i], run + 1, frame, TextureLoadsIn(result, frame),
+                               screen, times.starts[at], at + 1 < times.starts.size() ? times.starts[at + 1] : 0.0});
         }
     }
-    std::sort(slowest.begin(), slowest.end(), [](const SSlowFrame& a, const SSlowFrame& b) { return a.ms > b.ms; });
-    const double worst = slowest.empty() ? *std::max_element(frames.begin(), frames.end()) : slowest.front().ms;
+    std::sort(slowest.begin(), slowest.end(), [](const SSlowFrame& a, const SSlowFrame& b) {
+        return std::max(a.ms, a.wallMs) > std::max(b.ms, b.wallMs);
+    });
+    const double worst = *std::max_element(frames.begin(), frames.end());
+    const double worstWall = *std::max_element(wallFrames.begin(), wallFrames.end());
 
     std::printf("runs: %d, frames a run: %zu, %s\n", runs, frames.size() / static_cast<std::size_t>(runs),
                 paceMs > 0 ? ("a frame every " + std::to_string(paceMs) + " ms at most").c_str() : "frames unpaced");
     std::printf("start-up to the first frame, byte code saved: median %.1f ms, worst %.1f ms\n", Median(startups),
                 *std::max_element(startups.begin(), startups.end()));
     std::printf("frame CPU time: median %.3f ms, worst %.3f ms\n", Median(frames), worst);
+    std::printf("frame wall time: median %.3f ms, worst %.3f ms\n", Median(wallFrames), worstWall);
+    std::printf("the map's opening frame, CPU / wall:");
+    for (const auto& [cpu, wall] : mapOpenings) std::printf(" %.3f/%.3f", cpu, wall);
+    std::printf(" ms\n");
     std::printf("worst frame of each run:");
     for (const double ms : runWorst) std::printf(" %.3f", ms);
-    std::printf(" ms\nframes over 1 ms: %zu\n", slowest.size());
+    std::printf(" ms\nframes over 1 ms, CPU or wall: %zu\n", slowest.size());
     constexpr std::size_t kShown = 12;
     for (std::size_t i = 0; i < slowest.size() && i < kShown; ++i)
-        std::printf("  %7.3f ms  run %d frame %d (%.6f to %.6f s)  %d textures loaded  after %s\n", slowest[i].ms,
-                    slowest[i].run, slowest[i].frame, slowest[i].from, slowest[i].to, slowest[i].textureLoads,
-                    slowest[i].screen.c_str());
+        std::printf("  %7.3f ms CPU %7.3f ms wall  run %d frame %d (%.6f to %.6f s)  %d textures loaded  after %s\n",
+                    slowest[i].ms, slowest[i].wallMs, slowest[i].run, slowest[i].frame, slowest[i].from, slowest[i].to,
+                    slowest[i].textureLoads, slowest[i].screen.c_str());
     std::printf("peak resident memory%s: %.1f MB\n", peakReset ? " over the runs with byte code" : " of the process",
                 PeakMemoryMb());
     return 0;
