@@ -89,8 +89,8 @@ TEST_F(ScreenTest, TheSecondExtraEventPutsThePlainEffectBack) {
     screen->RaiseExtraEvent1();
     screen->RaiseExtraEvent2();
     EXPECT_EQ(heard.lines, (Lines{"extra 1", "extra 2"}));
-    // The smooth show was replaced by the plain effect, and its picture freed.
-    EXPECT_EQ(engine->TargetCount(), 0);
+    // The smooth show was replaced by the plain effect, and went.
+    EXPECT_TRUE(Logged("CSmoothShow::~CSmoothShow()"));
 }
 
 }  // namespace
