@@ -51,8 +51,8 @@ public:
     void Close() override { Headless::Engine()->RequestClose(); }
 
 private:
-    static float MouseX() { return Headless::Engine()->Input().MouseX(); }
-    static float MouseY() { return Headless::Engine()->Input().MouseY(); }
+    static float MouseX() { return Headless::Engine()->Input().PushedMouseX(); }
+    static float MouseY() { return Headless::Engine()->Input().PushedMouseY(); }
 
     static void Deliver(int type, int key, int flags, float x, float y, int wheel = 0) {
         hgeInputEvent event{};

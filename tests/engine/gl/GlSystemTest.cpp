@@ -1,6 +1,7 @@
 // The real engine's frame loop, input, log and message boxes on the
 // offscreen driver, fed through SDL's own event queue.
 #include <SDL2/SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <fstream>
@@ -166,6 +167,135 @@ TEST_F(GlSystem, MessageBoxWithoutDisplayAnswersOkAtOnce) {
     EXPECT_EQ(QX::Platform::ShowMessageBox("restart?", "Quendolin", 0x1021), QX::Platform::IDOK);
     EXPECT_EQ(QX::Platform::GetDesktopBitsPerPixel(), 32);
     EXPECT_GT(QX::Platform::GetDesktopHeight(), 0);
+}
+
+struct SHeldFrame {
+    bool left;
+    float x, y;
+};
+std::vector<SHeldFrame> g_held;
+
+// Notes what the frame sees of the mouse.
+bool FrameSeeingTheMouse() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    SHeldFrame seen{hge->Input_GetKeyState(HGEK_LBUTTON), 0, 0};
+    hge->Input_GetMousePos(&seen.x, &seen.y);
+    g_held.push_back(seen);
+    hge->Release();
+    return DrainFrame();
+}
+
+void PushButton(bool down, int x, int y) {
+    SDL_Event button{};
+    button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
+}
+
+// A click quicker than a frame, on a window sized to twice the picture's
+// width, the picture letterboxed in its middle: the click lands on the
+// picture's point under it, pressed in one frame and released in the next.
+TEST_F(GlSystem, AQuickClickOnAResizedWindowIsSeenPressedThenReleasedWhereThePictureIs) {
+    auto* window = static_cast<SDL_Window*>(hge()->System_GetStateHwnd(HGE_HWND));
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1280, 480);
+    g_held.clear();
+    g_frameLimit = 3;
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &FrameSeeingTheMouse);
+    PushButton(true, 320 + 100, 50);
+    PushButton(false, 320 + 100, 50);
+    ASSERT_TRUE(hge()->System_Start());
+    ASSERT_EQ(g_held.size(), 3u);
+    EXPECT_TRUE(g_held[0].left);
+    EXPECT_FALSE(g_held[1].left);
+    EXPECT_FLOAT_EQ(g_held[0].x, 100.0f);
+    EXPECT_FLOAT_EQ(g_held[0].y, 50.0f);
+    ASSERT_GE(g_events.size(), 2u);
+    EXPECT_EQ(g_events[0].type, INPUT_MBUTTONDOWN);
+    EXPECT_EQ(g_events[1].type, INPUT_MBUTTONUP);
+
+    SDL_SetWindowSize(window, 640, 480);
+}
+
+// CPU seconds the whole process has used, every thread counted.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct SPausedRun {
+    std::vector<double> frameWall;  // when each frame ran
+    std::vector<double> frameCpu;
+    std::vector<float> delta, time;
+    int lost = 0, gained = 0;
+} g_run;
+
+Uint32 GainFocusLater(Uint32, void*) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+bool PausedRunFrame() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    g_run.frameWall.push_back(WallSeconds());
+    g_run.frameCpu.push_back(ProcessCpuSeconds());
+    g_run.delta.push_back(hge->Timer_GetDelta());
+    g_run.time.push_back(hge->Timer_GetTime());
+    hge->Release();
+    if (g_run.frameWall.size() == 3) {
+        // Another window takes the focus, and gives it back 2 s later.
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&event);
+        SDL_AddTimer(2000, &GainFocusLater, nullptr);
+    }
+    return g_run.frameWall.size() >= 6;
+}
+
+bool CountFocusLost() {
+    ++g_run.lost;
+    return false;
+}
+
+bool CountFocusGained() {
+    ++g_run.gained;
+    return false;
+}
+
+TEST_F(GlSystem, LosingTheFocusPausesTheFramesAndTheClockUntilItComesBack) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    g_run = {};
+    hge()->System_SetStateInt(HGE_FPS, 50);
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PausedRunFrame);
+    hge()->System_SetStateFunc(HGE_FOCUSLOSTFUNC, &CountFocusLost);
+    hge()->System_SetStateFunc(HGE_FOCUSGAINFUNC, &CountFocusGained);
+    ASSERT_TRUE(hge()->System_Start());
+    hge()->System_SetStateFunc(HGE_FOCUSLOSTFUNC, nullptr);
+    hge()->System_SetStateFunc(HGE_FOCUSGAINFUNC, nullptr);
+    ASSERT_EQ(g_run.frameWall.size(), 6u);
+    EXPECT_EQ(g_run.lost, 1);
+    EXPECT_EQ(g_run.gained, 1);
+    // No frame for the two seconds away, and no measurable CPU spent then.
+    const double away = g_run.frameWall[3] - g_run.frameWall[2];
+    const double cpu = g_run.frameCpu[3] - g_run.frameCpu[2];
+    EXPECT_GE(away, 1.9);
+    RecordProperty("cpu_ms_away", static_cast<int>(cpu * 1000));
+    EXPECT_LT(cpu, 0.02 * away) << cpu << " s of CPU in " << away << " s away";
+    // The first frame after is an ordinary one, and the clock did not run.
+    EXPECT_LT(g_run.delta[3], 0.1f);
+    EXPECT_LT(g_run.time[3] - g_run.time[2], 0.1f);
 }
 
 TEST_F(GlSystem, CallsAfterShutdownAreHarmless) {

@@ -4,9 +4,14 @@
 // slideshow, centred on black.
 // Each start runs in a child process, as a fresh program would.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +143,23 @@ protected:
     // Runs the program once in a child; its exit code.
     int Start() { return QX::Testing::RunProgramInChild(m_home, kSettings, {}, [] { return g_result; }); }
 
+    // In a child: becomes the program, its user folders under the test's
+    // folder and its standard error in "stderr.txt" there.
+    [[noreturn]] void ExecProgram(const std::string& program, const char* videoDriver,
+                                  const std::string& display = "") const {
+        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (m_home / "cache").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", m_home.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", videoDriver, 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        // The software GL driver's own leaks are not the program's.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (!freopen((m_home / "stderr.txt").c_str(), "w", stderr)) std::_Exit(127);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+
     std::string Log() const {
         std::ifstream file(m_home / "data" / "Quendolin" / "Quendolin.log");
         std::stringstream text;
@@ -262,6 +284,144 @@ TEST_F(StartupTest, SettingsAreLoadedAppliedAndWrittenBack) {
     }
 }
 
+// The program itself as a player starts it, ended from outside.
+class RunningProgramTest : public StartupTest {
+protected:
+    void TearDown() override {
+        for (const pid_t child : {m_game, m_server}) {
+            if (child <= 0) continue;
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        StartupTest::TearDown();
+    }
+
+    // Starts the program beside the tests on the video driver, and on the
+    // display for x11.
+    void Launch(const char* videoDriver, const std::string& display = "") {
+        m_game = fork();
+        if (m_game == 0) ExecProgram(QUENDOLIN_PROGRAM, videoDriver, display);
+    }
+
+    bool WaitForLog(const std::string& part, int seconds) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (Log().find(part) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
+
+    // The program's exit code; -1 when it did not exit by itself in time.
+    int WaitForExit(int seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int status = 0;
+        while (waitpid(m_game, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        m_game = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // A virtual X display of 1024x768 with no window manager, whose screen
+    // is kept as an XWD file; its name, or empty when there is no Xvfb.
+    std::string StartDisplay() {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return {};
+        std::filesystem::create_directories(m_home / "screen");
+        m_server = fork();
+        if (m_server == 0) {
+            close(pipeEnds[0]);
+            const std::string fd = std::to_string(pipeEnds[1]);
+            const std::string folder = (m_home / "screen").string();
+            if (!freopen("/dev/null", "w", stderr)) std::_Exit(127);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-fbdir", folder.c_str(),
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        close(pipeEnds[1]);
+        char number[16] = {};
+        const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+        close(pipeEnds[0]);
+        if (got <= 0) return {};
+        return ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n' ? 1 : 0)));
+    }
+
+    // How many pixels of the display's screen in the rectangle are not black.
+    int LitPixels(int left, int top, int right, int bottom) const {
+        const Bytes file = ReadFileBytes(m_home / "screen" / "Xvfb_screen0");
+        if (file.size() < 100) return -1;
+        const auto field = [&file](int i) {
+            const std::size_t at = static_cast<std::size_t>(i) * 4;
+            return static_cast<std::uint32_t>(file[at]) << 24 | static_cast<std::uint32_t>(file[at + 1]) << 16 |
+                   static_cast<std::uint32_t>(file[at + 2]) << 8 | file[at + 3];
+        };
+        // The XWD header's fields: its size, the width and height, the bits
+        // per pixel, the bytes per line and the colours of its map.
+        const std::size_t start = field(0) + static_cast<std::size_t>(field(19)) * 12;
+        const auto width = static_cast<int>(field(4)), height = static_cast<int>(field(5));
+        const std::size_t line = field(12);
+        if (field(11) != 32 || right > width || bottom > height || file.size() < start + line * height) return -1;
+        int lit = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const std::size_t at = start + static_cast<std::size_t>(y) * line + static_cast<std::size_t>(x) * 4;
+                lit += (file[at] | file[at + 1] | file[at + 2]) > 24 ? 1 : 0;
+            }
+        return lit;
+    }
+
+    std::filesystem::path SettingFile() const { return m_home / "data" / "Quendolin" / "Setting"; }
+
+    pid_t m_game = 0;
+    pid_t m_server = 0;
+};
+
+TEST_F(RunningProgramTest, AClosedTerminalEndsTheGameWithoutAskingAndSaves) {
+    Launch("offscreen");
+    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Log();
+    kill(m_game, SIGHUP);
+    EXPECT_EQ(WaitForExit(60), 0) << Log();
+    EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("confirm_screen"), std::string::npos) << Log();
+    EXPECT_GE(ReadFileBytes(SettingFile()).size(), 16u);
+}
+
+// A first start plays full screen. With no window manager to size the
+// window, the game sizes it to the desktop itself, so the title covers the
+// whole screen; when the display goes, the game saves and ends.
+TEST_F(RunningProgramTest, FullScreenFillsABareDisplayAndALostDisplayEndsTheGameSaved) {
+    const std::string display = StartDisplay();
+    if (display.empty()) GTEST_SKIP() << "no Xvfb to play on";
+    Launch("x11", display);
+    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Log();
+    // Once the title has faded in, its rays reach every edge of the screen,
+    // beyond where a centred window of the game's size would end.
+    struct Strip {
+        const char* where;
+        int left, top, right, bottom;
+    };
+    const Strip kStrips[] = {
+        {"left", 0, 0, 100, 768}, {"right", 924, 0, 1024, 768}, {"top", 0, 0, 1024, 80}, {"bottom", 0, 690, 1024, 768}};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto allLit = [&] {
+        return std::all_of(std::begin(kStrips), std::end(kStrips),
+                           [&](const Strip& s) { return LitPixels(s.left, s.top, s.right, s.bottom) > 300; });
+    };
+    while (!allLit() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (const Strip& s : kStrips)
+        EXPECT_GT(LitPixels(s.left, s.top, s.right, s.bottom), 300) << "the " << s.where << " of the screen is dark";
+
+    kill(m_server, SIGTERM);
+    waitpid(m_server, nullptr, 0);
+    m_server = 0;
+    EXPECT_EQ(WaitForExit(60), 0) << Log();
+    EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Log();
+    EXPECT_GE(ReadFileBytes(SettingFile()).size(), 16u);
+}
+
 // The program itself, copied to a folder of its own, so that its pack can be
 // taken away or spoiled.
 class MissingPackTest : public StartupTest {
@@ -277,18 +437,7 @@ protected:
     int Run(const char* videoDriver, std::string& errors) {
         const std::filesystem::path errorFile = m_home / "stderr.txt";
         const pid_t child = fork();
-        if (child == 0) {
-            setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-            setenv("XDG_CACHE_HOME", (m_home / "cache").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", m_home.c_str(), 1);
-            setenv("SDL_VIDEODRIVER", videoDriver, 1);
-            // The software GL driver's own leaks are not the program's.
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            if (!freopen(errorFile.c_str(), "w", stderr)) std::_Exit(127);
-            const std::string program = (m_folder / "quendolin").string();
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
+        if (child == 0) ExecProgram((m_folder / "quendolin").string(), videoDriver);
         int status = 0;
         waitpid(child, &status, 0);
         std::ifstream file(errorFile);
