@@ -4,10 +4,12 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "engine/gl/GlApi.h"
 #include "framework/core/Platform.h"
 #include "tests/engine/gl/GlTestEngine.h"
 
@@ -236,12 +238,47 @@ struct SPausedRun {
     std::vector<double> frameCpu;
     std::vector<float> delta, time;
     int lost = 0, gained = 0;
+    std::uint32_t shownAtGain = 0;  // the screen's picture when the focus came back
+    std::uint32_t windowAtGain = 0;  // and the window's
 } g_run;
 
-Uint32 GainFocusLater(Uint32, void*) {
+// A pixel of what the window shows (the offscreen surface keeps it whole).
+std::uint32_t WindowPixel() {
+    static Engine::SGlApi gl;
+    static const bool loaded = [] {
+        std::string problem;
+        return gl.Load(problem);
+    }();
+    if (!loaded) return 0;
+    GLint bound = 0;
+    gl.GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    std::uint32_t pixel = 0;
+    gl.ReadPixels(10, 10, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return pixel | 0xFF000000u;
+}
+
+std::uint32_t ScreenPixel() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    std::uint32_t pixel = 0;
+    hge->Target_ReadPixels(0, &pixel, 1, 1);
+    hge->Release();
+    return pixel;
+}
+
+void DrawScreen(std::uint32_t color) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Gfx_BeginScene();
+    hge->Gfx_Clear(color);
+    hge->Gfx_EndScene();
+    hge->Release();
+}
+
+Uint32 PushLater(Uint32, void* what) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    event.window.event = static_cast<Uint8>(reinterpret_cast<std::uintptr_t>(what));
     SDL_PushEvent(&event);
     return 0;
 }
@@ -253,24 +290,31 @@ bool PausedRunFrame() {
     g_run.delta.push_back(hge->Timer_GetDelta());
     g_run.time.push_back(hge->Timer_GetTime());
     hge->Release();
+    DrawScreen(0xFF00FF00);
     if (g_run.frameWall.size() == 3) {
-        // Another window takes the focus, and gives it back 2 s later.
+        // Another window takes the focus, uncovers the window after a
+        // second and gives the focus back after two.
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         SDL_PushEvent(&event);
-        SDL_AddTimer(2000, &GainFocusLater, nullptr);
+        SDL_AddTimer(1000, &PushLater, reinterpret_cast<void*>(std::uintptr_t{SDL_WINDOWEVENT_EXPOSED}));
+        SDL_AddTimer(2000, &PushLater, reinterpret_cast<void*>(std::uintptr_t{SDL_WINDOWEVENT_FOCUS_GAINED}));
     }
     return g_run.frameWall.size() >= 6;
 }
 
+// Draws a paused picture, as the level does.
 bool CountFocusLost() {
     ++g_run.lost;
+    DrawScreen(0xFFFF0000);
     return false;
 }
 
 bool CountFocusGained() {
     ++g_run.gained;
+    g_run.shownAtGain = ScreenPixel();
+    g_run.windowAtGain = WindowPixel();
     return false;
 }
 
@@ -293,6 +337,10 @@ TEST_F(GlSystem, LosingTheFocusPausesTheFramesAndTheClockUntilItComesBack) {
     EXPECT_GE(away, 1.9);
     RecordProperty("cpu_ms_away", static_cast<int>(cpu * 1000));
     EXPECT_LT(cpu, 0.02 * away) << cpu << " s of CPU in " << away << " s away";
+    // The paused picture stayed, with no frame drawn over it, until then.
+    EXPECT_EQ(g_run.shownAtGain, 0xFFFF0000u);
+    EXPECT_EQ(g_run.windowAtGain, 0xFFFF0000u);
+    EXPECT_EQ(ScreenPixel(), 0xFF00FF00u);
     // The first frame after is an ordinary one, and the clock did not run.
     EXPECT_LT(g_run.delta[3], 0.1f);
     EXPECT_LT(g_run.time[3] - g_run.time[2], 0.1f);

@@ -303,13 +303,28 @@ protected:
         if (m_game == 0) ExecProgram(QUENDOLIN_PROGRAM, videoDriver, display);
     }
 
-    bool WaitForLog(const std::string& part, int seconds) const {
+    // False when the time passes or the program ends first.
+    bool WaitForLog(const std::string& part, int seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (Log().find(part) == std::string::npos) {
             if (std::chrono::steady_clock::now() > end) return false;
+            if (waitpid(m_game, nullptr, WNOHANG) == m_game) {
+                m_game = 0;
+                return false;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return true;
+    }
+
+    // The log and what the program wrote to standard error.
+    std::string Output() const {
+        std::ifstream file(m_home / "stderr.txt");
+        std::stringstream errors;
+        errors << file.rdbuf();
+        std::ifstream server(m_home / "xvfb.txt");
+        errors << "\n--- the display's ---\n" << server.rdbuf();
+        return Log() + "\n--- standard error ---\n" + errors.str() + "\n--- display " + m_display + " ---";
     }
 
     // The program's exit code; -1 when it did not exit by itself in time.
@@ -335,17 +350,21 @@ protected:
             close(pipeEnds[0]);
             const std::string fd = std::to_string(pipeEnds[1]);
             const std::string folder = (m_home / "screen").string();
-            if (!freopen("/dev/null", "w", stderr)) std::_Exit(127);
+            if (!freopen((m_home / "xvfb.txt").c_str(), "w", stderr)) std::_Exit(127);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-fbdir", folder.c_str(),
                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             std::_Exit(127);
         }
         close(pipeEnds[1]);
-        char number[16] = {};
-        const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+        // The server writes the number, then a line end, and stops when
+        // it cannot write both.
+        std::string number;
+        char c = 0;
+        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
         close(pipeEnds[0]);
-        if (got <= 0) return {};
-        return ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n' ? 1 : 0)));
+        if (c != '\n' || number.empty()) return {};
+        m_display = ":" + number;
+        return m_display;
     }
 
     // How many pixels of the display's screen in the rectangle are not black.
@@ -376,11 +395,12 @@ protected:
 
     pid_t m_game = 0;
     pid_t m_server = 0;
+    std::string m_display;
 };
 
 TEST_F(RunningProgramTest, AClosedTerminalEndsTheGameWithoutAskingAndSaves) {
     Launch("offscreen");
-    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Log();
+    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Output();
     kill(m_game, SIGHUP);
     EXPECT_EQ(WaitForExit(60), 0) << Log();
     EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Log();
@@ -395,7 +415,7 @@ TEST_F(RunningProgramTest, FullScreenFillsABareDisplayAndALostDisplayEndsTheGame
     const std::string display = StartDisplay();
     if (display.empty()) GTEST_SKIP() << "no Xvfb to play on";
     Launch("x11", display);
-    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Log();
+    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Output();
     // Once the title has faded in, its rays reach every edge of the screen,
     // beyond where a centred window of the game's size would end.
     struct Strip {
