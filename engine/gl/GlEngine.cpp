@@ -86,10 +86,10 @@ bool CGlEngine::System_Initiate() {
 
 void CGlEngine::ReleaseWindow() {
     m_scenes.clear();
-    if (X11::DisplayLost()) {
-        // The window and its context went with the display; only the
-        // engine's own records are let go.
-        if (m_window) Log("The display is gone: the window is left as it is");
+    if (X11::WindowLost()) {
+        // The window and its context are gone, or their display is; only
+        // the engine's own records are let go.
+        if (m_window) Log("The window or its display is gone: the window is left as it is");
         m_renderer.reset();
         m_textures.reset();
         m_context = nullptr;

@@ -52,11 +52,11 @@ bool X11Handles(SDL_Window* window, Display*& display, Window& handle) {
 
 Window g_watched = 0;
 void (*g_lost)() = nullptr;
-bool g_displayLost = false;
+bool g_windowLost = false;
 XErrorHandler g_previousErrorHandler = nullptr;
 
 int OnIOError(Display*) {
-    g_displayLost = true;
+    g_windowLost = true;
     if (g_lost) g_lost();
     return 0;
 }
@@ -64,9 +64,14 @@ int OnIOError(Display*) {
 // Xlib ends the process after the handler above unless this one returns.
 void OnIOErrorExit(Display*, void*) {}
 
+// A window or drawable that is not there any more is the game's own window
+// destroyed from outside (SDL guards the errors it expects with handlers
+// of its own); Xlib's default handler would end the process unsaved.
 int OnError(Display* display, XErrorEvent* error) {
-    if (error && error->resourceid == g_watched && g_watched != 0) {
-        g_displayLost = true;
+    const bool windowGone = error && (error->error_code == BadWindow || error->error_code == BadDrawable ||
+                                      (g_watched != 0 && error->resourceid == g_watched));
+    if (windowGone) {
+        g_windowLost = true;
         if (g_lost) g_lost();
         return 0;
     }
@@ -100,7 +105,7 @@ bool PlaceWindow(SDL_Window* window, const SDL_Rect& bounds) {
     return true;
 }
 
-bool DisplayLost() { return g_displayLost; }
+bool WindowLost() { return g_windowLost; }
 
 bool WatchDisplay(SDL_Window* window, void (*lost)()) {
     const SXlib* xlib = Xlib();

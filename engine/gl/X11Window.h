@@ -13,11 +13,12 @@ bool GetWindowSize(SDL_Window* window, int& width, int& height);
 // Places and sizes the window as a window manager would.
 bool PlaceWindow(SDL_Window* window, const SDL_Rect& bounds);
 // From now on a lost connection to the window's display, or an error about
-// the window itself (destroyed from outside), calls `lost` and lets the
-// program go on instead of ending it at once; true when that could be set.
+// a window that is gone (the game's own, destroyed from outside), calls
+// `lost` and lets the program go on instead of ending it at once; true when
+// that could be set.
 bool WatchDisplay(SDL_Window* window, void (*lost)());
-// Once the display is lost, nothing may wait on it: SDL would wait for the
-// window's replies for ever when it takes the window down.
-bool DisplayLost();
+// Once the window or its display is lost, nothing may wait on them: SDL
+// would wait for the window's replies for ever when it takes it down.
+bool WindowLost();
 
 }  // namespace Engine::X11

@@ -379,6 +379,8 @@ void CHeadlessEngine::CallFocusGain() {
 bool CHeadlessEngine::RequestClose() {
     const bool close = CloseAllowed();
     if (close) StopFrameLoop();
+    // As the real window: the question it opened needs frames to be seen.
+    else m_unfocused = false;
     return close;
 }
 

@@ -3,6 +3,7 @@
 // loads it; both log what they found and show the first logo of the
 // slideshow, centred on black.
 // Each start runs in a child process, as a fresh program would.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -391,6 +392,41 @@ protected:
         return lit;
     }
 
+    // What another program on the display can do: destroy every window on
+    // it. Xlib is reached as the game reaches it, without linking it.
+    bool DestroyWindows() const {
+        // Xlib's calls, a display being a pointer and a window a number.
+        using OpenDisplay = void* (*)(const char*);
+        using RootWindow = unsigned long (*)(void*);
+        using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
+        using DestroyWindow = int (*)(void*, unsigned long);
+        using Close = int (*)(void*);
+        void* xlib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!xlib) return false;
+        const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(xlib, "XOpenDisplay"));
+        const auto rootWindow = reinterpret_cast<RootWindow>(dlsym(xlib, "XDefaultRootWindow"));
+        const auto queryTree = reinterpret_cast<QueryTree>(dlsym(xlib, "XQueryTree"));
+        const auto destroyWindow = reinterpret_cast<DestroyWindow>(dlsym(xlib, "XDestroyWindow"));
+        const auto closeDisplay = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
+        const auto release = reinterpret_cast<Close>(dlsym(xlib, "XFree"));
+        void* display = openDisplay && rootWindow && queryTree && destroyWindow && closeDisplay && release
+                            ? openDisplay(m_display.c_str())
+                            : nullptr;
+        if (!display) {
+            dlclose(xlib);
+            return false;
+        }
+        unsigned long root = 0, parent = 0;
+        unsigned long* children = nullptr;
+        unsigned count = 0;
+        queryTree(display, rootWindow(display), &root, &parent, &children, &count);
+        for (unsigned i = 0; i < count; ++i) destroyWindow(display, children[i]);
+        if (children) release(children);
+        closeDisplay(display);
+        dlclose(xlib);
+        return count > 0;
+    }
+
     std::filesystem::path SettingFile() const { return m_home / "data" / "Quendolin" / "Setting"; }
 
     pid_t m_game = 0;
@@ -439,6 +475,18 @@ TEST_F(RunningProgramTest, FullScreenFillsABareDisplayAndALostDisplayEndsTheGame
     m_server = 0;
     EXPECT_EQ(WaitForExit(60), 0) << Log();
     EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Log();
+    EXPECT_GE(ReadFileBytes(SettingFile()).size(), 16u);
+}
+
+// Another program destroys the game's window: the game saves and ends.
+TEST_F(RunningProgramTest, AWindowDestroyedFromOutsideEndsTheGameSaved) {
+    const std::string display = StartDisplay();
+    if (display.empty()) GTEST_SKIP() << "no Xvfb to play on";
+    Launch("x11", display);
+    ASSERT_TRUE(WaitForLog("Create screen \"splash_screen2\"", 120)) << Output();
+    ASSERT_TRUE(DestroyWindows());
+    EXPECT_EQ(WaitForExit(60), 0) << Output();
+    EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Output();
     EXPECT_GE(ReadFileBytes(SettingFile()).size(), 16u);
 }
 
