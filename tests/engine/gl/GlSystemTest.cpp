@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -344,6 +345,50 @@ TEST_F(GlSystem, LosingTheFocusPausesTheFramesAndTheClockUntilItComesBack) {
     // The first frame after is an ordinary one, and the clock did not run.
     EXPECT_LT(g_run.delta[3], 0.1f);
     EXPECT_LT(g_run.time[3] - g_run.time[2], 0.1f);
+}
+
+// To the process, as a kill sends it: SDL's own threads block the signal.
+Uint32 SignalLater(Uint32, void*) {
+    kill(getpid(), SIGTERM);
+    return 0;
+}
+
+int g_framesSeeingTheSignal = 0;
+
+bool LoseFocusThenEndOnTheSignal() {
+    if (QX::Platform::TerminationRequested()) {
+        ++g_framesSeeingTheSignal;
+        return true;
+    }
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    SDL_AddTimer(300, &SignalLater, nullptr);
+    return false;
+}
+
+// A termination signal while the window waits for the focus still reaches
+// the frame function, which ends the game.
+TEST_F(GlSystem, ATerminationSignalEndsTheWaitForTheFocus) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    QX::Platform::WatchTerminationSignals();
+    g_framesSeeingTheSignal = 0;
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &LoseFocusThenEndOnTheSignal);
+    const double start = WallSeconds();
+    ASSERT_TRUE(hge()->System_Start());
+    EXPECT_EQ(g_framesSeeingTheSignal, 1);
+    EXPECT_LT(WallSeconds() - start, 1.5);
+    // The flag goes down again for the tests after this one.
+    QX::Platform::WatchTerminationSignals();
+    // The focus comes back for them too.
+    SDL_Event gained{};
+    gained.type = SDL_WINDOWEVENT;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&gained);
+    g_frameLimit = 1;
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &DrainFrame);
+    ASSERT_TRUE(hge()->System_Start());
 }
 
 TEST_F(GlSystem, CallsAfterShutdownAreHarmless) {
