@@ -1,24 +1,27 @@
 // The real program on the demo pack under the offscreen video driver: the
 // first start compiles the description and saves its byte code, the second
 // loads it; both log what they found and show the first logo of the
-// slideshow, centred on black.
+// slideshow, centred on black. The program as a player starts it also ends
+// saved on a closed terminal, and, on a bare X display, fills the screen,
+// shows its icon and ends saved when the display or its window goes.
 // Each start runs in a child process, as a fresh program would.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-
-#include <algorithm>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "framework/app/Application.h"
@@ -392,26 +395,23 @@ protected:
         return lit;
     }
 
-    // What another program on the display can do: destroy every window on
-    // it. Xlib is reached as the game reaches it, without linking it.
-    bool DestroyWindows() const {
+    // Runs `visit` on every window of the display through Xlib, reached as
+    // the game reaches it, without linking it; false when there is none.
+    bool ForEachWindow(const std::function<void(void* xlib, void* display, unsigned long window)>& visit) const {
         // Xlib's calls, a display being a pointer and a window a number.
         using OpenDisplay = void* (*)(const char*);
         using RootWindow = unsigned long (*)(void*);
         using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
-        using DestroyWindow = int (*)(void*, unsigned long);
         using Close = int (*)(void*);
         void* xlib = dlopen("libX11.so.6", RTLD_NOW);
         if (!xlib) return false;
         const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(xlib, "XOpenDisplay"));
         const auto rootWindow = reinterpret_cast<RootWindow>(dlsym(xlib, "XDefaultRootWindow"));
         const auto queryTree = reinterpret_cast<QueryTree>(dlsym(xlib, "XQueryTree"));
-        const auto destroyWindow = reinterpret_cast<DestroyWindow>(dlsym(xlib, "XDestroyWindow"));
         const auto closeDisplay = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
         const auto release = reinterpret_cast<Close>(dlsym(xlib, "XFree"));
-        void* display = openDisplay && rootWindow && queryTree && destroyWindow && closeDisplay && release
-                            ? openDisplay(m_display.c_str())
-                            : nullptr;
+        void* display =
+            openDisplay && rootWindow && queryTree && closeDisplay && release ? openDisplay(m_display.c_str()) : nullptr;
         if (!display) {
             dlclose(xlib);
             return false;
@@ -420,11 +420,48 @@ protected:
         unsigned long* children = nullptr;
         unsigned count = 0;
         queryTree(display, rootWindow(display), &root, &parent, &children, &count);
-        for (unsigned i = 0; i < count; ++i) destroyWindow(display, children[i]);
+        for (unsigned i = 0; i < count; ++i) visit(xlib, display, children[i]);
         if (children) release(children);
         closeDisplay(display);
         dlclose(xlib);
         return count > 0;
+    }
+
+    // What another program on the display can do.
+    bool DestroyWindows() const {
+        return ForEachWindow([](void* xlib, void* display, unsigned long window) {
+            using DestroyWindow = int (*)(void*, unsigned long);
+            reinterpret_cast<DestroyWindow>(dlsym(xlib, "XDestroyWindow"))(display, window);
+        });
+    }
+
+    // The width and height of the icon a window shows, as a window manager
+    // or a task bar reads it.
+    std::pair<unsigned long, unsigned long> IconSize() const {
+        std::pair<unsigned long, unsigned long> size{0, 0};
+        ForEachWindow([&size](void* xlib, void* display, unsigned long window) {
+            using InternAtom = unsigned long (*)(void*, const char*, int);
+            using GetProperty = int (*)(void*, unsigned long, unsigned long, long, long, int, unsigned long,
+                                        unsigned long*, int*, unsigned long*, unsigned long*, unsigned char**);
+            using Free = int (*)(void*);
+            const auto internAtom = reinterpret_cast<InternAtom>(dlsym(xlib, "XInternAtom"));
+            const auto getProperty = reinterpret_cast<GetProperty>(dlsym(xlib, "XGetWindowProperty"));
+            const auto release = reinterpret_cast<Free>(dlsym(xlib, "XFree"));
+            if (!internAtom || !getProperty || !release) return;
+            unsigned long type = 0, items = 0, after = 0;
+            int format = 0;
+            unsigned char* data = nullptr;
+            // Any type; the property starts with the width and the height.
+            getProperty(display, window, internAtom(display, "_NET_WM_ICON", 0), 0, 2, 0, 0, &type, &format, &items,
+                        &after, &data);
+            // Xlib hands 32-bit items out as longs.
+            if (data && format == 32 && items == 2) {
+                const auto* words = reinterpret_cast<const unsigned long*>(data);
+                size = {words[0], words[1]};
+            }
+            if (data) release(data);
+        });
+        return size;
     }
 
     std::filesystem::path SettingFile() const { return m_home / "data" / "Quendolin" / "Setting"; }
@@ -469,6 +506,8 @@ TEST_F(RunningProgramTest, FullScreenFillsABareDisplayAndALostDisplayEndsTheGame
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     for (const Strip& s : kStrips)
         EXPECT_GT(LitPixels(s.left, s.top, s.right, s.bottom), 300) << "the " << s.where << " of the screen is dark";
+    // The window shows the game's icon.
+    EXPECT_EQ(IconSize(), (std::pair<unsigned long, unsigned long>{64, 64}));
 
     kill(m_server, SIGTERM);
     waitpid(m_server, nullptr, 0);
