@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/check-layering.sh"
-"$root/scripts/setup-deps.sh"
+# The full-screen and lost-display tests play on a virtual X display.
+"$root/scripts/setup-deps.sh" xvfb
 build="$root/build-test"
 jobs="${QUENDOLIN_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUENDOLIN_SANITIZE=ON -DQUENDOLIN_TESTS=ON >/dev/null

@@ -140,7 +140,10 @@ void CEngineBase::System_SetStateString(hgeStringState state, const char* value)
             UpdateFolders();
             if (!m_shutDown) OnTitleChanged();
             return;
-        case HGE_ICON: m_icon = value ? value : ""; return;
+        case HGE_ICON:
+            m_icon = value ? value : "";
+            if (!m_shutDown) OnIconChanged();
+            return;
         default: return;
     }
 }

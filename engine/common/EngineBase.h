@@ -71,6 +71,10 @@ HGE* AcquireEngine(int version, CEngineBase* (*make)());
 // The live engine object, or null.
 CEngineBase* CurrentEngine();
 
+// Raises the flag of a termination signal: the display is gone, and the
+// game is to end the way a signal ends it, saving first.
+void RaiseTermination();
+
 class CEngineBase : public HGE {
 public:
     CEngineBase(const CEngineBase&) = delete;
@@ -179,6 +183,7 @@ protected:
     virtual void OnWindowedChanged() {}
     virtual void OnHideMouseChanged() {}
     virtual void OnTitleChanged() {}
+    virtual void OnIconChanged() {}
 
     // The engine's own sound piece (silent until set).
     void SetSound(std::unique_ptr<ISoundBackend> sound);

@@ -151,11 +151,21 @@ void WatchTerminationSignals() {
     sigemptyset(&action.sa_mask);
     // A wait cut short by the signal goes on; the loop sees the flag in time.
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    // A closed terminal or a logout (SIGHUP) ends the game as a kill does.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 bool TerminationRequested() { return g_terminationRequested != 0; }
+
+}  // namespace QX::Platform
+
+namespace Engine {
+
+void RaiseTermination() { QX::Platform::g_terminationRequested = 1; }
+
+}  // namespace Engine
+
+namespace QX::Platform {
 
 void DebugOutput(const std::string& text) {
     if (!text.empty() && text.back() == '\n') std::fputs(text.c_str(), stderr);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/common/ImageDecoder.h"
+#include "engine/gl/X11Window.h"
+#include "framework/core/Platform.h"
 
 namespace Engine {
 
@@ -44,6 +47,8 @@ bool CGlEngine::System_Initiate() {
     m_window = SDL_CreateWindow(m_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width, m_height,
                                 flags);
     if (!m_window) return Fail(std::string("Can't create window: ") + SDL_GetError());
+    // A lost display ends the game the way a termination signal does.
+    X11::WatchDisplay(m_window, &RaiseTermination);
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) return Fail(std::string("Can't create OpenGL 3.3 context: ") + SDL_GetError());
     std::string problem;
@@ -67,6 +72,9 @@ bool CGlEngine::System_Initiate() {
     m_renderer->Clear(0xFF000000);
 
     OnHideMouseChanged();
+    if (!m_icon.empty()) OnIconChanged();
+    if (!m_windowed) FillDesktop();
+    UpdateWindowSize();
     SDL_StartTextInput();
     StartSound();
     m_startCounter = SDL_GetPerformanceCounter();
@@ -78,6 +86,17 @@ bool CGlEngine::System_Initiate() {
 
 void CGlEngine::ReleaseWindow() {
     m_scenes.clear();
+    if (X11::WindowLost()) {
+        // The window and its context are gone, or their display is; only
+        // the engine's own records are let go.
+        if (m_window) Log("The window or its display is gone: the window is left as it is");
+        m_renderer.reset();
+        m_textures.reset();
+        m_context = nullptr;
+        m_window = nullptr;
+        m_sdlStarted = false;
+        return;
+    }
     if (m_context) {
         SDL_GL_MakeCurrent(m_window, m_context);
         if (m_textures) FreeAllTextures();
@@ -114,6 +133,52 @@ void CGlEngine::OnWindowedChanged() {
     if (!m_window) return;
     SDL_SetWindowFullscreen(m_window, m_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (m_windowed) SDL_SetWindowSize(m_window, m_width, m_height);
+    else FillDesktop();
+    UpdateWindowSize();
+}
+
+void CGlEngine::FillDesktop() {
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    SDL_Rect bounds{};
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    int w = 0, h = 0;
+    // A window manager sizes a full-screen window; without one the window
+    // keeps its size, so it is sized here as one would.
+    if (!X11::GetWindowSize(m_window, w, h) || (w == bounds.w && h == bounds.h)) return;
+    if (X11::PlaceWindow(m_window, bounds)) {
+        Log("Full screen without a window manager: the window is sized to the desktop, " + std::to_string(bounds.w) +
+            "x" + std::to_string(bounds.h));
+    }
+}
+
+void CGlEngine::UpdateWindowSize() {
+    m_windowWidth = m_windowHeight = 0;
+    if (!m_window) return;
+    int sdlWidth = 0, sdlHeight = 0;
+    SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
+    int realWidth = 0, realHeight = 0;
+    // Only X11 can disagree with SDL; SDL's own size is right elsewhere.
+    if (!X11::GetWindowSize(m_window, realWidth, realHeight)) return;
+    if (realWidth != sdlWidth || realHeight != sdlHeight) {
+        Log("The window is " + std::to_string(realWidth) + "x" + std::to_string(realHeight) + ", not the " +
+            std::to_string(sdlWidth) + "x" + std::to_string(sdlHeight) + " SDL reports: the picture follows the window");
+        m_windowWidth = realWidth;
+        m_windowHeight = realHeight;
+    }
+}
+
+void CGlEngine::WindowSize(int& width, int& height, bool pixels) const {
+    width = m_width;
+    height = m_height;
+    if (m_windowWidth > 0 && m_windowHeight > 0) {
+        // X11 windows have as many pixels as units.
+        width = m_windowWidth;
+        height = m_windowHeight;
+    } else if (m_window && pixels) {
+        SDL_GL_GetDrawableSize(m_window, &width, &height);
+    } else if (m_window) {
+        SDL_GetWindowSize(m_window, &width, &height);
+    }
 }
 
 void CGlEngine::OnHideMouseChanged() {
@@ -124,12 +189,37 @@ void CGlEngine::OnTitleChanged() {
     if (m_window) SDL_SetWindowTitle(m_window, m_title.c_str());
 }
 
+void CGlEngine::OnIconChanged() {
+    if (!m_window || m_icon.empty()) return;
+    const std::string name = std::string("Icon\\") + m_icon + ".png";
+    std::vector<std::uint8_t> bytes;
+    SImage image;
+    std::string error;
+    if (!Files().ReadFile(name, bytes)) {
+        Log("The window icon " + name + " is not found");
+        return;
+    }
+    if (!DecodeImage(bytes, image, error)) {
+        Log("The window icon " + name + " can't be decoded: " + error);
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.texels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log(std::string("The window icon can't be made: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
+    Log("Window icon: " + name + ", " + std::to_string(image.width) + "x" + std::to_string(image.height));
+}
+
 SMouseMapping CGlEngine::MouseMapping() const {
     SMouseMapping mapping;
     mapping.logicalWidth = m_width;
     mapping.logicalHeight = m_height;
-    int w = m_width, h = m_height;
-    if (m_window) SDL_GetWindowSize(m_window, &w, &h);
+    int w = 0, h = 0;
+    WindowSize(w, h, false);
     mapping.box = SLetterbox::Fit(m_width, m_height, w, h);
     return mapping;
 }
@@ -138,21 +228,40 @@ void CGlEngine::HandleEvent(const SDL_Event& event, bool& keepRunning) {
     switch (event.type) {
         case SDL_QUIT:
             if (CloseAllowed()) keepRunning = false;
+            else if (m_paused) m_questionAsked = true;
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     if (CloseAllowed()) keepRunning = false;
+                    else if (m_paused) m_questionAsked = true;
                     return;
-                case SDL_WINDOWEVENT_FOCUS_LOST: FocusLost(); return;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: FocusGained(); return;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (m_paused) return;
+                    // Set first: a picture drawn by the callback is the one kept.
+                    m_paused = true;
+                    m_questionAsked = false;
+                    FocusLost();
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    m_paused = false;
+                    FocusGained();
+                    return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateWindowSize();
+                    if (m_paused) Present();
+                    return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Frames redraw the window anyway; a paused one is shown again.
+                    if (m_paused) Present();
+                    return;
                 default: return;
             }
         case SDL_TEXTINPUT: DeliverText(event.text.text); return;
         default: break;
     }
     hgeInputEvent input{};
-    if (!TranslateInputEvent(event, MouseMapping(), Input().MouseX(), Input().MouseY(), input)) return;
+    if (!TranslateInputEvent(event, MouseMapping(), Input().PushedMouseX(), Input().PushedMouseY(), input)) return;
     DeliverInput(input);
 }
 
@@ -160,6 +269,31 @@ bool CGlEngine::PumpEvents() {
     bool keepRunning = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, keepRunning);
+    return keepRunning;
+}
+
+bool CGlEngine::WaitForFocus(Uint64& away) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool keepRunning = true;
+    // The timeout only bounds how late a termination signal is seen.
+    constexpr int kSignalCheckMs = 100;
+    // SDL sleeps on the window system's connection where there is one; on
+    // other drivers (offscreen) its wait polls every millisecond, so the
+    // engine sleeps in longer steps of its own there.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool sdlSleeps = driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0);
+    constexpr Uint32 kPollStepMs = 20;
+    while (keepRunning && m_paused && !m_questionAsked && Ready() && !QX::Platform::TerminationRequested()) {
+        SDL_Event event;
+        if (sdlSleeps ? SDL_WaitEventTimeout(&event, kSignalCheckMs) : SDL_PollEvent(&event)) {
+            HandleEvent(event, keepRunning);
+        } else if (!sdlSleeps) {
+            SDL_Delay(kPollStepMs);
+        }
+    }
+    // Events that came with the one that ended the wait.
+    if (keepRunning) keepRunning = PumpEvents();
+    away = SDL_GetPerformanceCounter() - start;
     return keepRunning;
 }
 
@@ -193,6 +327,15 @@ bool CGlEngine::System_Start() {
             m_swapInterval = interval;
         }
         if (!PumpEvents()) break;
+        if (m_paused && !m_questionAsked) {
+            Uint64 away = 0;
+            if (!WaitForFocus(away)) break;
+            // The time away is no frame time and no game time.
+            last += away;
+            m_startCounter += away;
+            m_secondStart += away;
+        }
+        Input().StartFrame();
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (m_fixedFrameTime > 0) {
             m_delta = m_fixedFrameTime;
@@ -234,14 +377,7 @@ bool CGlEngine::Gfx_BeginScene(HTARGET target) {
         return false;
     }
     SScene scene{target, m_screenFramebuffer, m_width, m_height, {0, 0, 0, 0}, STransform{}};
-    if (!target) {
-        // A window of the picture's own size is drawn into directly; the
-        // screen framebuffer and its scaled copy serve only other sizes.
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(m_window, &w, &h);
-        m_screenDirect = w == m_width && h == m_height;
-        if (m_screenDirect) scene.framebuffer = 0;
-    } else {
+    if (target) {
         const STargetRecord* found = FindTarget(target);
         if (!found) return false;
         scene.framebuffer = found->device;
@@ -272,12 +408,11 @@ void CGlEngine::Gfx_EndScene() {
 }
 
 void CGlEngine::Present() {
-    if (m_screenDirect) {
-        SDL_GL_SwapWindow(m_window);
-        return;
-    }
+    if (!Ready()) return;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_renderer->Flush();
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    WindowSize(w, h, true);
     const SLetterbox box = SLetterbox::Fit(m_width, m_height, w, h);
     m_gl.Disable(GL_SCISSOR_TEST);
     m_gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -335,10 +470,6 @@ void CGlEngine::Gfx_SetTextureClamp(bool clamp) {
 bool CGlEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) {
     if (!Ready() || !pixels || width <= 0 || height <= 0) return false;
     m_renderer->Flush();
-    if (target == 0 && m_screenDirect) {
-        ReadWindow(pixels, width, height);
-        return true;
-    }
     if (target == 0) {
         m_textures->ReadFramebuffer(m_screenFramebuffer, m_width, m_height, pixels, width, height);
         return true;
@@ -347,19 +478,6 @@ bool CGlEngine::Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int wid
     if (!found) return false;
     m_textures->ReadFramebuffer(found->device, found->width, found->height, pixels, width, height);
     return true;
-}
-
-void CGlEngine::ReadWindow(std::uint32_t* pixels, int width, int height) {
-    // The window's row 0 is the picture's bottom row.
-    std::vector<std::uint32_t> window(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    m_textures->ReadFramebuffer(0, m_width, m_height, window.data(), m_width, m_height);
-    const int rows = std::min(height, m_height);
-    const auto columns = static_cast<size_t>(std::min(width, m_width));
-    for (int row = 0; row < rows; ++row) {
-        const std::uint32_t* from =
-            window.data() + static_cast<size_t>(m_height - 1 - row) * static_cast<size_t>(m_width);
-        std::copy(from, from + columns, pixels + static_cast<size_t>(row) * static_cast<size_t>(width));
-    }
 }
 
 bool CGlEngine::CreateTextureStore(STextureRecord& texture, const std::uint32_t* texels) {

@@ -1,9 +1,14 @@
 #pragma once
 // The real engine: an SDL2 window with an OpenGL 3.3 core context. A frame
-// is drawn straight into a window of the logical size; for a window of
-// another size it is drawn into a framebuffer of the logical size and then
-// copied to the window scaled and letterboxed, so switching between windowed
-// and full screen keeps the context, its textures and its targets.
+// is drawn into a framebuffer of the logical size and then copied to the
+// window, scaled and letterboxed into the window's real size, so switching
+// between windowed and full screen keeps the context, its textures and its
+// targets, and the last picture stays at hand for the window to show again.
+//
+// While another window has the focus the game is paused for real: after the
+// focus-lost callback no frame function runs until the focus comes back; the
+// engine sleeps on the window's events, shows the last picture again when
+// the window is uncovered or sized, and the time away is no game time.
 
 #include <SDL2/SDL.h>
 
@@ -54,6 +59,7 @@ protected:
     void OnWindowedChanged() override;
     void OnHideMouseChanged() override;
     void OnTitleChanged() override;
+    void OnIconChanged() override;
 
     bool TexturesReady() const override { return Ready(); }
     bool CreateTextureStore(STextureRecord& texture, const std::uint32_t* texels) override;
@@ -79,14 +85,24 @@ private:
     bool Ready() const { return m_context != nullptr && !IsShutDown(); }
     bool InScene() const { return Ready() && !m_scenes.empty(); }
     void BindScene(const SScene& scene);
+    // Copies the screen framebuffer into the window and shows it.
     void Present();
-    // The window's picture as Target_ReadPixels gives it: during a frame
-    // what is drawn so far; once shown, what the window keeps of it
-    // (offscreen surfaces keep it all).
-    void ReadWindow(std::uint32_t* pixels, int width, int height);
     // Handles the waiting SDL events; false when the window is to close.
     bool PumpEvents();
     void HandleEvent(const SDL_Event& event, bool& keepRunning);
+    // From a focus loss until the focus comes back, a close question needs
+    // answering or a termination signal comes: false when the window is to
+    // close. Returns the time it waited, in counter ticks, through `away`.
+    bool WaitForFocus(Uint64& away);
+    // The window's size as the window system has it, in pixels for drawing
+    // or else in the units of mouse positions; a full-screen window that no
+    // window manager sized reports the desktop's size to SDL while it keeps
+    // its own.
+    void WindowSize(int& width, int& height, bool pixels) const;
+    // Full screen without a window manager: the window is sized to the
+    // desktop as a window manager would size it.
+    void FillDesktop();
+    void UpdateWindowSize();
     SMouseMapping MouseMapping() const;
     void PaceFrame(Uint64 frameStart);
     GLuint TextureName(HTEXTURE texture) const;
@@ -99,7 +115,13 @@ private:
     std::unique_ptr<CGlRenderer> m_renderer;
     GLuint m_screenFramebuffer = 0;
     GLuint m_screenTexture = 0;
-    bool m_screenDirect = false;  // the last screen scene went straight to the window
+    // The window's size as last read from the window system (0: not read).
+    int m_windowWidth = 0;
+    int m_windowHeight = 0;
+    // From a focus loss to the next gain: no frames run.
+    bool m_paused = false;
+    // A close was asked about while paused: frames run so it can be answered.
+    bool m_questionAsked = false;
     std::vector<SScene> m_scenes;
     Uint64 m_startCounter = 0;
     int m_framesThisSecond = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/common/DrawGeometry.h"
+#include "framework/core/Platform.h"
 
 namespace Headless {
 
@@ -59,6 +60,11 @@ bool CHeadlessEngine::System_Start() {
     if (!CanStartFrameLoop(Alive() && IsInitiated())) return false;
     for (int frame = 0; frame < m_frameLimit && Alive(); ++frame) {
         if (!RunFrameHook(frame)) break;
+        Input().StartFrame();
+        // As the real window, no frame runs while another window has the
+        // focus, and the time away is no game time; a termination signal
+        // still reaches the frame function, which ends the game.
+        if (m_unfocused && !QX::Platform::TerminationRequested()) continue;
         m_delta = m_frameDelta;
         m_time += m_frameDelta;
         ++m_framesRun;
@@ -327,8 +333,8 @@ void CHeadlessEngine::PushKey(int vk, bool down, bool repeat, int flags) {
     event.type = down ? INPUT_KEYDOWN : INPUT_KEYUP;
     event.key = vk;
     event.flags = flags | (repeat ? HGEINP_REPEAT : 0);
-    event.x = Input().MouseX();
-    event.y = Input().MouseY();
+    event.x = Input().PushedMouseX();
+    event.y = Input().PushedMouseY();
     PushEvent(event);
 }
 
@@ -353,20 +359,28 @@ void CHeadlessEngine::PushWheel(int steps) {
     hgeInputEvent event{};
     event.type = INPUT_MOUSEWHEEL;
     event.wheel = steps;
-    event.x = Input().MouseX();
-    event.y = Input().MouseY();
+    event.x = Input().PushedMouseX();
+    event.y = Input().PushedMouseY();
     PushEvent(event);
 }
 
 void CHeadlessEngine::SendText(const std::string& utf8) { DeliverText(utf8); }
 
-void CHeadlessEngine::CallFocusLost() { FocusLost(); }
+void CHeadlessEngine::CallFocusLost() {
+    m_unfocused = true;
+    FocusLost();
+}
 
-void CHeadlessEngine::CallFocusGain() { FocusGained(); }
+void CHeadlessEngine::CallFocusGain() {
+    m_unfocused = false;
+    FocusGained();
+}
 
 bool CHeadlessEngine::RequestClose() {
     const bool close = CloseAllowed();
     if (close) StopFrameLoop();
+    // As the real window: the question it opened needs frames to be seen.
+    else m_unfocused = false;
     return close;
 }
 

@@ -128,6 +128,10 @@ public:
     // Sends the text as UTF-16 units through the message callback.
     void SendText(const std::string& utf8);
     void SendWindowMessage(int message, std::uint32_t param) { SendMessage(message, param); }
+    // What the window's focus changes do: the callbacks run, and from a
+    // focus loss to the next gain System_Start calls no frame function and
+    // lets no time pass (the frame hook still runs at every turn of the
+    // loop, which counts towards the frame limit).
     void CallFocusLost();
     void CallFocusGain();
     // What a click on the window's close box does: true when the exit
@@ -216,6 +220,7 @@ private:
     int m_framesRun = 0;
     std::string m_initiateFailure;
     bool m_windowPresent = true;
+    bool m_unfocused = false;
     std::vector<std::string> m_launches;
 };
 

@@ -30,6 +30,10 @@ enum hgeBoolState : int {
     HGE_HIDEMOUSE = 2,
 };
 
+// After the focus-lost callback no frame callback runs until the focus
+// comes back (the focus-gained callback runs first), unless a close request
+// opened a question that needs frames or a termination signal came; the
+// time away is neither frame time nor timer time.
 enum hgeFuncState : int {
     HGE_FRAMEFUNC = 1,
     HGE_FOCUSLOSTFUNC = 2,
@@ -46,7 +50,7 @@ enum hgeIntState : int {
 
 enum hgeStringState : int {
     HGE_TITLE = 1,
-    HGE_ICON = 2,
+    HGE_ICON = 2,  // a name: the window shows the picture "Icon\<name>.png" of the files
 };
 
 enum hgeHwndState : int {
@@ -213,7 +217,9 @@ public:
     virtual void Channel_StopAll() = 0;
     virtual bool Channel_IsPlaying(HCHANNEL channel) = 0;
 
-    // Input
+    // Input. A release that would undo a press made since the last frame
+    // (or a press undoing a release) waits for the next frame, with every
+    // event after it, so a quick click is seen pressed, then released.
     virtual void Input_PrepareFrame() = 0;
     virtual bool Input_GetEvent(hgeInputEvent* event) = 0;
     virtual void Input_GetMousePos(float* x, float* y) = 0;

@@ -57,9 +57,10 @@ bool MakeFolders(const std::string& path);
 // with the temporary removed and `path` untouched, when it cannot be done.
 bool ReplaceFile(const std::string& temporary, const std::string& path);
 
-// From now on (the flag lowered first) a termination signal (SIGTERM, or SIGINT from a terminal)
-// only raises a flag, so that the frame loop can end the program the way a
-// quit does and nothing is lost.
+// From now on (the flag lowered first) a termination signal (SIGTERM,
+// SIGINT from a terminal, SIGHUP when the terminal closes or the user logs
+// out) only raises a flag, as a lost display does, so that the frame loop
+// can end the program the way a quit does and nothing is lost.
 void WatchTerminationSignals();
 // True once such a signal has come.
 bool TerminationRequested();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/gl/GlEngine.h"
@@ -176,7 +177,30 @@ public:
         SDL_PushEvent(&event);
     }
 
+    void LoseFocus(int ms) override {
+        SDL_Window* window = Window();
+        if (!window) return;
+        PushWindowEvent(SDL_GetWindowID(window), SDL_WINDOWEVENT_FOCUS_LOST);
+        // The engine waits on its window's events: the focus comes back
+        // from the timer's thread.
+        SDL_AddTimer(static_cast<Uint32>(ms), &GainFocus,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(SDL_GetWindowID(window))));
+    }
+
 private:
+    static void PushWindowEvent(Uint32 windowId, SDL_WindowEventID what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId;
+        event.window.event = static_cast<Uint8>(what);
+        SDL_PushEvent(&event);
+    }
+
+    static Uint32 GainFocus(Uint32, void* windowId) {
+        PushWindowEvent(static_cast<Uint32>(reinterpret_cast<std::uintptr_t>(windowId)), SDL_WINDOWEVENT_FOCUS_GAINED);
+        return 0;
+    }
+
     static ::Engine::CGlEngine* Engine() { return static_cast<::Engine::CGlEngine*>(::Engine::CurrentEngine()); }
 
     static SDL_Window* Window() {

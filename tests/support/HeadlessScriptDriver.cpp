@@ -1,6 +1,8 @@
 // Scripted input on the headless engine: events go into the engine's input
 // queue through the same call the GL engine's window code uses, so a key
 // that types a control character sends it as a character there too.
+#include <algorithm>
+
 #include "engine/common/TextInput.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "tests/support/InputScript.h"
@@ -15,6 +17,7 @@ public:
     const char* EngineName() const override { return "headless"; }
 
     void Prepare(const CInputScript& script) override {
+        m_frameMs = script.FrameTimeMs();
         Headless::CHeadlessEngine* engine = Headless::Engine();
         engine->SetDrawPixels(script.DrawsPixels());
         engine->SetFrameDelta(static_cast<float>(script.FrameTimeMs()) / 1000.0f);
@@ -50,9 +53,21 @@ public:
 
     void Close() override { Headless::Engine()->RequestClose(); }
 
+    void LoseFocus(int ms) override {
+        Headless::Engine()->CallFocusLost();
+        m_turnsAway = std::max(1, ms / m_frameMs);
+    }
+
+    void BeforeFrame() override {
+        if (m_turnsAway > 0 && --m_turnsAway == 0) Headless::Engine()->CallFocusGain();
+    }
+
 private:
-    static float MouseX() { return Headless::Engine()->Input().MouseX(); }
-    static float MouseY() { return Headless::Engine()->Input().MouseY(); }
+    int m_frameMs = 20;
+    int m_turnsAway = 0;
+
+    static float MouseX() { return Headless::Engine()->Input().PushedMouseX(); }
+    static float MouseY() { return Headless::Engine()->Input().PushedMouseY(); }
 
     static void Deliver(int type, int key, int flags, float x, float y, int wheel = 0) {
         hgeInputEvent event{};

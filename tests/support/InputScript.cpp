@@ -175,6 +175,11 @@ CInputScript& CInputScript::WaitForScreen(const std::string& screen, int settleM
     return WaitForLog("Create screen \"" + screen + "\"", timeoutMs).Wait(settleMs);
 }
 
+CInputScript& CInputScript::LoseFocus(int ms) {
+    Add(EStep::LoseFocus).timeoutMs = ms;
+    return *this;
+}
+
 CInputScript& CInputScript::Close() {
     Add(EStep::Close);
     return *this;

@@ -32,7 +32,7 @@
 
 namespace QX::Testing {
 
-enum class EStep { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, Capture, WaitLog, Close };
+enum class EStep { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, Capture, WaitLog, Close, LoseFocus };
 
 struct SStep {
     EStep kind = EStep::MouseMove;
@@ -40,7 +40,7 @@ struct SStep {
     float x = 0, y = 0;  // MouseMove, in the game's coordinates
     int key = 0;         // virtual key or mouse button (HGEK_*); Wheel: steps
     std::string text;    // Text; Capture: the frame's name; WaitLog: part of the line
-    int timeoutMs = 0;   // WaitLog: the run fails after waiting this long
+    int timeoutMs = 0;   // WaitLog: the run fails after waiting this long; LoseFocus: the time away
 };
 
 class CInputScript {
@@ -81,6 +81,10 @@ public:
     CInputScript& WaitForScreen(const std::string& screen, int settleMs = 600, int timeoutMs = 8000);
     // What the window's close box does.
     CInputScript& Close();
+    // Another window takes the focus and gives it back after `ms`: on the
+    // real window that long a wait with no frame, on the headless engine
+    // that much game time of turns of the loop with no frame.
+    CInputScript& LoseFocus(int ms);
 
     // Appends the steps of the text form; false with `error` naming the
     // line when a line is not understood.

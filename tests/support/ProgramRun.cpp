@@ -122,6 +122,7 @@ private:
                 else TakeCapture(step.text, frame);
                 break;
             case EStep::Close: m_driver.Close(); break;
+            case EStep::LoseFocus: m_driver.LoseFocus(step.timeoutMs); break;
             case EStep::WaitLog: break;
         }
     }
@@ -315,6 +316,7 @@ SRunResult CProgramRun::Run(const CInputScript& script) {
         player.OnFrame(frame);
         if (m_observer) m_observer(frame);
         driver->ForgetFrame();
+        driver->BeforeFrame();
         if (m_frameEnd) m_frameEnd(frame);
     });
 

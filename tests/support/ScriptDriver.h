@@ -34,6 +34,10 @@ public:
     virtual void Key(int key, bool down, int flags) = 0;
     virtual void Text(const std::string& utf8) = 0;
     virtual void Close() = 0;
+    // Another window has the focus for `ms` (see CInputScript::LoseFocus).
+    virtual void LoseFocus(int ms) = 0;
+    // At the start of every frame, after ForgetFrame.
+    virtual void BeforeFrame() {}
 };
 
 // The driver of the engine this program is linked with.

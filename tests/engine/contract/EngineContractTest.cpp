@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/common/EngineBase.h"
 #include "framework/core/Hge.h"
 #include "tests/support/ImageFiles.h"
 
@@ -387,6 +388,87 @@ TEST_F(EngineContract, EveryFrameIntoTheWindowStartsFromBlack) {
     m_hge->Gfx_EndScene();
     EXPECT_EQ(Read(target, 16, 8), std::vector<std::uint32_t>(16 * 8, kBlue));
     m_hge->Target_Free(target);
+}
+
+// What each frame of a run saw of the input.
+struct SFrameInput {
+    std::vector<int> types;  // the frame's events
+    bool leftHeld;
+    bool aHeld;
+    float mouseX;
+};
+std::vector<SFrameInput> g_frameInput;
+std::size_t g_framesWanted = 0;
+
+bool RecordInputFrame() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    SFrameInput seen{{}, hge->Input_GetKeyState(HGEK_LBUTTON), hge->Input_GetKeyState(HGEK_A), 0};
+    float y = 0;
+    hge->Input_GetMousePos(&seen.mouseX, &y);
+    hge->Input_PrepareFrame();
+    hgeInputEvent event{};
+    while (hge->Input_GetEvent(&event)) seen.types.push_back(event.type);
+    hge->Release();
+    g_frameInput.push_back(seen);
+    return g_frameInput.size() >= g_framesWanted;
+}
+
+hgeInputEvent Event(int type, int key, float x = 0) {
+    hgeInputEvent event{};
+    event.type = type;
+    event.key = key;
+    event.x = x;
+    return event;
+}
+
+// A press and its release that come between two frames are seen in two:
+// pressed in the first, released in the next, and every event keeps its
+// place, those after a held-back release going with it. The held state and
+// the mouse are read before the frame's events, as the game reads them.
+TEST_F(EngineContract, AQuickPressAndItsReleaseAreSeenInTwoFrames) {
+    struct Case {
+        const char* what;
+        std::vector<hgeInputEvent> events;  // all between two frames
+        std::vector<SFrameInput> frames;
+    };
+    const hgeInputEvent move10 = Event(INPUT_MOUSEMOVE, 0, 10), move90 = Event(INPUT_MOUSEMOVE, 0, 90);
+    const hgeInputEvent down = Event(INPUT_MBUTTONDOWN, HGEK_LBUTTON, 10), up = Event(INPUT_MBUTTONUP, HGEK_LBUTTON, 10);
+    const hgeInputEvent aDown = Event(INPUT_KEYDOWN, HGEK_A), aUp = Event(INPUT_KEYUP, HGEK_A);
+    hgeInputEvent aRepeat = aDown;
+    aRepeat.flags = HGEINP_REPEAT;
+    const Case kCases[] = {
+        {"a click",
+         {move10, down, up, move90},
+         {{{INPUT_MOUSEMOVE, INPUT_MBUTTONDOWN}, true, false, 10},
+          {{INPUT_MBUTTONUP, INPUT_MOUSEMOVE}, false, false, 90},
+          {{}, false, false, 90}}},
+        {"a double click",
+         {down, up, down, up},
+         {{{INPUT_MBUTTONDOWN}, true, false, 10},
+          {{INPUT_MBUTTONUP}, false, false, 10},
+          {{INPUT_MBUTTONDOWN}, true, false, 10},
+          {{INPUT_MBUTTONUP}, false, false, 10}}},
+        {"a key held with repeats, then a quick click",
+         {aDown, aRepeat, down, aUp, up},
+         {{{INPUT_KEYDOWN, INPUT_KEYDOWN, INPUT_MBUTTONDOWN}, true, true, 10},
+          {{INPUT_KEYUP, INPUT_MBUTTONUP}, false, false, 10}}},
+    };
+    m_hge->System_SetStateFunc(HGE_FRAMEFUNC, &RecordInputFrame);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        g_frameInput.clear();
+        g_framesWanted = c.frames.size();
+        for (const hgeInputEvent& event : c.events) Engine::CurrentEngine()->DeliverInput(event);
+        ASSERT_TRUE(m_hge->System_Start());
+        ASSERT_EQ(g_frameInput.size(), c.frames.size());
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(g_frameInput[i].types, c.frames[i].types);
+            EXPECT_EQ(g_frameInput[i].leftHeld, c.frames[i].leftHeld);
+            EXPECT_EQ(g_frameInput[i].aHeld, c.frames[i].aHeld);
+            EXPECT_FLOAT_EQ(g_frameInput[i].mouseX, c.frames[i].mouseX);
+        }
+    }
 }
 
 }  // namespace

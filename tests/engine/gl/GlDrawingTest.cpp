@@ -276,9 +276,9 @@ TEST_F(GlDrawing, InterleavedTexturesShareOneDrawCall) {
     for (HTEXTURE texture : textures) hge()->Texture_Free(texture);
 }
 
-// A window of the logical size is drawn into directly, one of another size
-// through the scaled copy; the picture reads back the same either way, the
-// right way up, clipped and culled, also once the frame is shown.
+// The picture is drawn at the logical size and copied to the window, scaled
+// to its size; it reads back the same whatever the window's size, the right
+// way up, clipped and culled, also once the frame is shown.
 TEST_F(GlDrawing, ScreenPictureIsTheSameDrawnStraightOrCopied) {
     auto* window = static_cast<SDL_Window*>(hge()->System_GetStateHwnd(HGE_HWND));
     ASSERT_NE(window, nullptr);

@@ -1,12 +1,16 @@
 // The real engine's frame loop, input, log and message boxes on the
 // offscreen driver, fed through SDL's own event queue.
 #include <SDL2/SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "engine/gl/GlApi.h"
 #include "framework/core/Platform.h"
 #include "tests/engine/gl/GlTestEngine.h"
 
@@ -166,6 +170,225 @@ TEST_F(GlSystem, MessageBoxWithoutDisplayAnswersOkAtOnce) {
     EXPECT_EQ(QX::Platform::ShowMessageBox("restart?", "Quendolin", 0x1021), QX::Platform::IDOK);
     EXPECT_EQ(QX::Platform::GetDesktopBitsPerPixel(), 32);
     EXPECT_GT(QX::Platform::GetDesktopHeight(), 0);
+}
+
+struct SHeldFrame {
+    bool left;
+    float x, y;
+};
+std::vector<SHeldFrame> g_held;
+
+// Notes what the frame sees of the mouse.
+bool FrameSeeingTheMouse() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    SHeldFrame seen{hge->Input_GetKeyState(HGEK_LBUTTON), 0, 0};
+    hge->Input_GetMousePos(&seen.x, &seen.y);
+    g_held.push_back(seen);
+    hge->Release();
+    return DrainFrame();
+}
+
+void PushButton(bool down, int x, int y) {
+    SDL_Event button{};
+    button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
+}
+
+// A click quicker than a frame, on a window sized to twice the picture's
+// width, the picture letterboxed in its middle: the click lands on the
+// picture's point under it, pressed in one frame and released in the next.
+TEST_F(GlSystem, AQuickClickOnAResizedWindowIsSeenPressedThenReleasedWhereThePictureIs) {
+    auto* window = static_cast<SDL_Window*>(hge()->System_GetStateHwnd(HGE_HWND));
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1280, 480);
+    g_held.clear();
+    g_frameLimit = 3;
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &FrameSeeingTheMouse);
+    PushButton(true, 320 + 100, 50);
+    PushButton(false, 320 + 100, 50);
+    ASSERT_TRUE(hge()->System_Start());
+    ASSERT_EQ(g_held.size(), 3u);
+    EXPECT_TRUE(g_held[0].left);
+    EXPECT_FALSE(g_held[1].left);
+    EXPECT_FLOAT_EQ(g_held[0].x, 100.0f);
+    EXPECT_FLOAT_EQ(g_held[0].y, 50.0f);
+    ASSERT_GE(g_events.size(), 2u);
+    EXPECT_EQ(g_events[0].type, INPUT_MBUTTONDOWN);
+    EXPECT_EQ(g_events[1].type, INPUT_MBUTTONUP);
+
+    SDL_SetWindowSize(window, 640, 480);
+}
+
+// CPU seconds the whole process has used, every thread counted.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct SPausedRun {
+    std::vector<double> frameWall;  // when each frame ran
+    std::vector<double> frameCpu;
+    std::vector<float> delta, time;
+    int lost = 0, gained = 0;
+    std::uint32_t shownAtGain = 0;  // the screen's picture when the focus came back
+    std::uint32_t windowAtGain = 0;  // and the window's
+} g_run;
+
+// A pixel of what the window shows (the offscreen surface keeps it whole).
+std::uint32_t WindowPixel() {
+    static Engine::SGlApi gl;
+    static const bool loaded = [] {
+        std::string problem;
+        return gl.Load(problem);
+    }();
+    if (!loaded) return 0;
+    GLint bound = 0;
+    gl.GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    std::uint32_t pixel = 0;
+    gl.ReadPixels(10, 10, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return pixel | 0xFF000000u;
+}
+
+std::uint32_t ScreenPixel() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    std::uint32_t pixel = 0;
+    hge->Target_ReadPixels(0, &pixel, 1, 1);
+    hge->Release();
+    return pixel;
+}
+
+void DrawScreen(std::uint32_t color) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Gfx_BeginScene();
+    hge->Gfx_Clear(color);
+    hge->Gfx_EndScene();
+    hge->Release();
+}
+
+Uint32 PushLater(Uint32, void* what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(reinterpret_cast<std::uintptr_t>(what));
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+bool PausedRunFrame() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    g_run.frameWall.push_back(WallSeconds());
+    g_run.frameCpu.push_back(ProcessCpuSeconds());
+    g_run.delta.push_back(hge->Timer_GetDelta());
+    g_run.time.push_back(hge->Timer_GetTime());
+    hge->Release();
+    DrawScreen(0xFF00FF00);
+    if (g_run.frameWall.size() == 3) {
+        // Another window takes the focus, uncovers the window after a
+        // second and gives the focus back after two.
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&event);
+        SDL_AddTimer(1000, &PushLater, reinterpret_cast<void*>(std::uintptr_t{SDL_WINDOWEVENT_EXPOSED}));
+        SDL_AddTimer(2000, &PushLater, reinterpret_cast<void*>(std::uintptr_t{SDL_WINDOWEVENT_FOCUS_GAINED}));
+    }
+    return g_run.frameWall.size() >= 6;
+}
+
+// Draws a paused picture, as the level does.
+bool CountFocusLost() {
+    ++g_run.lost;
+    DrawScreen(0xFFFF0000);
+    return false;
+}
+
+bool CountFocusGained() {
+    ++g_run.gained;
+    g_run.shownAtGain = ScreenPixel();
+    g_run.windowAtGain = WindowPixel();
+    return false;
+}
+
+TEST_F(GlSystem, LosingTheFocusPausesTheFramesAndTheClockUntilItComesBack) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    g_run = {};
+    hge()->System_SetStateInt(HGE_FPS, 50);
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PausedRunFrame);
+    hge()->System_SetStateFunc(HGE_FOCUSLOSTFUNC, &CountFocusLost);
+    hge()->System_SetStateFunc(HGE_FOCUSGAINFUNC, &CountFocusGained);
+    ASSERT_TRUE(hge()->System_Start());
+    hge()->System_SetStateFunc(HGE_FOCUSLOSTFUNC, nullptr);
+    hge()->System_SetStateFunc(HGE_FOCUSGAINFUNC, nullptr);
+    ASSERT_EQ(g_run.frameWall.size(), 6u);
+    EXPECT_EQ(g_run.lost, 1);
+    EXPECT_EQ(g_run.gained, 1);
+    // No frame for the two seconds away, and no measurable CPU spent then.
+    const double away = g_run.frameWall[3] - g_run.frameWall[2];
+    const double cpu = g_run.frameCpu[3] - g_run.frameCpu[2];
+    EXPECT_GE(away, 1.9);
+    RecordProperty("cpu_ms_away", static_cast<int>(cpu * 1000));
+    EXPECT_LT(cpu, 0.02 * away) << cpu << " s of CPU in " << away << " s away";
+    // The paused picture stayed, with no frame drawn over it, until then.
+    EXPECT_EQ(g_run.shownAtGain, 0xFFFF0000u);
+    EXPECT_EQ(g_run.windowAtGain, 0xFFFF0000u);
+    EXPECT_EQ(ScreenPixel(), 0xFF00FF00u);
+    // The first frame after is an ordinary one, and the clock did not run.
+    EXPECT_LT(g_run.delta[3], 0.1f);
+    EXPECT_LT(g_run.time[3] - g_run.time[2], 0.1f);
+}
+
+// To the process, as a kill sends it: SDL's own threads block the signal.
+Uint32 SignalLater(Uint32, void*) {
+    kill(getpid(), SIGTERM);
+    return 0;
+}
+
+int g_framesSeeingTheSignal = 0;
+
+bool LoseFocusThenEndOnTheSignal() {
+    if (QX::Platform::TerminationRequested()) {
+        ++g_framesSeeingTheSignal;
+        return true;
+    }
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    SDL_AddTimer(300, &SignalLater, nullptr);
+    return false;
+}
+
+// A termination signal while the window waits for the focus still reaches
+// the frame function, which ends the game.
+TEST_F(GlSystem, ATerminationSignalEndsTheWaitForTheFocus) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    QX::Platform::WatchTerminationSignals();
+    g_framesSeeingTheSignal = 0;
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &LoseFocusThenEndOnTheSignal);
+    const double start = WallSeconds();
+    ASSERT_TRUE(hge()->System_Start());
+    EXPECT_EQ(g_framesSeeingTheSignal, 1);
+    EXPECT_LT(WallSeconds() - start, 1.5);
+    // The flag goes down again for the tests after this one.
+    QX::Platform::WatchTerminationSignals();
+    // The focus comes back for them too.
+    SDL_Event gained{};
+    gained.type = SDL_WINDOWEVENT;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&gained);
+    g_frameLimit = 1;
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &DrainFrame);
+    ASSERT_TRUE(hge()->System_Start());
 }
 
 TEST_F(GlSystem, CallsAfterShutdownAreHarmless) {

@@ -168,6 +168,33 @@ TEST(HeadlessEngine, FramesRunWithTheSetTimeUntilTheCallbackOrTheLimitStops) {
     EXPECT_EQ(engine->FramesRun(), 14);
 }
 
+std::vector<float> g_times;
+bool RecordTime() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    g_times.push_back(hge->Timer_GetTime());
+    hge->Release();
+    return false;
+}
+
+// From a focus loss to the next gain the loop turns (its hook runs) but no
+// frame runs and no time passes.
+TEST(HeadlessEngine, NoFrameRunsAndNoTimePassesWithoutTheFocus) {
+    Headless::CScopedEngine engine;
+    HGE* hge = engine.Hge();
+    ASSERT_TRUE(hge->System_Initiate());
+    g_times.clear();
+    hge->System_SetStateFunc(HGE_FRAMEFUNC, &RecordTime);
+    engine->SetFrameDelta(0.025f);
+    engine->SetFrameLimit(6);
+    engine->SetFrameHook([&](int turn) {
+        if (turn == 1) engine->CallFocusLost();
+        if (turn == 4) engine->CallFocusGain();
+    });
+    ASSERT_TRUE(hge->System_Start());
+    EXPECT_EQ(g_times, (std::vector<float>{0.025f, 0.05f, 0.075f}));
+    EXPECT_EQ(engine->FramesRun(), 3);
+}
+
 TEST(HeadlessEngine, MessagesLogAndStates) {
     Headless::CScopedEngine engine;
     HGE* hge = engine.Hge();

@@ -82,7 +82,8 @@ TEST(GameStart, ALevelFileThatDoesNotLoadLeavesTheSettingFileAsItWas) {
 }
 
 TEST(GameStart, ATerminationSignalEndsTheGameWithoutAskingAndSaves) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
         CProgramRun program;
         program.SetFrameObserver([signal](int frame) {
             if (frame == 10) std::raise(signal);

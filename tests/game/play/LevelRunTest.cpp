@@ -96,6 +96,32 @@ TEST(LevelRun, AQuickWinLeadsThroughTheStatisticsAndTheNewRecipesBackToTheFlow) 
     EXPECT_EQ(ann.TrophyMoney, 200);
 }
 
+// Another window takes the focus during a level: the level draws its paused
+// picture, and the level goes on once the focus is back. The headless
+// engine turns its loop while it waits, so its next turn shows that picture;
+// the real window waits inside the turn, and its next turn comes after the
+// focus is back (the engine's own tests look at its window while it waits).
+TEST(LevelRun, ALevelWithoutTheFocusShowsItsPausedPictureUntilTheFocusComesBack) {
+    CProgramRun program;
+    ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnn()));
+    CInputScript script;
+    script.TimeLimit(40000);
+    IntoTheFirstLevel(script).Capture("focus_before").LoseFocus(1000);
+    script.WaitFrames(1).Capture("focus_paused").Wait(1500).Capture("focus_back");
+    CloseAndConfirm(script);
+
+    const SRunResult result = program.Run(script);
+    ASSERT_TRUE(result.ended) << result.Report();
+    EXPECT_TRUE(result.errors.empty()) << result.Report();
+    EXPECT_TRUE(program.WriteFrames(result));
+    const QX::Testing::SCapturedFrame* before = result.Capture("focus_before");
+    const QX::Testing::SCapturedFrame* paused = result.Capture("focus_paused");
+    const QX::Testing::SCapturedFrame* back = result.Capture("focus_back");
+    ASSERT_TRUE(before && paused && back);
+    EXPECT_GT(paused->DifferingPixels(*before), 0u);
+    EXPECT_GT(back->DifferingPixels(*paused), 0u);
+}
+
 TEST(LevelRun, ALostLevelOpensTheLoseScreenAndReplayStartsItAgain) {
     CProgramRun program;
     ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnn()));

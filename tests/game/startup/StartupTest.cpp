@@ -1,18 +1,27 @@
 // The real program on the demo pack under the offscreen video driver: the
 // first start compiles the description and saves its byte code, the second
 // loads it; both log what they found and show the first logo of the
-// slideshow, centred on black.
+// slideshow, centred on black. The program as a player starts it also ends
+// saved on a closed terminal, and, on a bare X display, fills the screen,
+// shows its icon and ends saved when the display or its window goes.
 // Each start runs in a child process, as a fresh program would.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "framework/app/Application.h"
@@ -138,6 +147,23 @@ protected:
     // Runs the program once in a child; its exit code.
     int Start() { return QX::Testing::RunProgramInChild(m_home, kSettings, {}, [] { return g_result; }); }
 
+    // In a child: becomes the program, its user folders under the test's
+    // folder and its standard error in "stderr.txt" there.
+    [[noreturn]] void ExecProgram(const std::string& program, const char* videoDriver,
+                                  const std::string& display = "") const {
+        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (m_home / "cache").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", m_home.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", videoDriver, 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        // The software GL driver's own leaks are not the program's.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (!freopen((m_home / "stderr.txt").c_str(), "w", stderr)) std::_Exit(127);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+
     std::string Log() const {
         std::ifstream file(m_home / "data" / "Quendolin" / "Quendolin.log");
         std::stringstream text;
@@ -262,6 +288,247 @@ TEST_F(StartupTest, SettingsAreLoadedAppliedAndWrittenBack) {
     }
 }
 
+// The program itself as a player starts it, ended from outside.
+class RunningProgramTest : public StartupTest {
+protected:
+    void TearDown() override {
+        for (const pid_t child : {m_game, m_server}) {
+            if (child <= 0) continue;
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        StartupTest::TearDown();
+    }
+
+    // Starts the program beside the tests on the video driver, and on the
+    // display for x11.
+    void Launch(const char* videoDriver, const std::string& display = "") {
+        m_game = fork();
+        if (m_game == 0) ExecProgram(QUENDOLIN_PROGRAM, videoDriver, display);
+    }
+
+    // False when the time passes or the program ends first.
+    bool WaitForLog(const std::string& part, int seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (Log().find(part) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            if (waitpid(m_game, nullptr, WNOHANG) == m_game) {
+                m_game = 0;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
+
+    // The log and what the program wrote to standard error.
+    std::string Output() const {
+        std::ifstream file(m_home / "stderr.txt");
+        std::stringstream errors;
+        errors << file.rdbuf();
+        std::ifstream server(m_home / "xvfb.txt");
+        errors << "\n--- the display's ---\n" << server.rdbuf();
+        return Log() + "\n--- standard error ---\n" + errors.str() + "\n--- display " + m_display + " ---";
+    }
+
+    // The program's exit code; -1 when it did not exit by itself in time.
+    int WaitForExit(int seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int status = 0;
+        while (waitpid(m_game, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        m_game = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // A virtual X display of 1024x768 with no window manager, whose screen
+    // is kept as an XWD file; its name, or empty when there is no Xvfb.
+    std::string StartDisplay() {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return {};
+        std::filesystem::create_directories(m_home / "screen");
+        m_server = fork();
+        if (m_server == 0) {
+            close(pipeEnds[0]);
+            const std::string fd = std::to_string(pipeEnds[1]);
+            const std::string folder = (m_home / "screen").string();
+            if (!freopen((m_home / "xvfb.txt").c_str(), "w", stderr)) std::_Exit(127);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-fbdir", folder.c_str(),
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        close(pipeEnds[1]);
+        // The server writes the number, then a line end, and stops when
+        // it cannot write both.
+        std::string number;
+        char c = 0;
+        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(pipeEnds[0]);
+        if (c != '\n' || number.empty()) return {};
+        m_display = ":" + number;
+        return m_display;
+    }
+
+    // How many pixels of the display's screen in the rectangle are not black.
+    int LitPixels(int left, int top, int right, int bottom) const {
+        const Bytes file = ReadFileBytes(m_home / "screen" / "Xvfb_screen0");
+        if (file.size() < 100) return -1;
+        const auto field = [&file](int i) {
+            const std::size_t at = static_cast<std::size_t>(i) * 4;
+            return static_cast<std::uint32_t>(file[at]) << 24 | static_cast<std::uint32_t>(file[at + 1]) << 16 |
+                   static_cast<std::uint32_t>(file[at + 2]) << 8 | file[at + 3];
+        };
+        // The XWD header's fields: its size, the width and height, the bits
+        // per pixel, the bytes per line and the colours of its map.
+        const std::size_t start = field(0) + static_cast<std::size_t>(field(19)) * 12;
+        const auto width = static_cast<int>(field(4)), height = static_cast<int>(field(5));
+        const std::size_t line = field(12);
+        if (field(11) != 32 || right > width || bottom > height || file.size() < start + line * height) return -1;
+        int lit = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const std::size_t at = start + static_cast<std::size_t>(y) * line + static_cast<std::size_t>(x) * 4;
+                lit += (file[at] | file[at + 1] | file[at + 2]) > 24 ? 1 : 0;
+            }
+        return lit;
+    }
+
+    // Runs `visit` on every window of the display through Xlib, reached as
+    // the game reaches it, without linking it; false when there is none.
+    bool ForEachWindow(const std::function<void(void* xlib, void* display, unsigned long window)>& visit) const {
+        // Xlib's calls, a display being a pointer and a window a number.
+        using OpenDisplay = void* (*)(const char*);
+        using RootWindow = unsigned long (*)(void*);
+        using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
+        using Close = int (*)(void*);
+        void* xlib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!xlib) return false;
+        const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(xlib, "XOpenDisplay"));
+        const auto rootWindow = reinterpret_cast<RootWindow>(dlsym(xlib, "XDefaultRootWindow"));
+        const auto queryTree = reinterpret_cast<QueryTree>(dlsym(xlib, "XQueryTree"));
+        const auto closeDisplay = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
+        const auto release = reinterpret_cast<Close>(dlsym(xlib, "XFree"));
+        void* display =
+            openDisplay && rootWindow && queryTree && closeDisplay && release ? openDisplay(m_display.c_str()) : nullptr;
+        if (!display) {
+            dlclose(xlib);
+            return false;
+        }
+        unsigned long root = 0, parent = 0;
+        unsigned long* children = nullptr;
+        unsigned count = 0;
+        queryTree(display, rootWindow(display), &root, &parent, &children, &count);
+        for (unsigned i = 0; i < count; ++i) visit(xlib, display, children[i]);
+        if (children) release(children);
+        closeDisplay(display);
+        dlclose(xlib);
+        return count > 0;
+    }
+
+    // What another program on the display can do.
+    bool DestroyWindows() const {
+        return ForEachWindow([](void* xlib, void* display, unsigned long window) {
+            using DestroyWindow = int (*)(void*, unsigned long);
+            reinterpret_cast<DestroyWindow>(dlsym(xlib, "XDestroyWindow"))(display, window);
+        });
+    }
+
+    // The width and height of the icon a window shows, as a window manager
+    // or a task bar reads it.
+    std::pair<unsigned long, unsigned long> IconSize() const {
+        std::pair<unsigned long, unsigned long> size{0, 0};
+        ForEachWindow([&size](void* xlib, void* display, unsigned long window) {
+            using InternAtom = unsigned long (*)(void*, const char*, int);
+            using GetProperty = int (*)(void*, unsigned long, unsigned long, long, long, int, unsigned long,
+                                        unsigned long*, int*, unsigned long*, unsigned long*, unsigned char**);
+            using Free = int (*)(void*);
+            const auto internAtom = reinterpret_cast<InternAtom>(dlsym(xlib, "XInternAtom"));
+            const auto getProperty = reinterpret_cast<GetProperty>(dlsym(xlib, "XGetWindowProperty"));
+            const auto release = reinterpret_cast<Free>(dlsym(xlib, "XFree"));
+            if (!internAtom || !getProperty || !release) return;
+            unsigned long type = 0, items = 0, after = 0;
+            int format = 0;
+            unsigned char* data = nullptr;
+            // Any type; the property starts with the width and the height.
+            getProperty(display, window, internAtom(display, "_NET_WM_ICON", 0), 0, 2, 0, 0, &type, &format, &items,
+                        &after, &data);
+            // Xlib hands 32-bit items out as longs.
+            if (data && format == 32 && items == 2) {
+                const auto* words = reinterpret_cast<const unsigned long*>(data);
+                size = {words[0], words[1]};
+            }
+            if (data) release(data);
+        });
+        return size;
+    }
+
+    std::filesystem::path SettingFile() const { return m_home / "data" / "Quendolin" / "Setting"; }
+
+    pid_t m_game = 0;
+    pid_t m_server = 0;
+    std::string m_display;
+};
+
+TEST_F(RunningProgramTest, AClosedTerminalEndsTheGameWithoutAskingAndSaves) {
+    Launch("offscreen");
+    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Output();
+    kill(m_game, SIGHUP);
+    EXPECT_EQ(WaitForExit(60), 0) << Log();
+    EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("confirm_screen"), std::string::npos) << Log();
+    EXPECT_GE(ReadFileBytes(SettingFile()).size(), 16u);
+}
+
+// A first start plays full screen. With no window manager to size the
+// window, the game sizes it to the desktop itself, so the title covers the
+// whole screen; when the display goes, the game saves and ends.
+TEST_F(RunningProgramTest, FullScreenFillsABareDisplayAndALostDisplayEndsTheGameSaved) {
+    const std::string display = StartDisplay();
+    if (display.empty()) GTEST_SKIP() << "no Xvfb to play on";
+    Launch("x11", display);
+    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Output();
+    // Once the title has faded in, its rays reach every edge of the screen,
+    // beyond where a centred window of the game's size would end.
+    struct Strip {
+        const char* where;
+        int left, top, right, bottom;
+    };
+    const Strip kStrips[] = {
+        {"left", 0, 0, 100, 768}, {"right", 924, 0, 1024, 768}, {"top", 0, 0, 1024, 80}, {"bottom", 0, 690, 1024, 768}};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto allLit = [&] {
+        return std::all_of(std::begin(kStrips), std::end(kStrips),
+                           [&](const Strip& s) { return LitPixels(s.left, s.top, s.right, s.bottom) > 300; });
+    };
+    while (!allLit() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (const Strip& s : kStrips)
+        EXPECT_GT(LitPixels(s.left, s.top, s.right, s.bottom), 300) << "the " << s.where << " of the screen is dark";
+    // The window shows the game's icon.
+    EXPECT_EQ(IconSize(), (std::pair<unsigned long, unsigned long>{64, 64}));
+
+    kill(m_server, SIGTERM);
+    waitpid(m_server, nullptr, 0);
+    m_server = 0;
+    EXPECT_EQ(WaitForExit(60), 0) << Log();
+    EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Log();
+    EXPECT_GE(ReadFileBytes(SettingFile()).size(), 16u);
+}
+
+// Another program destroys the game's window: the game saves and ends.
+TEST_F(RunningProgramTest, AWindowDestroyedFromOutsideEndsTheGameSaved) {
+    const std::string display = StartDisplay();
+    if (display.empty()) GTEST_SKIP() << "no Xvfb to play on";
+    Launch("x11", display);
+    ASSERT_TRUE(WaitForLog("Create screen \"splash_screen2\"", 120)) << Output();
+    ASSERT_TRUE(DestroyWindows());
+    EXPECT_EQ(WaitForExit(60), 0) << Output();
+    EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Output();
+    EXPECT_GE(ReadFileBytes(SettingFile()).size(), 16u);
+}
+
 // The program itself, copied to a folder of its own, so that its pack can be
 // taken away or spoiled.
 class MissingPackTest : public StartupTest {
@@ -277,18 +544,7 @@ protected:
     int Run(const char* videoDriver, std::string& errors) {
         const std::filesystem::path errorFile = m_home / "stderr.txt";
         const pid_t child = fork();
-        if (child == 0) {
-            setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-            setenv("XDG_CACHE_HOME", (m_home / "cache").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", m_home.c_str(), 1);
-            setenv("SDL_VIDEODRIVER", videoDriver, 1);
-            // The software GL driver's own leaks are not the program's.
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            if (!freopen(errorFile.c_str(), "w", stderr)) std::_Exit(127);
-            const std::string program = (m_folder / "quendolin").string();
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
+        if (child == 0) ExecProgram((m_folder / "quendolin").string(), videoDriver);
         int status = 0;
         waitpid(child, &status, 0);
         std::ifstream file(errorFile);
