@@ -63,6 +63,16 @@ bool ClampProgress(CPlayerRecord& record) {
     return changed;
 }
 
+// The player's own volumes, applied when the player becomes current.
+bool ClampVolumes(CPlayerRecord& record) {
+    const int music = std::clamp(record.MusicVolume, 0, 100);
+    const int sound = std::clamp(record.SoundVolume, 0, 100);
+    const bool changed = music != record.MusicVolume || sound != record.SoundVolume;
+    record.MusicVolume = music;
+    record.SoundVolume = sound;
+    return changed;
+}
+
 int StageLevelCount(int stage) {
     return stage >= 1 && stage <= kStageCount ? LevelsPerStage[static_cast<std::size_t>(stage - 1)] : 0;
 }
@@ -233,6 +243,13 @@ bool CPlayerProfiles::Load(QX::CInputStream& source) {
     m_currentName = current;
     bool whole = ReadPlayers(reader);
     whole = ReadHighScores(reader) && whole;
+    // The high scores close the file: bytes behind them mean a count that
+    // was changed, and players the count no longer reaches.
+    if (reader.Ok() && reader.Remaining() != 0) {
+        engine->System_Log("Saved profiles go on for %u bytes after the high scores; the player count may be damaged",
+                           reader.Remaining());
+        whole = false;
+    }
 
     if (!m_currentName.empty() && m_players.empty()) {
         engine->System_Log("Saved profiles name the current player \"%s\" but hold no players; none is current",
@@ -275,6 +292,14 @@ bool CPlayerProfiles::ReadPlayers(CFieldReader& reader) {
         if (ClampProgress(record)) {
             engine->System_Log("Saved player \"%s\" is at stage %d, level %d, outside the game; now stage %d, level %d",
                                Narrow(name).c_str(), stage, level, record.CurrentStage, record.LevelInStage);
+            whole = false;
+        }
+        const int music = record.MusicVolume;
+        const int sound = record.SoundVolume;
+        if (ClampVolumes(record)) {
+            engine->System_Log("Saved player \"%s\" has music volume %d and sound volume %d, outside 0 to 100; now %d "
+                               "and %d",
+                               Narrow(name).c_str(), music, sound, record.MusicVolume, record.SoundVolume);
             whole = false;
         }
         if (!m_players.try_emplace(name, record).second) {
