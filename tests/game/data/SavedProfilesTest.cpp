@@ -253,6 +253,10 @@ std::vector<HostileCase> HostileCases() {
     // read as high scores.
     Bytes countLowered = File("Ann", 1, {Player("Ann", 1, 1), Player("Bob", 2, 1), Player("Cid", 3, 1)});
     countLowered.insert(countLowered.end(), scores.begin(), scores.end());
+    Bytes countRaised = File("Ann", 5, {Player("Ann", 1, 1), Player("Bob", 2, 1)});
+    countRaised.insert(countRaised.end(), scores.begin(), scores.end());
+    Bytes countNegative = File("Ann", 0xFFFFFFFFu, {Player("Ann", 1, 1)});
+    countNegative.insert(countNegative.end(), scores.begin(), scores.end());
     Bytes trailing = File("Ann", 1, {Player("Ann", 1, 1)});
     trailing.insert(trailing.end(), scores.begin(), scores.end());
     trailing.push_back(0);
@@ -266,7 +270,17 @@ std::vector<HostileCase> HostileCases() {
          "claim 100000 players"},
         {"a record cut short is dropped whole", cut, {L"Ann"}, L"Ann", "player 2 of 2 is cut short"},
         {"a name cut short", nameCut, {L"Ann"}, L"Ann", "player 2 of 2 is cut short"},
-        {"a player count lowered", countLowered, {L"Ann"}, L"Ann", "after the high scores"},
+        {"a player count lowered",
+         countLowered,
+         {L"Ann", L"Bob", L"Cid"},
+         L"Ann",
+         "give a player count of 1, but 3 players stand before the high scores; all are kept"},
+        {"a player count raised", countRaised, {L"Ann", L"Bob"}, L"Ann", "a player count of 5, but 2 players"},
+        {"a negative player count before the scores",
+         countNegative,
+         {L"Ann"},
+         L"Ann",
+         "a player count of -1, but 1 players"},
         {"a byte after the high scores",
          trailing,
          {L"Ann"},
@@ -307,6 +321,9 @@ TEST_F(SavedProfilesTest, HostileFilesKeepEveryProfileThatReadsWhole) {
         }
         EXPECT_EQ(players, c.players) << c.what;
         EXPECT_EQ(store->GetCurrentName(), c.current) << c.what;
+        // No player's bytes are ever taken for a high score.
+        for (const CHighScoreEntry& entry : store->GetHighScores())
+            EXPECT_LE(entry.Name.size(), 6u) << c.what;
         EXPECT_TRUE(engine->HasLogLine(c.log)) << c.what;
     }
 }

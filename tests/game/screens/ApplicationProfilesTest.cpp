@@ -215,8 +215,8 @@ TEST_F(RealStartTest, AFileNotReadWholeIsKeptBesideTheNewOne) {
     EXPECT_FALSE(std::filesystem::exists(SettingPath().string() + ".unread"));
 }
 
-// Three players whose count was changed by one byte: the copy beside the
-// new file holds all three.
+// Three players whose count was changed by one byte: all three are read
+// past the count, and the copy beside the new file holds the file as it was.
 TEST_F(RealStartTest, AChangedPlayerCountKeepsTheWholeFileAsACopy) {
     const Bytes header = {0, 0, 0, 100, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0};
     for (const int count : {1, 2, 4, 0x01000003}) {
@@ -227,6 +227,11 @@ TEST_F(RealStartTest, AChangedPlayerCountKeepsTheWholeFileAsACopy) {
         WriteFileBytes(SettingPath(), file);
         ASSERT_EQ(Start(), 0) << count;
         EXPECT_EQ(ReadFileBytes(SettingPath().string() + ".unread"), file) << count;
+        // The three players are read past the count and saved again.
+        const Bytes saved = ReadFileBytes(SettingPath());
+        ASSERT_GT(saved.size(), 16u + 4 + 7 + 4) << count;
+        EXPECT_EQ(Bytes(saved.begin() + 27, saved.begin() + 31), (Bytes{0, 0, 0, 3})) << count;
+        EXPECT_EQ(saved.size(), file.size()) << count;
     }
 }
 
