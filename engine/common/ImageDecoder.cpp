@@ -72,8 +72,9 @@ bool ReadBmp(const Bytes& b, SImageHeader& header) {
     return true;
 }
 
-// The logical screen, then blocks up to the first image descriptor, whose
-// size the decoder allocates.
+// The logical screen, then every block to the trailer: the decoder passes
+// over bytes it does not know and may pass over a frame it finds unusable,
+// so every frame it could come to counts, the largest deciding.
 bool ReadGif(const Bytes& b, SImageHeader& header) {
     if (b.size() < 13) return false;
     const auto skipTable = [&b](std::size_t& at, std::uint8_t flags) {
@@ -86,24 +87,30 @@ bool ReadGif(const Bytes& b, SImageHeader& header) {
     };
     std::size_t at = 13;
     if (!skipTable(at, b[10])) return false;
-    const std::uint32_t screenWidth = Le16(b, 6);
-    const std::uint32_t screenHeight = Le16(b, 8);
-    while (at < b.size()) {
+    header.width = Le16(b, 6);
+    header.height = Le16(b, 8);
+    bool framed = false;
+    while (at < b.size() && b[at] != 0x3B) {
         const std::uint8_t block = b[at];
         if (block == 0x21) {
             at += 2;
-            if (!skipSubBlocks(at)) return false;
+            if (!skipSubBlocks(at)) break;
         } else if (block == 0x2C) {
-            if (at + 10 > b.size()) return false;
+            if (at + 10 > b.size()) break;
             // The screen is made as large as the frame that is decoded.
-            header.width = std::max(screenWidth, Le16(b, at + 5));
-            header.height = std::max(screenHeight, Le16(b, at + 7));
-            return true;
+            header.width = std::max(header.width, Le16(b, at + 5));
+            header.height = std::max(header.height, Le16(b, at + 7));
+            framed = true;
+            const std::uint8_t flags = b[at + 9];
+            at += 10;
+            if (!skipTable(at, flags)) break;
+            ++at;  // the code size
+            if (!skipSubBlocks(at)) break;
         } else {
-            return false;
+            ++at;
         }
     }
-    return false;
+    return framed;
 }
 
 SDL_Surface* LoadTyped(SDL_RWops* source, EImageFormat format) {
@@ -117,7 +124,8 @@ SDL_Surface* LoadTyped(SDL_RWops* source, EImageFormat format) {
 }
 
 bool SidesFit(const SImageHeader& header) {
-    return header.width > 0 && header.height > 0 && header.width <= kMaxImageSide && header.height <= kMaxImageSide;
+    return header.width > 0 && header.height > 0 && header.width <= kMaxImageSide && header.height <= kMaxImageSide &&
+           std::uint64_t{header.width} * header.height <= kMaxImagePixels;
 }
 
 }  // namespace
@@ -157,8 +165,11 @@ bool DecodeImage(const Bytes& bytes, SImage& image, std::string& error) {
     SImageHeader header;
     if (!ReadImageHeader(bytes, header, error)) return false;
     if (!SidesFit(header)) {
-        error = "the picture is " + std::to_string(header.width) + " x " + std::to_string(header.height) +
-                ", outside 1 x 1 to " + std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide);
+        const std::string size = std::to_string(header.width) + " x " + std::to_string(header.height);
+        error = "the picture is " + size + ", outside 1 x 1 to " + std::to_string(kMaxImageSide) + " x " +
+                std::to_string(kMaxImageSide);
+        if (header.width <= kMaxImageSide && header.height <= kMaxImageSide && header.width > 0 && header.height > 0)
+            error = "the picture is " + size + ", more than " + std::to_string(kMaxImagePixels) + " pixels";
         return false;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -18,6 +18,9 @@ struct SImage {
 // Larger images are refused: no texture of the game comes near it, and the
 // engine makes no texture past it.
 constexpr int kMaxImageSide = 8192;
+// Nor more pixels than a 4096 x 4096 picture, as for the JPEG-2000 textures:
+// decoding one takes a few copies of it, and this keeps them near 200 MB.
+constexpr std::uint64_t kMaxImagePixels = 4096ull * 4096ull;
 
 enum class EImageFormat { Png, Jpeg, Bmp, Gif };
 
@@ -38,8 +41,8 @@ bool ReadImageHeader(const std::vector<std::uint8_t>& bytes, SImageHeader& heade
 std::size_t DecodedImageBytes(const std::vector<std::uint8_t>& bytes);
 
 // False with `error` set when the bytes are no picture of the four formats,
-// or one larger than kMaxImageSide on a side; that is told from the header,
-// before anything is decoded.
+// or one larger than kMaxImageSide on a side or of more than kMaxImagePixels;
+// that is told from the header, before anything is decoded.
 bool DecodeImage(const std::vector<std::uint8_t>& bytes, SImage& image, std::string& error);
 
 }  // namespace Engine
