@@ -78,6 +78,13 @@ bool CResourcePack::Contains(const std::string& normalizedName) const {
     return m_index.count(normalizedName) != 0;
 }
 
+std::vector<std::string> CResourcePack::Names() const {
+    std::vector<std::string> names;
+    names.reserve(m_index.size());
+    for (const auto& [name, entry] : m_index) names.push_back(name);
+    return names;
+}
+
 bool CResourcePack::Read(const std::string& normalizedName, std::vector<std::uint8_t>& out, std::string& error) {
     out.clear();
     const auto it = m_index.find(normalizedName);
