@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::uint8_t> buffer(size);
         std::size_t body = 0;
         for (unsigned part = 1;; part = part * 2 + 1) {
-            const int got = stream.Read(buffer.data(), static_cast<AngelScript::asUINT>(std::min<std::size_t>(part, size)));
+            const int got =
+                stream.Read(buffer.data(), static_cast<AngelScript::asUINT>(std::min<std::size_t>(part, size)));
             if (got <= 0) break;
             body += static_cast<std::size_t>(got);
         }

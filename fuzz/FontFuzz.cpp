@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QX::THolder<QX::IFont> font(new QX::HGENS::CFont());
     if (!font->Load(3)) return 0;
     std::wstring text;
-    for (std::size_t i = 0; i + 1 < size && i < 64; i += 2) text.push_back(static_cast<wchar_t>(data[i] | data[i + 1] << 8));
+    for (std::size_t i = 0; i + 1 < size && i < 64; i += 2)
+        text.push_back(static_cast<wchar_t>(data[i] | data[i + 1] << 8));
     font->GetTextWidth(text.c_str());
     font->RenderAt(0, 0, text.c_str(), 0);
     return 0;

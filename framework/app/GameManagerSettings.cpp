@@ -163,9 +163,10 @@ void CGameManager::LoadSettings() {
     if (access == EFileAccess::Missing) {
         ResetSettings();
     } else if (!reason.empty()) {
-        engine->System_Log("Can't read the settings file \"%s\": %s; the game plays on the defaults and does not "
-                           "write over the file",
-                           name.c_str(), reason.c_str());
+        engine->System_Log(
+            "Can't read the settings file \"%s\": %s; the game plays on the defaults and does not "
+            "write over the file",
+            name.c_str(), reason.c_str());
         m_keepSettingFile = true;
         ResetSettings();
     } else {
@@ -187,8 +188,8 @@ void CGameManager::ReadSettings(const THolder<IDataInputStream>& stream) {
         const int value = ReadInt32BE(bytes);
         const int kept = value < field.lowest ? field.lowest : value > field.highest ? field.highest : value;
         if (kept != value) {
-            engine->System_Log("Setting \"%s\" is %d, outside %d to %d; it is now %d", field.key, value,
-                               field.lowest, field.highest, kept);
+            engine->System_Log("Setting \"%s\" is %d, outside %d to %d; it is now %d", field.key, value, field.lowest,
+                               field.highest, kept);
         }
         properties->SetInt(field.key, kept);
     }

@@ -323,9 +323,10 @@ bool CPlayerProfiles::AddSavedPlayer(int index, std::wstring name, CPlayerRecord
     const int music = record.MusicVolume;
     const int sound = record.SoundVolume;
     if (ClampVolumes(record)) {
-        engine->System_Log("Saved player \"%s\" has music volume %d and sound volume %d, outside 0 to 100; now %d "
-                           "and %d",
-                           Narrow(name).c_str(), music, sound, record.MusicVolume, record.SoundVolume);
+        engine->System_Log(
+            "Saved player \"%s\" has music volume %d and sound volume %d, outside 0 to 100; now %d "
+            "and %d",
+            Narrow(name).c_str(), music, sound, record.MusicVolume, record.SoundVolume);
         whole = false;
     }
     if (!m_players.try_emplace(name, record).second) {
@@ -372,9 +373,10 @@ bool CPlayerProfiles::RecoverPlayers(const std::vector<std::uint8_t>& bytes, std
     // The count was right: the damage lies elsewhere.
     if (count >= 0 && players.size() == static_cast<std::size_t>(count)) return false;
     QX::CEngineRef engine;
-    engine->System_Log("Saved profiles give a player count of %d, but %u players stand before the high scores; all "
-                       "are kept",
-                       count, static_cast<unsigned>(players.size()));
+    engine->System_Log(
+        "Saved profiles give a player count of %d, but %u players stand before the high scores; all "
+        "are kept",
+        count, static_cast<unsigned>(players.size()));
     m_players.clear();
     for (std::size_t i = 0; i < players.size(); ++i)
         AddSavedPlayer(static_cast<int>(i), std::move(players[i].first), players[i].second);

@@ -2,8 +2,8 @@
 // plain folder behind it, and packs that are missing or damaged.
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
-#include <zlib.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -221,9 +221,9 @@ TEST_F(ResourcePack, AnEntryWhoseStreamEndsEarlyIsRefusedAndLogged) {
     ASSERT_TRUE(m_engine.Hge()->Resource_AttachPack(pack.c_str()));
     m_engine->ClearLog();
     EXPECT_EQ(Load("Binary\\textdata.txt"), "<missing>");
-    EXPECT_TRUE(m_engine->HasLogLine("Resource Binary\\textdata.txt in " + pack + ": entry is cut short: " +
-                                     std::to_string(text.size() / 2) + " of " + std::to_string(text.size()) +
-                                     " bytes"));
+    EXPECT_TRUE(m_engine->HasLogLine("Resource Binary\\textdata.txt in " + pack +
+                                     ": entry is cut short: " + std::to_string(text.size() / 2) + " of " +
+                                     std::to_string(text.size()) + " bytes"));
 }
 
 TEST_F(ResourcePack, MemoryFilesComeFirst) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -10,8 +12,6 @@
 #include <iostream>
 #include <random>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
 
 #include "framework/app/GameManager.h"

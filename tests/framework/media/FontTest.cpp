@@ -179,7 +179,8 @@ TEST_F(FontTest, AFontClaimingThousandsOfPagesLooksOnlyForThePagesThePackHolds) 
     file.glyphs.push_back({u'C', 29999, 0, 7, 15, 0, 0, 4, 4});
     auto font = Load(file);
     ASSERT_TRUE(font);
-    EXPECT_TRUE(Logged("Font\\3.fnt claims 30000 pages; page 1 is not in the pack, so the later ones are not looked for"));
+    EXPECT_TRUE(
+        Logged("Font\\3.fnt claims 30000 pages; page 1 is not in the pack, so the later ones are not looked for"));
     // A glyph on a page the pack lacks keeps its metrics.
     EXPECT_EQ(font->GetTextWidth(L"C"), 7.0f);
 }

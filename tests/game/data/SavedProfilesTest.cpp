@@ -322,8 +322,7 @@ TEST_F(SavedProfilesTest, HostileFilesKeepEveryProfileThatReadsWhole) {
         EXPECT_EQ(players, c.players) << c.what;
         EXPECT_EQ(store->GetCurrentName(), c.current) << c.what;
         // No player's bytes are ever taken for a high score.
-        for (const CHighScoreEntry& entry : store->GetHighScores())
-            EXPECT_LE(entry.Name.size(), 6u) << c.what;
+        for (const CHighScoreEntry& entry : store->GetHighScores()) EXPECT_LE(entry.Name.size(), 6u) << c.what;
         EXPECT_TRUE(engine->HasLogLine(c.log)) << c.what;
     }
 }

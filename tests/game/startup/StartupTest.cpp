@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -369,14 +369,17 @@ TEST_F(MissingPackTest, ATerminationSignalDuringTheStartEndsIt) {
     WriteLoopingPack(m_folder / "resource.dat");
     std::string errors;
     std::chrono::steady_clock::duration afterSignal{};
-    const int code = Run("offscreen", errors, [this](pid_t child) {
-        // The first log lines come as the engine starts; the tiny description
-        // is built and running soon after.
-        for (int i = 0; i < 250 && Log().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        kill(child, SIGTERM);
-        return std::chrono::steady_clock::now();
-    }, &afterSignal);
+    const int code = Run(
+        "offscreen", errors,
+        [this](pid_t child) {
+            // The first log lines come as the engine starts; the tiny description
+            // is built and running soon after.
+            for (int i = 0; i < 250 && Log().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            kill(child, SIGTERM);
+            return std::chrono::steady_clock::now();
+        },
+        &afterSignal);
     EXPECT_EQ(code, QX::HGENS::kStartupFailed) << errors;
     EXPECT_LT(afterSignal, std::chrono::seconds(2));
     EXPECT_NE(Log().find("The start is stopped: the program was asked to end"), std::string::npos) << Log();
