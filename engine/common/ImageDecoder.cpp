@@ -72,45 +72,11 @@ bool ReadBmp(const Bytes& b, SImageHeader& header) {
     return true;
 }
 
-// The logical screen, then every block to the trailer: the decoder passes
-// over bytes it does not know and may pass over a frame it finds unusable,
-// so every frame it could come to counts, the largest deciding.
+// The decoder passes over bytes it does not know and may pass over a frame
+// it finds unusable: only a file that reads strictly to its trailer is taken,
+// sized by its largest frame.
 bool ReadGif(const Bytes& b, SImageHeader& header) {
-    if (b.size() < 13) return false;
-    const auto skipTable = [&b](std::size_t& at, std::uint8_t flags) {
-        if (flags & 0x80) at += 3u << ((flags & 7) + 1);
-        return at <= b.size();
-    };
-    const auto skipSubBlocks = [&b](std::size_t& at) {
-        while (at < b.size() && b[at] != 0) at += 1u + b[at];
-        return ++at <= b.size();
-    };
-    std::size_t at = 13;
-    if (!skipTable(at, b[10])) return false;
-    header.width = Le16(b, 6);
-    header.height = Le16(b, 8);
-    bool framed = false;
-    while (at < b.size() && b[at] != 0x3B) {
-        const std::uint8_t block = b[at];
-        if (block == 0x21) {
-            at += 2;
-            if (!skipSubBlocks(at)) break;
-        } else if (block == 0x2C) {
-            if (at + 10 > b.size()) break;
-            // The screen is made as large as the frame that is decoded.
-            header.width = std::max(header.width, Le16(b, at + 5));
-            header.height = std::max(header.height, Le16(b, at + 7));
-            framed = true;
-            const std::uint8_t flags = b[at + 9];
-            at += 10;
-            if (!skipTable(at, flags)) break;
-            ++at;  // the code size
-            if (!skipSubBlocks(at)) break;
-        } else {
-            ++at;
-        }
-    }
-    return framed;
+    return ReadGifFrameSizes(b.data(), b.size(), header.width, header.height);
 }
 
 SDL_Surface* LoadTyped(SDL_RWops* source, EImageFormat format) {

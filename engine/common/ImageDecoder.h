@@ -25,7 +25,7 @@ constexpr std::uint64_t kMaxImagePixels = 4096ull * 4096ull;
 enum class EImageFormat { Png, Jpeg, Bmp, Gif };
 
 // What a picture's header says, read before anything is decoded. For a GIF
-// the size is the first frame's, which is what is decoded.
+// the size is its largest frame's.
 struct SImageHeader {
     EImageFormat format = EImageFormat::Png;
     std::uint32_t width = 0;
@@ -35,6 +35,10 @@ struct SImageHeader {
 // False with `error` set when the bytes begin no PNG, JPEG, BMP or GIF
 // header, or the header is cut short.
 bool ReadImageHeader(const std::vector<std::uint8_t>& bytes, SImageHeader& header, std::string& error);
+
+// The largest of a GIF's screen and frames, read through every record to the
+// trailer; false when a record is damaged or there is no frame.
+bool ReadGifFrameSizes(const std::uint8_t* data, std::size_t size, std::uint32_t& width, std::uint32_t& height);
 
 // The decoded size of a picture from its header (4 bytes a pixel), or 0
 // when the header cannot be read or the picture is larger than allowed.
