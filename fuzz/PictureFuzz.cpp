@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A worker of its own: the engine's keeps what it decoded by name.
         Engine::CTexturePrefetch prefetch(64u << 20);
         if (prefetch.Queue("picture", bytes)) {
-            if (prefetch.ReservedBytes() != Engine::DecodedImageBytes(bytes)) std::abort();
+            // The worker may be done already: a decoded picture is never
+            // larger than its header said.
+            if (prefetch.ReservedBytes() > Engine::DecodedImageBytes(bytes)) std::abort();
             if (const auto image = prefetch.Take("picture")) {
                 if (!Fits(image->width, image->height) ||
                     image->texels.size() != static_cast<std::size_t>(image->width) * image->height)
