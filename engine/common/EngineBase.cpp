@@ -71,7 +71,10 @@ void CEngineBase::System_Log(const char* format, ...) {
     Log(line);
 }
 
-void CEngineBase::Log(const std::string& line) {
+// Every line is escaped here, once for every sink: names and texts from
+// files reach the log through many callers.
+void CEngineBase::Log(const std::string& text) {
+    const std::string line = EscapeControls(text);
     LogLine(line);
     if (m_logListener) m_logListener(line);
 }

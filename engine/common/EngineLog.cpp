@@ -29,6 +29,29 @@ std::string SaveFolderFor(const std::string& title) {
     return base + "/" + CleanTitle(title);
 }
 
+std::string EscapeControls(const std::string& text) {
+    const std::size_t end = !text.empty() && text.back() == '\n' ? text.size() - 1 : text.size();
+    std::string line;
+    line.reserve(end);
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A tab cannot begin a line; some of the log's own lines hold one.
+        if ((c >= 0x20 && c != 0x7F) || c == '\t') {
+            line += static_cast<char>(c);
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else {
+            static const char kHex[] = "0123456789abcdef";
+            line += "\\x";
+            line += kHex[c >> 4];
+            line += kHex[c & 0xF];
+        }
+    }
+    return line;
+}
+
 std::string FormatV(const char* format, va_list args) {
     if (!format) return {};
     va_list copy;

@@ -18,6 +18,11 @@ std::string CleanTitle(const std::string& title);
 // Empty when no per-user data folder is known.
 std::string SaveFolderFor(const std::string& title);
 
+// The line with one trailing line feed dropped and every other control
+// character but the tab written out (\n, \r, \x1b), so that a name or text
+// read from a file can never begin a line of its own in the log.
+std::string EscapeControls(const std::string& line);
+
 // printf-style formatting into a string of any length.
 std::string FormatV(const char* format, va_list args);
 

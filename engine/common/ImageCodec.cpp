@@ -1,6 +1,8 @@
 // JPEG-2000 through OpenJPEG and GIF through giflib, both from memory.
 #include "framework/core/ImageCodec.h"
 
+#include "engine/common/ImageDecoder.h"
+
 #include <gif_lib.h>
 #include <openjpeg.h>
 
@@ -349,3 +351,41 @@ int DecodeGifGrey(const void* data, std::size_t size, CGreyImage& image) {
 }
 
 }  // namespace QX::Platform
+
+namespace Engine {
+
+// Every record to the trailer, by giflib's strict reading, so that no frame
+// is hidden from the size check behind bytes a lenient decoder passes over.
+bool ReadGifFrameSizes(const std::uint8_t* data, std::size_t size, std::uint32_t& width, std::uint32_t& height) {
+    using namespace QX::Platform;
+    MemoryStream memory{data, size, 0};
+    GifSession s;
+    int error = 0;
+    s.gif = DGifOpen(&memory, ReadGifBytes, &error);
+    if (!s.gif) return false;
+    width = static_cast<std::uint32_t>(std::max(s.gif->SWidth, 0));
+    height = static_cast<std::uint32_t>(std::max(s.gif->SHeight, 0));
+    bool framed = false;
+    for (;;) {
+        GifRecordType record;
+        if (DGifGetRecordType(s.gif, &record) != GIF_OK) return false;
+        if (record == TERMINATE_RECORD_TYPE) return framed;
+        if (record == EXTENSION_RECORD_TYPE) {
+            if (!SkipExtension(s.gif)) return false;
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(s.gif) != GIF_OK) return false;
+        width = std::max(width, static_cast<std::uint32_t>(std::max(s.gif->Image.Width, 0)));
+        height = std::max(height, static_cast<std::uint32_t>(std::max(s.gif->Image.Height, 0)));
+        framed = true;
+        // The compressed rows are passed over without being decoded.
+        int codeSize = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetCode(s.gif, &codeSize, &block) != GIF_OK) return false;
+        while (block) {
+            if (DGifGetCodeNext(s.gif, &block) != GIF_OK) return false;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -53,6 +55,13 @@ std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
     return StripTrailingSlashes(home) + "/" + fallbackUnderHome;
 }
 
+// An absolute path to a folder of this user that no one else may write.
+bool OnlyUserWrites(const std::string& folder) {
+    struct stat info {};
+    return !folder.empty() && folder[0] == '/' && stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // Flushes a file or a folder to the disk.
 bool SyncPath(const std::string& path, int flags) {
     const int fd = open(path.c_str(), flags | O_CLOEXEC);
@@ -83,26 +92,35 @@ std::string GetProgramDirectory() {
 
 bool AcquireSingleInstance(const std::string& name) {
     if (LockIsOurs()) return true;
-    std::string folder;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
-        folder = runtime;
-    } else {
-        std::error_code ec;
-        folder = std::filesystem::temp_directory_path(ec).string();
-        if (ec || folder.empty()) folder = "/tmp";
-    }
     // The name is a window title: cleaned so that it cannot point elsewhere.
-    const std::string path = StripTrailingSlashes(folder) + "/" + Engine::CleanTitle(name) + ".lock";
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string file = Engine::CleanTitle(name) + ".lock";
+    std::string folder;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && OnlyUserWrites(runtime)) {
+        folder = StripTrailingSlashes(runtime);
+    } else if (const std::string cache = GetUserCacheFolder(); !cache.empty()) {
+        folder = cache + "/" + Engine::CleanTitle(name);
+        if (!MakeFolders(folder) || !OnlyUserWrites(folder)) folder.clear();
+    }
+    if (folder.empty()) {
+        // A shared folder would let another user's file keep the game from starting.
+        DebugOutput("No folder only this user can write holds the instance lock; a second copy cannot be told");
+        return true;
+    }
+    const std::string path = folder + "/" + file;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         // Without a lock file the game still runs; it just cannot tell a second copy.
-        DebugOutput("Instance lock " + path + " cannot be opened");
+        DebugOutput("Instance lock " + path + " cannot be opened: " + std::strerror(errno));
         return true;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool heldElsewhere = errno == EWOULDBLOCK;
         close(fd);
-        if (!heldElsewhere) DebugOutput("Instance lock " + path + " cannot be taken");
+        if (heldElsewhere) {
+            DebugOutput("Another copy of " + name + " is running (it holds " + path + "); this one ends");
+        } else {
+            DebugOutput("Instance lock " + path + " cannot be taken");
+        }
         return !heldElsewhere;
     }
     g_instanceLock = fd;
@@ -129,6 +147,35 @@ bool MakeFolders(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return std::filesystem::is_directory(path, ec);
+}
+
+std::FILE* CreateNewFile(const std::string& path, std::string& reason) {
+    // By default the signal would end the program and leave a part-written file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct stat existing {};
+    if (lstat(path.c_str(), &existing) == 0) {
+        if (S_ISLNK(existing.st_mode)) {
+            reason = "it is a symbolic link";
+            return nullptr;
+        }
+        if (S_ISREG(existing.st_mode) && unlink(path.c_str()) != 0) {
+            reason = std::strerror(errno);
+            return nullptr;
+        }
+    }
+    // O_EXCL with O_NOFOLLOW fails on anything put there since, a link included.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        reason = std::strerror(errno);
+        close(fd);
+        unlink(path.c_str());
+    }
+    return file;
 }
 
 bool ReplaceFile(const std::string& temporary, const std::string& path) {

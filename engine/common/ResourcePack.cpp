@@ -1,6 +1,7 @@
 #include "engine/common/ResourcePack.h"
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -77,6 +78,13 @@ bool CResourcePack::Contains(const std::string& normalizedName) const {
     return m_index.count(normalizedName) != 0;
 }
 
+std::vector<std::string> CResourcePack::Names() const {
+    std::vector<std::string> names;
+    names.reserve(m_index.size());
+    for (const auto& [name, entry] : m_index) names.push_back(name);
+    return names;
+}
+
 bool CResourcePack::Read(const std::string& normalizedName, std::vector<std::uint8_t>& out, std::string& error) {
     out.clear();
     const auto it = m_index.find(normalizedName);
@@ -93,7 +101,11 @@ bool CResourcePack::Read(const std::string& normalizedName, std::vector<std::uin
         error = "entry cannot be opened";
         return false;
     }
-    // The stated size is only a hint: the bytes that really decompress count.
+    if (info.uncompressed_size > kMaxResourceSize) {
+        unzCloseCurrentFile(zip);
+        error = "entry is too large";
+        return false;
+    }
     out.reserve(static_cast<size_t>(std::min<std::uint64_t>(info.uncompressed_size, 64u * 1024u * 1024u)));
     std::uint8_t chunk[64 * 1024];
     bool ok = true;
@@ -112,10 +124,22 @@ bool CResourcePack::Read(const std::string& normalizedName, std::vector<std::uin
         }
         out.insert(out.end(), chunk, chunk + got);
     }
-    // Closing checks the CRC once the whole entry was read.
+    // The archive checks the CRC only when the stream reached the stated
+    // size; a stream that ends early would pass unchecked, so both the size
+    // and the CRC are checked here.
     const int closed = unzCloseCurrentFile(zip);
+    if (ok && out.size() != info.uncompressed_size) {
+        error = "entry is cut short: " + std::to_string(out.size()) + " of " + std::to_string(info.uncompressed_size) +
+                " bytes";
+        ok = false;
+    }
+    if (ok && (closed == UNZ_CRCERROR ||
+               crc32_z(crc32_z(0, nullptr, 0), out.data(), out.size()) != static_cast<uLong>(info.crc))) {
+        error = "entry fails its checksum";
+        ok = false;
+    }
     if (ok && closed != UNZ_OK) {
-        error = closed == UNZ_CRCERROR ? "entry fails its checksum" : "entry is damaged";
+        error = "entry is damaged";
         ok = false;
     }
     if (!ok) out.clear();

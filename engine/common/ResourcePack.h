@@ -29,6 +29,8 @@ public:
 
     const std::string& Path() const { return m_path; }
     bool Contains(const std::string& normalizedName) const;
+    // Every name of the index, normalized, in no order.
+    std::vector<std::string> Names() const;
 
     // The whole entry, decompressed and checked against its CRC. False when
     // it is missing, damaged or larger than kMaxResourceSize.

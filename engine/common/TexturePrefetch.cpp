@@ -7,20 +7,6 @@
 
 namespace Engine {
 
-std::size_t PngDecodedBytes(const std::vector<std::uint8_t>& bytes) {
-    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    // Signature, then the IHDR chunk: length, type, width, height.
-    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return 0;
-    const auto word = [&bytes](std::size_t at) {
-        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
-               std::uint32_t{bytes[at + 3]};
-    };
-    const std::uint32_t width = word(16);
-    const std::uint32_t height = word(20);
-    if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide) return 0;
-    return std::size_t{width} * height * 4;
-}
-
 CTexturePrefetch::CTexturePrefetch(std::size_t budgetBytes) : m_budget(budgetBytes) {}
 
 CTexturePrefetch::~CTexturePrefetch() {
@@ -46,10 +32,10 @@ bool CTexturePrefetch::Queue(const std::string& name, std::vector<std::uint8_t> 
     {
         const std::lock_guard lock(m_mutex);
         if (m_stop || m_entries.contains(name)) return false;
-        // A picture of unknown size counts its file until it is decoded.
-        const std::size_t pngBytes = PngDecodedBytes(bytes);
-        const std::size_t reserved = pngBytes != 0 ? pngBytes : bytes.size();
-        if (m_reserved + reserved > m_budget) return false;
+        // A picture whose header gives no size, or one too large, is never
+        // decoded here: the load that asks for it says what is wrong.
+        const std::size_t reserved = DecodedImageBytes(bytes);
+        if (reserved == 0 || m_reserved + reserved > m_budget) return false;
         SEntry& entry = m_entries[name];
         entry.bytes = std::move(bytes);
         entry.reserved = reserved;

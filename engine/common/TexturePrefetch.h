@@ -31,7 +31,8 @@ public:
     CTexturePrefetch& operator=(const CTexturePrefetch&) = delete;
 
     // Hands a file's bytes to the worker. False when the name is known
-    // already or the budget is spent.
+    // already, the picture's header gives no size within the limit, or its
+    // decoded size would pass the budget.
     bool Queue(const std::string& name, std::vector<std::uint8_t> bytes);
     // Whether the name was queued and not forgotten since.
     bool Knows(const std::string& name) const;
@@ -71,9 +72,5 @@ private:
     bool m_stop = false;
     std::thread m_worker;
 };
-
-// The decoded size of a PNG file from its header (4 bytes a pixel), or 0
-// when the bytes are no PNG header.
-std::size_t PngDecodedBytes(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace Engine

@@ -63,7 +63,12 @@ HSTREAM CMixer::StreamLoad(const char* filename, std::uint32_t) {
     Mix_Chunk* chunk = nullptr;
     if (m_open) {
         // Decodes the whole sound now, whatever its format by its content.
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        // The source is closed here: the library leaves it open on some
+        // failures even when asked to close it.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (!source) return 0;
+        chunk = Mix_LoadWAV_RW(source, 0);
+        SDL_RWclose(source);
         if (!chunk) return 0;
     }
     const HSTREAM handle = m_nextStream++;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <cwchar>
+#include <filesystem>
+#include <system_error>
 
 #include "framework/app/CommandLine.h"
 #include "framework/app/ConfirmMenuScreen.h"
@@ -44,6 +46,18 @@ public:
 };
 
 CProgram& Program() { return *TService<CProgram>::Get(); }
+
+// The level file named on the command line, as the user typed it: absolute,
+// or relative to the working folder, made absolute so that it still names
+// the same file later. A name not found so is kept as it is, for the
+// resource loader to look up beside the program.
+std::string CommandLineFilePath(const std::string& argument) {
+    std::error_code error;
+    const std::filesystem::path typed(argument);
+    if (!std::filesystem::is_regular_file(typed, error)) return argument;
+    const std::filesystem::path absolute = std::filesystem::absolute(typed, error);
+    return error ? argument : absolute.lexically_normal().string();
+}
 
 std::wstring ToWide(const std::string& text) {
     std::wstring wide(kArgumentCapacity + 1, L'\0');
@@ -107,7 +121,12 @@ bool CApplication::Init() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     THolder<CResource> registry = CResource::GetInstance();
     if (!registry->LoadDescription()) {
-        ReportMissingResources(registry->GetDescriptionError());
+        // A program asked to end while it starts ends without a box to answer.
+        if (Platform::TerminationRequested()) {
+            m_engine->System_Log("The start is stopped: the program was asked to end");
+        } else {
+            ReportMissingResources(registry->GetDescriptionError());
+        }
         return false;
     }
     m_gameManager = GetGameManager();
@@ -198,7 +217,7 @@ int ProgramMain(const tagApplicationSettings& settings, int argc, char** argv) {
 
     auto properties = GetGameProperties();
     const std::string argument = line.Argument();
-    if (!argument.empty()) properties->At("TestLevelFromLevelEditor") = ToWide(argument);
+    if (!argument.empty()) properties->At("TestLevelFromLevelEditor") = ToWide(CommandLineFilePath(argument));
 
     SetScreenSize(hge, settings.screenSizeMode);
     hge->System_SetStateInt(HGE_FPS, FramesPerSecondForPeriod(settings.framePeriod));

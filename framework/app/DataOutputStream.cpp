@@ -1,5 +1,11 @@
 #include "framework/app/DataOutputStream.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "framework/core/EngineRef.h"
+#include "framework/core/Platform.h"
 #include "framework/core/TextEncoding.h"
 
 namespace QX::HGENS {
@@ -8,32 +14,58 @@ THolder<IDataOutputStream> CDataOutputStream::Create() { return THolder<IDataOut
 
 THolder<IDataOutputStream> CreateDataOutputStream() { return CDataOutputStream::Create(); }
 
+CDataOutputStream::~CDataOutputStream() {
+    if (m_file) std::fclose(m_file);
+}
+
 bool CDataOutputStream::Open(const std::wstring& path) {
-    if (m_file.is_open()) m_file.close();
-    m_file.clear();
-    m_file.open(WideToUtf8(path), std::ios::out | std::ios::binary | std::ios::trunc);
-    return m_file.is_open();
+    if (m_file) std::fclose(m_file);
+    m_path = WideToUtf8(path);
+    m_failed = false;
+    m_error = 0;
+    std::string reason;
+    m_file = Platform::CreateNewFile(m_path, reason);
+    if (!m_file) {
+        CEngineRef engine;
+        engine->System_Log("Can't create \"%s\": %s", m_path.c_str(), reason.c_str());
+    }
+    return m_file != nullptr;
 }
 
 bool CDataOutputStream::Close() {
-    if (!m_file.is_open()) return false;
-    m_file.flush();
-    const bool written = m_file.good();
-    m_file.close();
-    return written && !m_file.fail();
+    if (!m_file) return false;
+    if (std::fflush(m_file) != 0 && !m_failed) {
+        m_failed = true;
+        m_error = errno;
+    }
+    if (std::fclose(m_file) != 0 && !m_failed) {
+        m_failed = true;
+        m_error = errno;
+    }
+    m_file = nullptr;
+    if (m_failed) errno = m_error;
+    return !m_failed;
 }
 
 unsigned CDataOutputStream::Write(const void* buffer, unsigned count) {
-    if (!m_file.is_open() || !m_file.good() || count == 0) return 0;
-    m_file.write(static_cast<const char*>(buffer), count);
-    return m_file.good() ? count : 0;
+    if (!m_file || m_failed || count == 0) return 0;
+    if (std::fwrite(buffer, 1, count, m_file) != count) {
+        m_failed = true;
+        m_error = errno;
+        return 0;
+    }
+    return count;
 }
 
 unsigned CDataOutputStream::Skip(unsigned count) {
-    for (unsigned i = 0; i < count; ++i) {
-        if (!m_file.is_open() || !m_file.put('\0').good()) return i;
+    static const char kZeros[256] = {};
+    unsigned written = 0;
+    while (written < count) {
+        const unsigned part = std::min<unsigned>(count - written, sizeof kZeros);
+        if (Write(kZeros, part) != part) return written;
+        written += part;
     }
-    return count;
+    return written;
 }
 
 }  // namespace QX::HGENS

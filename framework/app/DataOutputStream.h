@@ -1,8 +1,9 @@
 #pragma once
 // The file implementation of the output data stream. A failed write is
-// remembered until Close, which reports it.
+// remembered until Close, which reports it and leaves its reason in errno;
+// the reason of a failed open goes to the log.
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include "framework/core/DataStream.h"
@@ -14,9 +15,11 @@ class CDataOutputStream : public IDataOutputStream {
 public:
     // A new stream with no file open.
     static THolder<IDataOutputStream> Create();
+    ~CDataOutputStream() override;
 
     bool Close() override;
-    // Creates or truncates the file; the path is written in UTF-8 for the file system.
+    // Creates the file anew (a plain file there is replaced, a symbolic link
+    // refused); the path is written in UTF-8 for the file system.
     bool Open(const std::wstring& path) override;
 
     unsigned Write(const void* buffer, unsigned count) override;
@@ -25,7 +28,10 @@ public:
 private:
     CDataOutputStream() = default;
 
-    std::ofstream m_file;
+    std::FILE* m_file = nullptr;
+    std::string m_path;
+    bool m_failed = false;
+    int m_error = 0;
 };
 
 THolder<IDataOutputStream> CreateDataOutputStream();

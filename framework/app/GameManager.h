@@ -155,6 +155,7 @@ private:
     THolder<IScreen> MakeScreen(const std::string& name, const std::string& layout, const THolder<CScene>& scene,
                                 const char* extra);
     void DestroyOpenScreen(std::list<THolder<IScreen>>::iterator it);
+    void ReadSettings(const THolder<IDataInputStream>& stream);
 
     TScreenEvent m_screenCreated;
     TScreenEvent m_screenFinished;
@@ -171,6 +172,9 @@ private:
     std::list<THolder<IScreen>> m_screens;
     CFrameRenderer m_renderer;
     bool m_flag = false;
+    // Set when the settings file exists but could not be read: saving over
+    // it would lose every player in it.
+    bool m_keepSettingFile = false;
     THolder<CMusic> m_music;
     THolder<CGameSound> m_sound;
 };

@@ -3,6 +3,7 @@
 // the engine: message boxes, the desktop, the single-instance lock and the
 // program's folders. Implemented in engine/.
 
+#include <cstdio>
 #include <string>
 
 namespace QX::Platform {
@@ -50,6 +51,13 @@ std::string GetUserCacheFolder();
 
 // Makes the folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path);
+
+// Creates `path` anew for writing and returns it open, or null with `reason`
+// set. A plain file left there is removed first; a symbolic link there is
+// refused and never followed, so a planted link cannot make the write land
+// in another file. A write past the file-size limit fails (EFBIG) instead
+// of ending the program.
+std::FILE* CreateNewFile(const std::string& path, std::string& reason);
 
 // Puts a finished temporary file in the place of `path`. The file's data
 // reach the disk before the rename and the rename reaches it after, so a

@@ -222,10 +222,20 @@ bool CFont::Load(int number) {
     m_extraAdvance = ReadInt16BE(reader);
     const int pageCount = ReadInt16BE(reader);
     m_pages.clear();
+    // The count comes from the file: the pages are looked for only as far as
+    // the pack holds them, so a count of thousands costs one miss. The pages
+    // after it stay empty; their glyphs keep their metrics.
+    bool looking = true;
     for (int page = 0; page < pageCount; ++page) {
         const std::string pageName = FormatName("Font\\%d\\%d_%03d", number, number, page);
         THolder<CTexture> texture(new CTexture(pageName, pageName));
-        texture->Load();
+        if (looking) texture->Load();
+        if (looking && texture->GetHandle() == 0) {
+            looking = false;
+            if (page + 1 < pageCount)
+                hge->System_Log("%s claims %d pages; page %d is not in the pack, so the later ones are not looked for",
+                                fileName.c_str(), pageCount, page);
+        }
         m_pages.push_back(texture);
     }
 

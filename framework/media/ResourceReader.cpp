@@ -3,6 +3,7 @@
 #include <angelscript.h>
 #include <angelscript/scriptstdstring.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -291,12 +292,43 @@ bool CResourceReader::LoadScript() {
                     kSourceName + " is not found");
     }
     const bool built = BuildSource(static_cast<const char*>(source.Data()), source.Size());
+    // The build cannot be stopped half way; a signal that came meanwhile counts now.
+    if (Platform::TerminationRequested()) return Fail("the program was asked to end");
     // Byte code is saved only from a build that succeeded, so a broken
     // description never leaves byte code that would hide a fixed source.
     if (!built) return Fail(std::string(kSourceName) + " does not build; the log says why");
     SaveByteCode(sourceHash);
     return true;
 }
+
+namespace {
+
+// A description that never ends would hold the start for ever, deaf to a
+// termination signal: it is stopped past a number of lines no description
+// comes near, past a time, or when the program is asked to end.
+constexpr unsigned long long kDescriptionLineLimit = 50'000'000;
+constexpr auto kDescriptionTimeLimit = std::chrono::seconds(5);
+
+struct SScriptWatch {
+    std::chrono::steady_clock::time_point deadline;
+    unsigned long long lines = 0;
+    std::string stopped;
+};
+
+void WatchScriptLine(asIScriptContext* context, SScriptWatch* watch) {
+    // The clock and the flag are read once every few thousand lines.
+    if (++watch->lines % 4096 != 0) return;
+    if (Platform::TerminationRequested()) {
+        watch->stopped = "the program was asked to end";
+    } else if (watch->lines >= kDescriptionLineLimit) {
+        watch->stopped = "it ran " + std::to_string(kDescriptionLineLimit) + " lines without ending";
+    } else if (std::chrono::steady_clock::now() > watch->deadline) {
+        watch->stopped = "it ran " + std::to_string(kDescriptionTimeLimit.count()) + " seconds without ending";
+    }
+    if (!watch->stopped.empty()) context->Abort();
+}
+
+}  // namespace
 
 bool CResourceReader::FillResource() {
     if (!m_engine) return false;
@@ -305,11 +337,16 @@ bool CResourceReader::FillResource() {
     if (!entry) return Fail(std::string(kSourceName) + " has no function \"" + kEntryDeclaration + "\"");
     asIScriptContext* context = m_engine->CreateContext();
     if (!context) return Fail("the script engine cannot run it");
-    int result = context->Prepare(entry);
+    SScriptWatch watch;
+    watch.deadline = std::chrono::steady_clock::now() + kDescriptionTimeLimit;
+    int result = context->SetLineCallback(asFUNCTION(WatchScriptLine), &watch, asCALL_CDECL);
+    if (result >= 0) result = context->Prepare(entry);
     if (result >= 0) result = context->SetArgObject(0, this);
     if (result >= 0) result = context->Execute();
     std::string stopped;
-    if (result == asEXECUTION_EXCEPTION) {
+    if (result == asEXECUTION_ABORTED && !watch.stopped.empty()) {
+        stopped = watch.stopped;
+    } else if (result == asEXECUTION_EXCEPTION) {
         const char* exception = context->GetExceptionString();
         stopped = std::string(exception ? exception : "an error") + " in line " +
                   std::to_string(context->GetExceptionLineNumber());

@@ -1,5 +1,7 @@
 #include "game/data/DataFiles.h"
 
+#include "framework/app/DataInputStream.h"
+#include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/TextEncoding.h"
 #include "framework/media/BlobReader.h"
@@ -28,11 +30,25 @@ std::string TableFilePath(const char* fileName) {
     return CutPath(QX::WideToUtf8(folder + QX::Utf8ToWide(fileName)));
 }
 
+QX::THolder<QX::IDataInputStream> OpenDataFile(const std::string& path) {
+    // Only the command line's level file and the tables beside it are named
+    // by an absolute path; every other name is the resource loader's.
+    QX::THolder<QX::IDataInputStream> stream =
+        !path.empty() && path[0] == '/' ? QX::HGENS::CreateDataInputStream() : QX::HGENS::CreateBlobReader();
+    if (!stream->Open(path.c_str())) stream.Reset();
+    return stream;
+}
+
 QX::THolder<QX::IDataInputStream> OpenTableFile(const char* fileName, std::string& path) {
     path = TableFilePath(fileName);
-    QX::THolder<QX::IDataInputStream> blob = QX::HGENS::CreateBlobReader();
-    if (!blob->Open(path.c_str())) blob.Reset();
-    return blob;
+    QX::THolder<QX::IDataInputStream> stream = OpenDataFile(path);
+    // The pack's own tables may be left out of a small pack; a level under
+    // test is meant to bring its tables.
+    if (!stream && !TestLevelFilePath().empty()) {
+        QX::CEngineRef engine;
+        engine->System_Log("The test level's table \"%s\" cannot be opened; it is left empty", path.c_str());
+    }
+    return stream;
 }
 
 std::string TestLevelFilePath() {

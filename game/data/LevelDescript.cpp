@@ -1,7 +1,7 @@
 #include "game/data/LevelDescript.h"
 
 #include "framework/core/EngineRef.h"
-#include "framework/media/BlobReader.h"
+#include "game/data/DataFiles.h"
 #include "game/data/FieldReader.h"
 #include "game/data/GameRandom.h"
 
@@ -97,8 +97,8 @@ const char* ReadLevel(CFieldReader& reader, CLevelDescript& record) {
 }  // namespace
 
 bool LoadLevelFile(const std::string& fileName, CLevelDescript& record) {
-    const QX::THolder<QX::IDataInputStream> blob = QX::HGENS::CreateBlobReader();
-    const bool opened = blob->Open(fileName.c_str());
+    const QX::THolder<QX::IDataInputStream> blob = OpenDataFile(fileName);
+    const bool opened = static_cast<bool>(blob);
     if (opened) {
         record.Objects.clear();
         CFieldReader reader(*blob);

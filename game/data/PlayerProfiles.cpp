@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
+#include "framework/core/ByteSource.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Service.h"
@@ -45,6 +48,10 @@ constexpr int kTopRank = 3;
 
 // A saved player takes at least a one-byte name and the record.
 constexpr unsigned kSmallestSavedPlayer = 1 + CPlayerRecord::kSavedSize;
+// Far more than any store of players takes; a larger file is read this far.
+constexpr unsigned kMaxSavedProfilesBytes = 64u << 20;
+
+using QX::CByteSource;
 
 std::string Narrow(const std::wstring& name) { return QX::WideToUtf8(name); }
 
@@ -63,6 +70,16 @@ bool ClampProgress(CPlayerRecord& record) {
     return changed;
 }
 
+// The player's own volumes, applied when the player becomes current.
+bool ClampVolumes(CPlayerRecord& record) {
+    const int music = std::clamp(record.MusicVolume, 0, 100);
+    const int sound = std::clamp(record.SoundVolume, 0, 100);
+    const bool changed = music != record.MusicVolume || sound != record.SoundVolume;
+    record.MusicVolume = music;
+    record.SoundVolume = sound;
+    return changed;
+}
+
 int StageLevelCount(int stage) {
     return stage >= 1 && stage <= kStageCount ? LevelsPerStage[static_cast<std::size_t>(stage - 1)] : 0;
 }
@@ -78,7 +95,7 @@ void SetTrofyPriceSource(TTrofyPrices source) { g_trofyPrices = source; }
 void SetTutorialFlagsLoader(TTutorialFlagsLoader loader) { g_tutorialFlagsLoader = loader; }
 
 CPlayerProfiles::CPlayerProfiles() {
-    for (const tagDefaultScore& entry : kDefaultHighScores) m_highScores.push_back({entry.score, entry.name});
+    ResetHighScores();
     for (const tagBonusLevel& bonus : kBonusLevels) {
         m_bonusKindByLevel[bonus.level] = bonus.kind;
         m_bonusNumberByLevel[bonus.level] = bonus.number;
@@ -224,15 +241,39 @@ void CPlayerProfiles::Save(QX::COutputStream& sink) {
 
 bool CPlayerProfiles::Load(QX::CInputStream& source) {
     QX::CEngineRef engine;
-    CFieldReader reader(source);
+    // Read into memory first, so that a damaged player count can be read
+    // past: the players are then told from the high scores by their form.
+    std::vector<std::uint8_t> bytes(std::min(source.Remaining(), kMaxSavedProfilesBytes));
+    if (!bytes.empty()) bytes.resize(source.Read(bytes.data(), static_cast<unsigned>(bytes.size())));
+    if (source.Remaining() != 0)
+        engine->System_Log("Saved profiles are larger than %u bytes; the rest is not read", kMaxSavedProfilesBytes);
+    CByteSource memory(bytes);
+    CFieldReader reader(memory);
     std::wstring current;
     if (!reader.WString(current)) {
         engine->System_Log("Saved profiles end inside the current name; no players are loaded");
         return false;
     }
     m_currentName = current;
-    bool whole = ReadPlayers(reader);
+    int count = 0;
+    bool whole = reader.Int32BE(count);
+    if (!whole) engine->System_Log("Saved profiles end before the player count; no players are loaded");
+    const std::size_t playersStart = memory.Position();
+    whole = whole && ReadPlayers(reader, count);
     whole = ReadHighScores(reader) && whole;
+    // The high scores close the file: bytes behind them, or a file that ends
+    // before them, may mean a count that was changed.
+    const bool leftOver = reader.Ok() && reader.Remaining() != 0;
+    if (leftOver) {
+        engine->System_Log("Saved profiles go on for %u bytes after the high scores; the player count may be damaged",
+                           reader.Remaining());
+        whole = false;
+    }
+    if ((!reader.Ok() || leftOver) && !RecoverPlayers(bytes, playersStart, count) && leftOver) {
+        // What was read as the high scores were likely a player's bytes.
+        engine->System_Log("The saved high scores cannot be told apart; the defaults are kept");
+        ResetHighScores();
+    }
 
     if (!m_currentName.empty() && m_players.empty()) {
         engine->System_Log("Saved profiles name the current player \"%s\" but hold no players; none is current",
@@ -245,13 +286,8 @@ bool CPlayerProfiles::Load(QX::CInputStream& source) {
     return whole;
 }
 
-bool CPlayerProfiles::ReadPlayers(CFieldReader& reader) {
+bool CPlayerProfiles::ReadPlayers(CFieldReader& reader, int count) {
     QX::CEngineRef engine;
-    int count = 0;
-    if (!reader.Int32BE(count)) {
-        engine->System_Log("Saved profiles end before the player count; no players are loaded");
-        return false;
-    }
     bool whole = count >= 0;
     const unsigned room = reader.Remaining() / kSmallestSavedPlayer;
     if (count > 0 && static_cast<unsigned>(count) > room) {
@@ -265,22 +301,37 @@ bool CPlayerProfiles::ReadPlayers(CFieldReader& reader) {
             engine->System_Log("Saved player %d of %d is cut short; the %d before it are kept", i + 1, count, i);
             return false;
         }
-        if (name.empty()) {
-            engine->System_Log("Saved player %d has no name; it is skipped", i + 1);
-            whole = false;
-            continue;
-        }
-        const int stage = record.CurrentStage;
-        const int level = record.LevelInStage;
-        if (ClampProgress(record)) {
-            engine->System_Log("Saved player \"%s\" is at stage %d, level %d, outside the game; now stage %d, level %d",
-                               Narrow(name).c_str(), stage, level, record.CurrentStage, record.LevelInStage);
-            whole = false;
-        }
-        if (!m_players.try_emplace(name, record).second) {
-            engine->System_Log("Saved player \"%s\" is listed twice; the first is kept", Narrow(name).c_str());
-            whole = false;
-        }
+        whole = AddSavedPlayer(i, std::move(name), record) && whole;
+    }
+    return whole;
+}
+
+bool CPlayerProfiles::AddSavedPlayer(int index, std::wstring name, CPlayerRecord record) {
+    QX::CEngineRef engine;
+    if (name.empty()) {
+        engine->System_Log("Saved player %d has no name; it is skipped", index + 1);
+        return false;
+    }
+    bool whole = true;
+    const int stage = record.CurrentStage;
+    const int level = record.LevelInStage;
+    if (ClampProgress(record)) {
+        engine->System_Log("Saved player \"%s\" is at stage %d, level %d, outside the game; now stage %d, level %d",
+                           Narrow(name).c_str(), stage, level, record.CurrentStage, record.LevelInStage);
+        whole = false;
+    }
+    const int music = record.MusicVolume;
+    const int sound = record.SoundVolume;
+    if (ClampVolumes(record)) {
+        engine->System_Log(
+            "Saved player \"%s\" has music volume %d and sound volume %d, outside 0 to 100; now %d "
+            "and %d",
+            Narrow(name).c_str(), music, sound, record.MusicVolume, record.SoundVolume);
+        whole = false;
+    }
+    if (!m_players.try_emplace(name, record).second) {
+        engine->System_Log("Saved player \"%s\" is listed twice; the first is kept", Narrow(name).c_str());
+        whole = false;
     }
     return whole;
 }
@@ -297,6 +348,45 @@ bool CPlayerProfiles::ReadHighScores(CFieldReader& reader) {
         m_highScores[i] = std::move(entry);
     }
     return true;
+}
+
+// The players are read one by one until what follows them is exactly the
+// high-score table and nothing after it; only a file of that form is taken,
+// so a file merely cut short keeps what the first reading kept.
+bool CPlayerProfiles::RecoverPlayers(const std::vector<std::uint8_t>& bytes, std::size_t start, int count) {
+    std::vector<std::pair<std::wstring, CPlayerRecord>> players;
+    std::vector<CHighScoreEntry> scores(m_highScores.size());
+    for (std::size_t at = start;;) {
+        CByteSource tail(bytes, at);
+        CFieldReader tailReader(tail);
+        bool isTable = true;
+        for (CHighScoreEntry& entry : scores)
+            isTable = isTable && tailReader.Int32BE(entry.Score) && tailReader.WString(entry.Name);
+        if (isTable && tail.Remaining() == 0) break;
+        CFieldReader playerReader(tail.Restart(at));
+        std::wstring name;
+        CPlayerRecord record;
+        if (!playerReader.WString(name) || !record.Read(playerReader)) return false;
+        players.emplace_back(std::move(name), record);
+        at = tail.Position();
+    }
+    // The count was right: the damage lies elsewhere.
+    if (count >= 0 && players.size() == static_cast<std::size_t>(count)) return false;
+    QX::CEngineRef engine;
+    engine->System_Log(
+        "Saved profiles give a player count of %d, but %u players stand before the high scores; all "
+        "are kept",
+        count, static_cast<unsigned>(players.size()));
+    m_players.clear();
+    for (std::size_t i = 0; i < players.size(); ++i)
+        AddSavedPlayer(static_cast<int>(i), std::move(players[i].first), players[i].second);
+    m_highScores = std::move(scores);
+    return true;
+}
+
+void CPlayerProfiles::ResetHighScores() {
+    m_highScores.clear();
+    for (const tagDefaultScore& entry : kDefaultHighScores) m_highScores.push_back({entry.score, entry.name});
 }
 
 QX::THolder<CPlayerProfiles> GetPlayerProfiles() { return QX::TService<CPlayerProfiles>::Get(); }

@@ -80,8 +80,14 @@ public:
     const std::wstring& GetCurrentName() const { return m_currentName; }
 
 private:
-    bool ReadPlayers(CFieldReader& reader);
+    bool ReadPlayers(CFieldReader& reader, int count);
+    // Checks and mends one saved player and adds it; false when it was mended or dropped.
+    bool AddSavedPlayer(int index, std::wstring name, CPlayerRecord record);
     bool ReadHighScores(CFieldReader& reader);
+    // Reads the players past a damaged count, when the file's form allows it;
+    // false when it does not.
+    bool RecoverPlayers(const std::vector<std::uint8_t>& bytes, std::size_t start, int count);
+    void ResetHighScores();
 
     TPlayers m_players;
     std::vector<CHighScoreEntry> m_highScores;

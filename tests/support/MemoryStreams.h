@@ -7,30 +7,24 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/core/ByteSource.h"
 #include "framework/core/DataStream.h"
 
 namespace QX::Testing {
 
-class CMemoryInput : public CInputStream {
+namespace Detail {
+// Owns the bytes, so that they are made before the source that reads them.
+struct SOwnedBytes {
+    std::vector<std::uint8_t> bytes;
+};
+}  // namespace Detail
+
+class CMemoryInput : private Detail::SOwnedBytes, public CByteSource {
 public:
-    explicit CMemoryInput(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
-
-    unsigned Read(void* buffer, unsigned count) override {
-        count = std::min(count, Remaining());
-        if (count != 0) std::memcpy(buffer, m_bytes.data() + m_position, count);
-        m_position += count;
-        return count;
-    }
-    unsigned Skip(unsigned count) override {
-        count = std::min(count, Remaining());
-        m_position += count;
-        return count;
-    }
-    unsigned Remaining() override { return static_cast<unsigned>(m_bytes.size() - m_position); }
-
-private:
-    std::vector<std::uint8_t> m_bytes;
-    std::size_t m_position = 0;
+    explicit CMemoryInput(std::vector<std::uint8_t> bytes)
+        : Detail::SOwnedBytes{std::move(bytes)}, CByteSource(Detail::SOwnedBytes::bytes) {}
+    CMemoryInput(const CMemoryInput&) = delete;
+    CMemoryInput& operator=(const CMemoryInput&) = delete;
 };
 
 class CMemoryOutput : public COutputStream {

@@ -33,10 +33,26 @@ TEST(TexturePrefetch, GivesTheDecodedPictureAsOftenAsAsked) {
 
 TEST(TexturePrefetch, ForgetsAPictureThatDoesNotDecode) {
     CTexturePrefetch prefetch(1 << 20);
-    ASSERT_TRUE(prefetch.Queue("broken.png", kBroken));
+    // A whole header, then the data cut short.
+    std::vector<std::uint8_t> damaged = MakePng(3, 2, kPicture3x2);
+    damaged.resize(40);
+    ASSERT_TRUE(prefetch.Queue("broken.png", damaged));
     EXPECT_EQ(prefetch.Take("broken.png"), nullptr);
     EXPECT_EQ(prefetch.ReservedBytes(), 0u);
     EXPECT_FALSE(prefetch.Knows("broken.png"));
+}
+
+// A picture larger than a texture may be, or one whose header gives no
+// size, is never decoded ahead and costs nothing of the budget.
+TEST(TexturePrefetch, TakesNoPictureItCannotSizeOrThatIsTooLarge) {
+    CTexturePrefetch prefetch(1 << 20);
+    std::vector<std::uint8_t> huge = MakePng(3, 2, kPicture3x2);
+    huge[16] = 0x7F;
+    EXPECT_FALSE(prefetch.Queue("huge.png", huge));
+    EXPECT_FALSE(prefetch.Queue("broken.png", kBroken));
+    EXPECT_EQ(prefetch.ReservedBytes(), 0u);
+    EXPECT_FALSE(prefetch.Knows("huge.png"));
+    EXPECT_EQ(prefetch.Take("huge.png"), nullptr);
 }
 
 TEST(TexturePrefetch, TakesNoMorePicturesThanItsBudget) {
@@ -67,13 +83,13 @@ TEST(TexturePrefetch, ManyPicturesTakenWhileTheWorkerDecodes) {
 }
 
 TEST(TexturePrefetch, ReadsThePngHeadersSize) {
-    EXPECT_EQ(Engine::PngDecodedBytes(MakePng(3, 2, kPicture3x2)), 24u);
-    EXPECT_EQ(Engine::PngDecodedBytes(kBroken), 0u);
-    EXPECT_EQ(Engine::PngDecodedBytes({'G', 'I', 'F', '8', '9', 'a'}), 0u);
+    EXPECT_EQ(Engine::DecodedImageBytes(MakePng(3, 2, kPicture3x2)), 24u);
+    EXPECT_EQ(Engine::DecodedImageBytes(kBroken), 0u);
+    EXPECT_EQ(Engine::DecodedImageBytes({'G', 'I', 'F', '8', '9', 'a'}), 0u);
     // A header claiming a side past what a texture may have is no size.
     std::vector<std::uint8_t> huge = MakePng(3, 2, kPicture3x2);
     huge[16] = 0x7F;
-    EXPECT_EQ(Engine::PngDecodedBytes(huge), 0u);
+    EXPECT_EQ(Engine::DecodedImageBytes(huge), 0u);
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ TEST_F(MixerTest, UnusableDataGivesNoStream) {
     EXPECT_EQ(Load(Testing::Bytes(1, 0)), 0u);
     EXPECT_EQ(Load(garbage), 0u);
     EXPECT_EQ(Load(cut), 0u);
+    // Half an Ogg page's magic twice: once left its source open (a leak).
+    EXPECT_EQ(Load({'O', 'g', 'O', 'g', 'g'}), 0u);
     EXPECT_EQ(mixer.StreamPlay(0, false, 100), 0u);
     EXPECT_EQ(mixer.StreamPlay(12345, false, 100), 0u);
 }

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/common/EngineLog.h"
 #include "framework/core/Platform.h"
@@ -88,6 +91,54 @@ TEST(Platform, SingleInstanceLockKeepsOutASecondProcess) {
     EXPECT_TRUE(otherProcessGetsIt());
     QX::Platform::ReleaseSingleInstance();
     fs::remove_all(runtime);
+}
+
+// Another local user must not be able to keep the game from starting: the
+// lock lies in the runtime folder when only this user may write it, else in
+// the user's own cache folder, never in a shared one.
+TEST(Platform, TheInstanceLockLiesInAFolderOnlyTheUserWrites) {
+    const fs::path base = fs::temp_directory_path() / ("quendolin-lock-" + std::to_string(getpid()));
+    fs::create_directories(base / "own");
+    fs::permissions(base / "own", fs::perms::owner_all);
+    fs::create_directories(base / "shared");
+    fs::permissions(base / "shared", fs::perms::all | fs::perms::sticky_bit);
+    ScopedEnv cache("XDG_CACHE_HOME", (base / "cache").c_str());
+    struct Case {
+        const char* runtime;  // null: unset
+        fs::path lock;
+    };
+    const Case kCases[] = {
+        {nullptr, base / "cache" / "Quendolin" / "Quendolin.lock"},
+        {"shared", base / "cache" / "Quendolin" / "Quendolin.lock"},
+        {"own", base / "own" / "Quendolin.lock"},
+    };
+    for (const Case& c : kCases) {
+        const std::string runtimePath = c.runtime ? (base / c.runtime).string() : std::string();
+        ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime ? runtimePath.c_str() : nullptr);
+        ASSERT_TRUE(QX::Platform::AcquireSingleInstance("Quendolin")) << (c.runtime ? c.runtime : "unset");
+        EXPECT_TRUE(fs::exists(c.lock)) << c.lock;
+        EXPECT_FALSE(fs::exists(base / "shared" / "Quendolin.lock"));
+        // A second copy says why it ends.
+        const fs::path errors = base / "errors.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!freopen(errors.c_str(), "w", stderr)) _exit(2);
+            const bool taken = QX::Platform::AcquireSingleInstance("Quendolin");
+            std::fflush(stderr);
+            _exit(taken ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        std::ifstream file(errors);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Another copy of Quendolin is running (it holds " + c.lock.string() + "); this one ends"),
+                  std::string::npos)
+            << text;
+        QX::Platform::ReleaseSingleInstance();
+        fs::remove(c.lock);
+    }
+    fs::remove_all(base);
 }
 
 }  // namespace

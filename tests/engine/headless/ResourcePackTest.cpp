@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,47 @@ TEST_F(ResourcePack, MissingOrDamagedPacksAreLoggedAndNotFatal) {
     m_engine->ClearLog();
     EXPECT_EQ(Load("level.bin"), "<missing>");
     EXPECT_TRUE(m_engine->HasLogLine("level.bin"));
+}
+
+// Deflated bytes with no header, as a zip entry holds them.
+std::string RawDeflate(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// An entry whose compressed stream ends before the size its header states:
+// the archive checks no CRC then, so the reader must see it is short.
+TEST_F(ResourcePack, AnEntryWhoseStreamEndsEarlyIsRefusedAndLogged) {
+    std::string text;
+    for (int i = 0; i < 446; ++i) text += "text " + std::to_string(i) + "\n";
+    const std::string pack = (m_folder / "short.dat").string();
+    zipFile zip = zipOpen64(pack.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    zip_fileinfo info{};
+    ASSERT_EQ(zipOpenNewFileInZip2(zip, "Binary/textdata.txt", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 1),
+              ZIP_OK);
+    const std::string half = RawDeflate(text.substr(0, text.size() / 2));
+    ASSERT_EQ(zipWriteInFileInZip(zip, half.data(), static_cast<unsigned>(half.size())), ZIP_OK);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+    ASSERT_EQ(zipCloseFileInZipRaw(zip, text.size(), crc), ZIP_OK);
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+
+    ASSERT_TRUE(m_engine.Hge()->Resource_AttachPack(pack.c_str()));
+    m_engine->ClearLog();
+    EXPECT_EQ(Load("Binary\\textdata.txt"), "<missing>");
+    EXPECT_TRUE(m_engine->HasLogLine("Resource Binary\\textdata.txt in " + pack +
+                                     ": entry is cut short: " + std::to_string(text.size() / 2) + " of " +
+                                     std::to_string(text.size()) + " bytes"));
 }
 
 TEST_F(ResourcePack, MemoryFilesComeFirst) {

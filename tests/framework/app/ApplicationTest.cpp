@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,37 @@ TEST_F(ApplicationTest, TheArgumentBecomesTheLevelToTest) {
             EXPECT_TRUE(value.empty());
         }
     }
+}
+
+// A level file that lies in the working folder is named by its absolute
+// path, so that it is found wherever the game's own folder is.
+TEST_F(ApplicationTest, ALevelFileInTheWorkingFolderIsTakenAsTyped) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quendolin-working-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "sub");
+    std::ofstream(folder / "mine.bin") << "level";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "sub");
+    const std::string level = (folder / "mine.bin").string();
+    struct Case {
+        std::string typed;
+        std::string property;
+    };
+    const Case kCases[] = {
+        {"../mine.bin", level},
+        {"./../sub/../mine.bin", level},
+        {level, level},
+        {"Binary/level_3.bin", "Binary/level_3.bin"},  // not here: the resource loader's to find
+    };
+    for (const Case& c : kCases) {
+        auto properties = QX::GetGameProperties();
+        properties->At("TestLevelFromLevelEditor").clear();
+        Run({"quendolin", c.typed});
+        const std::wstring value = properties->GetString("TestLevelFromLevelEditor");
+        EXPECT_EQ(std::string(value.begin(), value.end()), c.property) << c.typed;
+    }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ApplicationTest, ScreenModeAndFramePeriodSetTheEngine) {

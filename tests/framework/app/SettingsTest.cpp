@@ -2,19 +2,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "framework/app/GameManager.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "tests/framework/app/AppTestSupport.h"
+#include "tools/writers/BigEndian.h"
 
 // The file-system calls that make a save durable, recorded in order while a
 // test asks for them; they go on to the C library's own.
@@ -172,6 +176,93 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndTheResetEvent) {
     EXPECT_FALSE(engine.Hge()->System_GetStateBool(HGE_WINDOWED));
 }
 
+// A file that is there but cannot be read holds players: the game plays on
+// the defaults, says why, and no save writes over it.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;  // makes the unreadable "Setting"
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"no permission",
+         [](const std::string& path) {
+             WriteFileBytes(path, kSavedWindowed);
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         },
+         "Permission denied"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "it is a folder, not a file"},
+        {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink("Setting", path); },
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& c : kCases) {
+        // Mode 000 does not stop a privileged user from reading.
+        if (geteuid() == 0 && std::string(c.reason) == "Permission denied") {
+            std::cout << "(the case of " << c.name << " is left out: as root any file can be read)\n";
+            continue;
+        }
+        std::filesystem::remove_all(SettingPath());
+        std::filesystem::create_directories(dataFolder + "/Quendolin");
+        c.make(SettingPath());
+        engine->ClearLog();
+        store.Forget(0, L"");
+        SetValues(7, 7, 7, 7);
+        manager->LoadSettings();
+        EXPECT_EQ(Values(), (std::vector<int>{50, 50, 0, 1})) << c.name;
+        EXPECT_EQ(store.heard, (std::vector<std::string>{"reset"})) << c.name;
+        EXPECT_TRUE(engine->HasLogLine("Can't read the settings file \"" + SettingPath() + "\": " + c.reason +
+                                       "; the game plays on the defaults and does not write over the file"))
+            << c.name;
+
+        const auto kind = std::filesystem::symlink_status(SettingPath()).type();
+        engine->ClearLog();
+        manager->SaveSettings();
+        EXPECT_TRUE(engine->HasLogLine("could not be read at the start; it is not written over")) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(SettingPath()).type(), kind) << c.name;
+        EXPECT_FALSE(FileExists(SettingPath() + ".tmp")) << c.name;
+        if (kind == std::filesystem::file_type::regular) {
+            std::filesystem::permissions(SettingPath(), std::filesystem::perms::owner_all);
+            EXPECT_EQ(ReadFileBytes(SettingPath()), kSavedWindowed) << c.name;
+        }
+    }
+    // Once the file reads again, saving goes on as before.
+    std::filesystem::remove_all(SettingPath());
+    manager->LoadSettings();
+    manager->SaveSettings();
+    const Bytes saved = ReadFileBytes(SettingPath());
+    ASSERT_GE(saved.size(), 16u);
+    EXPECT_EQ(saved[3], 50);  // the default sound volume
+}
+
+TEST_F(SettingsTest, ValuesOutsideTheirRangeAreBroughtIntoItAndLogged) {
+    struct Case {
+        std::vector<int> file;  // sound, music, cursor, full screen
+        std::vector<int> loaded;
+        const char* log;
+    };
+    const Case kCases[] = {
+        {{-5, 60, 1, 0}, {0, 60, 1, 0}, "Setting \"SoundVolume\" is -5, outside 0 to 100; it is now 0"},
+        {{75, 250, 0, 1}, {75, 100, 0, 1}, "Setting \"MusicVolume\" is 250, outside 0 to 100; it is now 100"},
+        {{75, 60, 0, 7}, {75, 60, 0, 1}, "Setting \"FullScreen\" is 7, outside 0 to 1; it is now 1"},
+        {{75, 60, 0, -1}, {75, 60, 0, 0}, "Setting \"FullScreen\" is -1, outside 0 to 1; it is now 0"},
+    };
+    for (const Case& c : kCases) {
+        Bytes file;
+        for (const int value : c.file) QX::Content::PutUInt32BE(file, static_cast<std::uint32_t>(value));
+        WriteFileBytes(SettingPath(), file);
+        engine->ClearLog();
+        manager->LoadSettings();
+        EXPECT_EQ(Values(), c.loaded) << c.log;
+        EXPECT_TRUE(engine->HasLogLine(c.log)) << c.log;
+    }
+    // A value in range says nothing.
+    WriteFileBytes(SettingPath(), kSavedWindowed);
+    engine->ClearLog();
+    manager->LoadSettings();
+    EXPECT_FALSE(engine->HasLogLine("outside"));
+}
+
 // A file cut at any byte loads the values that are whole; the others take
 // their defaults, and the subscribers hear of a reset instead of a load.
 TEST_F(SettingsTest, FileCutAtEveryByteLoadsAsFarAsItIsWhole) {
@@ -239,6 +330,55 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(FileExists(SettingPath() + ".tmp"));
     ASSERT_FALSE(engine->LogLines().empty());
     EXPECT_EQ(engine->LogLines().front(), "Cant't Save Setting");
+}
+
+// A link planted where the temporary file goes must not make the save
+// write into the file it points to.
+TEST_F(SettingsTest, ALinkInPlaceOfTheTemporaryFileIsNeverFollowed) {
+    manager->SaveSettings();
+    const Bytes old = ReadFileBytes(SettingPath());
+    const std::string victim = dataFolder + "/victim";
+    const Bytes victimBytes = {'k', 'e', 'e', 'p'};
+    WriteFileBytes(victim, victimBytes);
+    std::filesystem::create_symlink(victim, SettingPath() + ".tmp");
+    SetValues(1, 2, 0, 0);
+    engine->ClearLog();
+    manager->SaveSettings();
+    EXPECT_EQ(ReadFileBytes(victim), victimBytes);
+    EXPECT_EQ(ReadFileBytes(SettingPath()), old);
+    EXPECT_TRUE(engine->HasLogLine("Can't create \"" + SettingPath() + ".tmp\": it is a symbolic link"));
+    EXPECT_TRUE(engine->HasLogLine("Cant't Save Setting"));
+
+    // A plain file left by a save that was cut off is replaced.
+    std::filesystem::remove(SettingPath() + ".tmp");
+    WriteFileBytes(SettingPath() + ".tmp", Bytes(100, 0xEE));
+    manager->SaveSettings();
+    EXPECT_FALSE(FileExists(SettingPath() + ".tmp"));
+    EXPECT_EQ(ReadFileBytes(SettingPath()).size(), old.size());
+    EXPECT_EQ(ReadFileBytes(SettingPath())[3], 1);
+}
+
+// Past the file-size limit the system sends SIGXFSZ, which by default ends
+// the program with the temporary file left behind.
+TEST_F(SettingsTest, ASaveOverTheFileSizeLimitFailsWithALogLineAndNoLeftovers) {
+    store.name = std::wstring(200000, L'x');
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit small {};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        engine->ClearLog();
+        manager->SaveSettings();
+        const bool logged = engine->HasLogLine("Setting.tmp\" failed (File too large); the old settings are kept");
+        std::_Exit(FileExists(SettingPath() + ".tmp") ? 2 : logged ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save ended the program with signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the temporary file is left, 3: no log line";
+    EXPECT_FALSE(FileExists(SettingPath()));
 }
 
 TEST_F(SettingsTest, NoSaveFolderMeansNoSaveAndTheDefaults) {

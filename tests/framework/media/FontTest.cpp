@@ -171,6 +171,20 @@ TEST_F(FontTest, RecordsOutsideTheTablesAreSkippedAndLogged) {
     EXPECT_EQ(font->GetTextWidth(L"ABC"), 22.0f);
 }
 
+// The page count is the file's word: the pages are looked for only while
+// the pack holds them, so a count of thousands cannot stall the start.
+TEST_F(FontTest, AFontClaimingThousandsOfPagesLooksOnlyForThePagesThePackHolds) {
+    Content::FontFile file = TestFont();
+    file.pageCount = 30000;
+    file.glyphs.push_back({u'C', 29999, 0, 7, 15, 0, 0, 4, 4});
+    auto font = Load(file);
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(
+        Logged("Font\\3.fnt claims 30000 pages; page 1 is not in the pack, so the later ones are not looked for"));
+    // A glyph on a page the pack lacks keeps its metrics.
+    EXPECT_EQ(font->GetTextWidth(L"C"), 7.0f);
+}
+
 TEST_F(FontTest, TruncatedGlyphRecordsStopTheLoad) {
     Content::Bytes bytes = Content::WriteFontFile(TestFont());
     bytes.resize(bytes.size() - 5);  // the second record is cut

@@ -2,10 +2,18 @@
 // the home cell, and files that end early.
 #include "game/data/LevelDescript.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "framework/core/GameProperties.h"
+#include "framework/core/TextEncoding.h"
 #include "game/data/DataFiles.h"
 #include "game/data/GameRandom.h"
+#include "game/data/ObjectDescript.h"
+#include "game/data/Recept.h"
 #include "tests/game/data/DataTestSupport.h"
 #include "tools/writers/GameTables.h"
 
@@ -201,6 +209,40 @@ TEST_F(LevelDescriptTest, AFileCutAnywhereKeepsTheWholeEntriesAndIsLogged) {
         EXPECT_LT(record.Objects.size(), 2u) << cut;
     }
     EXPECT_EQ(lastOrders, 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// A level file named on the command line may lie anywhere: by its absolute
+// path it is read from the file system with the tables beside it, and a
+// table missing there is named in the log.
+TEST_F(LevelDescriptTest, ALevelFileByItsAbsolutePathBringsTheTablesBesideIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quendolin-level-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto write = [&folder](const char* name, const Bytes& bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("mine.bin", QX::Content::WriteLevelFile(Level({Z("soup", 0)})));
+    write("objects.obj", QX::Content::WriteObjectTable({{"Objects.stove", 0, u"Stove", "", 1, 1, 0, 0, {1}}}));
+    const std::string level = (folder / "mine.bin").string();
+    QX::GetGameProperties()->At("TestLevelFromLevelEditor") = QX::Utf8ToWide(level);
+
+    CLevelDescript record;
+    ASSERT_TRUE(LoadLevelFile(TestLevelFilePath(), record));
+    EXPECT_EQ(Names(record), std::vector<std::string>{"soup"});
+    LoadObjectDescripts();
+    EXPECT_TRUE(FindObjectDescript("Objects.stove"));
+    EXPECT_TRUE(engine->LogLines().empty());
+    LoadRecepts();
+    EXPECT_TRUE(engine->HasLogLine("The test level's table \"" + (folder / "recepts.bin").string() +
+                                   "\" cannot be opened; it is left empty"));
+    // The pack's own names still never reach outside it.
+    EXPECT_FALSE(LoadLevelFile("../" + folder.filename().string() + "/mine.bin", record));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -63,10 +63,11 @@ Bytes Saved(CPlayerProfiles& store) {
     return out.bytes;
 }
 
-// Every field away from its default; the byte fields from -1 to 100.
+// Every field away from its default; the byte fields from -1 to 100, the
+// volumes at the ends of their range.
 void FillEveryField(CPlayerRecord& r, int seed) {
     r.MusicVolume = 100;
-    r.SoundVolume = -1;
+    r.SoundVolume = 0;
     r.CustomCursor = true;
     r.FullScreen = false;
     r.CheapestPrice = 10000000 + seed;
@@ -161,7 +162,7 @@ TEST_F(SavedProfilesTest, EveryFieldButTheChosenLevelSurvivesASaveAndALoad) {
     ASSERT_EQ(store->GetPlayers().size(), 2u);
     for (const auto& [name, record] : store->GetPlayers()) {
         EXPECT_EQ(record.SelectedLevel, 1);
-        EXPECT_EQ(record.SoundVolume, -1);
+        EXPECT_EQ(record.SoundVolume, 0);
         EXPECT_EQ(record.MapDialog[0], -1);
         EXPECT_EQ(record.LevelRank[0], -1);
         EXPECT_EQ(record.LevelBestScore[0], INT32_MIN);
@@ -230,11 +231,35 @@ Bytes File(const std::string& current, std::uint32_t count, const std::vector<By
     return out;
 }
 
+// Ann with the music and sound volume bytes set, and the high scores.
+Bytes VolumesFile(int music, int sound) {
+    Bytes ann = Player("Ann", 1, 1);
+    const std::size_t volumes = 1 + 2 * 3 + 2 + 7 * 4 + 2 * 4 + 4;  // past the name, the flags and the counts
+    ann[volumes] = static_cast<std::uint8_t>(music);
+    ann[volumes + 1] = static_cast<std::uint8_t>(sound);
+    Bytes out = File("Ann", 1, {ann});
+    const Bytes scores = DefaultHighScores();
+    out.insert(out.end(), scores.begin(), scores.end());
+    return out;
+}
+
 std::vector<HostileCase> HostileCases() {
     Bytes cut = File("Ann", 2, {Player("Ann", 1, 1), Player("Bob", 1, 1)});
     cut.resize(cut.size() - 1);
     Bytes nameCut = File("Ann", 2, {Player("Ann", 1, 1)});
     nameCut.insert(nameCut.end(), {0x85, 0});
+    const Bytes scores = DefaultHighScores();
+    // Three players whose count lost its low bit: the later two would be
+    // read as high scores.
+    Bytes countLowered = File("Ann", 1, {Player("Ann", 1, 1), Player("Bob", 2, 1), Player("Cid", 3, 1)});
+    countLowered.insert(countLowered.end(), scores.begin(), scores.end());
+    Bytes countRaised = File("Ann", 5, {Player("Ann", 1, 1), Player("Bob", 2, 1)});
+    countRaised.insert(countRaised.end(), scores.begin(), scores.end());
+    Bytes countNegative = File("Ann", 0xFFFFFFFFu, {Player("Ann", 1, 1)});
+    countNegative.insert(countNegative.end(), scores.begin(), scores.end());
+    Bytes trailing = File("Ann", 1, {Player("Ann", 1, 1)});
+    trailing.insert(trailing.end(), scores.begin(), scores.end());
+    trailing.push_back(0);
     return {
         {"a current name with no players", File("Ghost", 0, {}), {}, L"", "hold no players"},
         {"a negative player count", File("Ghost", 0x80000000u, {Player("Ann", 1, 1)}), {}, L"", "hold no players"},
@@ -245,6 +270,23 @@ std::vector<HostileCase> HostileCases() {
          "claim 100000 players"},
         {"a record cut short is dropped whole", cut, {L"Ann"}, L"Ann", "player 2 of 2 is cut short"},
         {"a name cut short", nameCut, {L"Ann"}, L"Ann", "player 2 of 2 is cut short"},
+        {"a player count lowered",
+         countLowered,
+         {L"Ann", L"Bob", L"Cid"},
+         L"Ann",
+         "give a player count of 1, but 3 players stand before the high scores; all are kept"},
+        {"a player count raised", countRaised, {L"Ann", L"Bob"}, L"Ann", "a player count of 5, but 2 players"},
+        {"a negative player count before the scores",
+         countNegative,
+         {L"Ann"},
+         L"Ann",
+         "a player count of -1, but 1 players"},
+        {"a byte after the high scores",
+         trailing,
+         {L"Ann"},
+         L"Ann",
+         "go on for 1 bytes after the high scores; the player count may be damaged"},
+        {"volumes outside 0 to 100", VolumesFile(-1, 101), {L"Ann"}, L"Ann", "volume -1 and sound volume 101"},
         {"a file cut inside the current name", {0x05, 0, 'A'}, {}, L"", "inside the current name"},
         {"a file cut before the count", {0x01, 0, 'A', 0, 0}, {}, L"", "before the player count"},
         {"a twice-listed name keeps the first",
@@ -279,6 +321,8 @@ TEST_F(SavedProfilesTest, HostileFilesKeepEveryProfileThatReadsWhole) {
         }
         EXPECT_EQ(players, c.players) << c.what;
         EXPECT_EQ(store->GetCurrentName(), c.current) << c.what;
+        // No player's bytes are ever taken for a high score.
+        for (const CHighScoreEntry& entry : store->GetHighScores()) EXPECT_LE(entry.Name.size(), 6u) << c.what;
         EXPECT_TRUE(engine->HasLogLine(c.log)) << c.what;
     }
 }
@@ -287,6 +331,22 @@ TEST_F(SavedProfilesTest, TheFirstOfTwoListingsOfOneNameKeepsItsProgress) {
     Load(File("Ann", 2, {Player("Ann", 2, 3), Player("Ann", 1, 1)}));
     EXPECT_EQ(store->GetCurrentPlayer().CurrentStage, 2);
     EXPECT_EQ(store->GetLevelNumber(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A name read from the file reaches the log with its control characters
+// written out, so it cannot end the line and forge another.
+TEST_F(SavedProfilesTest, ANameWithALineBreakCannotForgeALogLine) {
+    const std::string name = "Ann\n[ERR] forged\x1b[2J";
+    Load(File(name, 2, {Player(name, 9, 1), Player(name, 1, 1)}));
+    EXPECT_TRUE(engine->HasLogLine("Saved player \"Ann\\n[ERR] forged\\x1b[2J\" is at stage 9"));
+    EXPECT_TRUE(engine->HasLogLine("Saved player \"Ann\\n[ERR] forged\\x1b[2J\" is listed twice"));
+    for (const std::string& line : engine->LogLines()) {
+        EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -34,16 +34,15 @@ using QX::Testing::ReadFileBytes;
 using QX::Testing::WriteFileBytes;
 
 // A saved store: "Ann" current with a windowed screen and volumes 60 and
-// 100, "Bob" at stage 3; the high scores follow.
-Bytes ProfileBlock(std::uint32_t version) {
+// 100, "Bob" at stage 3 (and any other players); the high scores follow.
+// `count` is the player count written, when it is not the true one.
+Bytes ProfileBlock(std::uint32_t version, const std::vector<const char*>& names = {"Ann", "Bob"}, int count = -1) {
     CPlayerProfiles store;
-    store.AddPlayer(L"Ann");
-    store.AddPlayer(L"Bob");
     Bytes out;
     Put32(out, version);
     PutName(out, "Ann");
-    Put32(out, 2);
-    for (const char* name : {"Ann", "Bob"}) {
+    Put32(out, static_cast<std::uint32_t>(count < 0 ? static_cast<int>(names.size()) : count));
+    for (const char* name : names) {
         CPlayerRecord record;
         record.FullScreen = false;
         record.TrophyMoney = 4321;
@@ -154,11 +153,14 @@ protected:
 
     std::filesystem::path SettingPath() const { return m_home / "data" / "Quendolin" / "Setting"; }
 
-    int Start() {
+    // `asUser` runs the program as that user (the test runs as root).
+    int Start(uid_t asUser = 0) {
         // Byte code compiled here stays apart from the program folder.
         const std::filesystem::path cache = m_home / "cache";
-        return QX::Testing::RunProgramInChild(m_home, kSettings,
-                                              [cache] { QX::HGENS::SetByteCodeFolders({cache.string()}); });
+        return QX::Testing::RunProgramInChild(m_home, kSettings, [cache, asUser] {
+            QX::HGENS::SetByteCodeFolders({cache.string()});
+            if (asUser != 0 && (setgid(asUser) != 0 || setuid(asUser) != 0)) std::_Exit(99);
+        });
     }
 
     std::filesystem::path m_home;
@@ -211,6 +213,48 @@ TEST_F(RealStartTest, AFileNotReadWholeIsKeptBesideTheNewOne) {
     WriteFileBytes(SettingPath(), whole);
     ASSERT_EQ(Start(), 0);
     EXPECT_FALSE(std::filesystem::exists(SettingPath().string() + ".unread"));
+}
+
+// Three players whose count was changed by one byte: all three are read
+// past the count, and the copy beside the new file holds the file as it was.
+TEST_F(RealStartTest, AChangedPlayerCountKeepsTheWholeFileAsACopy) {
+    const Bytes header = {0, 0, 0, 100, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const int count : {1, 2, 4, 0x01000003}) {
+        Bytes file = header;
+        const Bytes block = ProfileBlock(36, {"Ann", "Bob", "Cid"}, count);
+        file.insert(file.end(), block.begin(), block.end());
+        std::filesystem::remove(SettingPath().string() + ".unread");
+        WriteFileBytes(SettingPath(), file);
+        ASSERT_EQ(Start(), 0) << count;
+        EXPECT_EQ(ReadFileBytes(SettingPath().string() + ".unread"), file) << count;
+        // The three players are read past the count and saved again.
+        const Bytes saved = ReadFileBytes(SettingPath());
+        ASSERT_GT(saved.size(), 16u + 4 + 7 + 4) << count;
+        EXPECT_EQ(Bytes(saved.begin() + 27, saved.begin() + 31), (Bytes{0, 0, 0, 3})) << count;
+        EXPECT_EQ(saved.size(), file.size()) << count;
+    }
+}
+
+// A file the game may not read holds players: it is left as it is.
+TEST_F(RealStartTest, AFileThatCannotBeReadIsLeftWhole) {
+    Bytes file = {0, 0, 0, 100, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Bytes block = ProfileBlock(36, {"Ann", "Bob", "Cid"});
+    file.insert(file.end(), block.begin(), block.end());
+    WriteFileBytes(SettingPath(), file);
+    std::filesystem::permissions(SettingPath(), std::filesystem::perms::none);
+    // Root reads any file: the program then runs as an ordinary user, in
+    // folders that user may write.
+    const uid_t nobody = 65534;
+    const uid_t user = geteuid() == 0 ? nobody : 0;
+    if (user != 0) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_home))
+            if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        std::filesystem::permissions(m_home, std::filesystem::perms::all);
+    }
+    ASSERT_EQ(Start(user), 0);
+    std::filesystem::permissions(SettingPath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFileBytes(SettingPath()), file);
+    EXPECT_FALSE(std::filesystem::exists(SettingPath().string() + ".tmp"));
 }
 
 TEST_F(RealStartTest, ASaveThatCannotBeWrittenLeavesTheOldFileWhole) {

@@ -34,6 +34,7 @@
 #include "tests/support/ChildProgram.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MemoryStreams.h"
+#include "tools/writers/PackFile.h"
 
 namespace {
 
@@ -541,12 +542,18 @@ protected:
     }
 
     // Runs the copy; its exit code, and what it wrote to standard error.
-    int Run(const char* videoDriver, std::string& errors) {
+    // `meanwhile` runs while the child does and gives a time point; the time
+    // from it to the child's end goes to `after`.
+    int Run(const char* videoDriver, std::string& errors,
+            const std::function<std::chrono::steady_clock::time_point(pid_t)>& meanwhile = {},
+            std::chrono::steady_clock::duration* after = nullptr) {
         const std::filesystem::path errorFile = m_home / "stderr.txt";
         const pid_t child = fork();
         if (child == 0) ExecProgram((m_folder / "quendolin").string(), videoDriver);
+        const auto mark = meanwhile ? meanwhile(child) : std::chrono::steady_clock::now();
         int status = 0;
         waitpid(child, &status, 0);
+        if (after) *after = std::chrono::steady_clock::now() - mark;
         std::ifstream file(errorFile);
         std::stringstream text;
         text << file.rdbuf();
@@ -585,6 +592,52 @@ TEST_F(MissingPackTest, ThePackAndTheReasonAreNamedAndTheStartFails) {
         EXPECT_NE(errors.find(box), std::string::npos) << errors;
         EXPECT_NE(Log().find("Resource pack " + path + " " + c.problem), std::string::npos) << Log();
     }
+}
+
+// A pack whose description never ends.
+void WriteLoopingPack(const std::filesystem::path& path) {
+    QX::Content::CPackWriter pack;
+    ASSERT_TRUE(pack.Open(path.string()));
+    const std::string script = "void FillResource(CResourceReader@ reader) { int n = 0; while (true) { n++; } }";
+    ASSERT_TRUE(pack.Add("Animation\\effects.as", Bytes(script.begin(), script.end())));
+    ASSERT_TRUE(pack.Close());
+}
+
+TEST_F(MissingPackTest, ADescriptionThatNeverEndsStopsTheStart) {
+    WriteLoopingPack(m_folder / "resource.dat");
+    const auto started = std::chrono::steady_clock::now();
+    std::string errors;
+    EXPECT_EQ(Run("offscreen", errors), QX::HGENS::kStartupFailed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_NE(errors.find("The resource description cannot be loaded: Animation\\effects.as stopped while it ran: "
+                          "it ran "),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find(" without ending."), std::string::npos) << errors;
+}
+
+// Before the frame loop runs, a termination signal still ends the program:
+// here it comes while the description runs.
+TEST_F(MissingPackTest, ATerminationSignalDuringTheStartEndsIt) {
+    WriteLoopingPack(m_folder / "resource.dat");
+    std::string errors;
+    std::chrono::steady_clock::duration afterSignal{};
+    const int code = Run(
+        "offscreen", errors,
+        [this](pid_t child) {
+            // The first log lines come as the engine starts; the tiny description
+            // is built and running soon after.
+            for (int i = 0; i < 250 && Log().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            kill(child, SIGTERM);
+            return std::chrono::steady_clock::now();
+        },
+        &afterSignal);
+    EXPECT_EQ(code, QX::HGENS::kStartupFailed) << errors;
+    EXPECT_LT(afterSignal, std::chrono::seconds(2));
+    EXPECT_NE(Log().find("The start is stopped: the program was asked to end"), std::string::npos) << Log();
+    // No box waits for an answer.
+    EXPECT_EQ(errors.find("holds no usable resource description"), std::string::npos) << errors;
 }
 
 TEST_F(MissingPackTest, AnEngineThatCannotStartFailsTheStart) {
