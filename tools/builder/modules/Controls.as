@@ -288,3 +288,13 @@ void SamplerPart(CResourceReader@ r, const string &in name, const string &in con
     r.AddOffset(x, y, 0, 1000);
     r.AddSubstAnimation("controls", control);
 }
+
+// A control at a layer: its looks draw at `layer` plus their own layers, so
+// a control over a panel needs a layer above the panel's.
+void ControlPart(CResourceReader@ r, const string &in name, const string &in control, int x, int y, int layer)
+{
+    r.CreateSpriteObjectData(name);
+    r.AddOffset(x, y, 0, 1000);
+    r.AddLayer(layer, 1000);
+    r.AddSubstAnimation("controls", control);
+}

@@ -25,7 +25,7 @@ const CContentModule kInterfacesModule{
         {"interfaces.button", 128, 64, &PaintButton},
     },
     {
-        {"interfaces.hello", "Bienvenue \xC3\xA0 Quendolin!\\nBon app\xC3\xA9tit."},
+        {"interfaces.hello", "Bienvenue \xC3\xA0 Quendolin !\\nBon app\xC3\xA9tit."},
         {"interfaces.ok", "OK"},
     },
 };
