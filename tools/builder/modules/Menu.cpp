@@ -17,7 +17,8 @@ void PaintBackground(CCanvas& c) {
 }
 
 void PaintPanel(CCanvas& c) {
-    c.RoundedRect(4, 4, 504, 504, 36, Argb(240, 132, 80, 44), Argb(240, 84, 44, 24));
+    // Opaque, so that what lies under a popup does not show through its page.
+    c.RoundedRect(4, 4, 504, 504, 36, Argb(255, 132, 80, 44), Argb(255, 84, 44, 24));
     c.RoundedFrame(4, 4, 504, 504, 36, 6, Argb(255, 232, 186, 96));
     c.RoundedFrame(18, 18, 476, 476, 26, 2, Argb(140, 255, 230, 170));
 }

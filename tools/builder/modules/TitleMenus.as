@@ -92,6 +92,18 @@ void TitleMenus_Panel(CResourceReader@ r, int zoom)
     TitleMenus_Fade(r);
 }
 
+// A veil over the whole screen under a popup, so that the screen beneath
+// steps back.
+void TitleMenus_Veil(CResourceReader@ r, int layer)
+{
+    r.CreateSpriteObjectData("veil");
+    r.AddSpriteIDResource(SPR_MENU_VEIL, 1600);
+    r.AddHotspot(5000, 5000, 0, 1600);
+    r.AddZoom(5100, 3850, 0, 1600);
+    r.AddLayer(layer, 1600);
+    TitleMenus_Fade(r);
+}
+
 // A popup's panel of zoomX x zoomY percent of 512 pixels, centred y pixels
 // below the screen's middle.
 void TitleMenus_Plate(CResourceReader@ r, int zoomX, int zoomY, int y, int layer)
@@ -148,7 +160,7 @@ void TitleMenus_Dish(CResourceReader@ r, const string &in name, int sprite)
     r.CreateAnimationData(name);
     r.AddNamedPart("all", 0, 1000, 0);
     TitleMenus_Picture(r, "dish", sprite, 1, 1000);
-    r.AddZoom(90, 90, 0, 1000);
+    r.AddZoom(125, 125, 0, 1000);
 }
 
 // One picture of the comic with its caption, hidden until its part begins
@@ -158,7 +170,7 @@ void TitleMenus_ComicPicture(CResourceReader@ r, int number, int sprite, int sty
     r.CreateSpriteObjectData("picture_" + number);
     r.AddSpriteIDResource(sprite, 4400);
     r.AddHotspot(5000, 5000, 0, 4400);
-    r.AddZoom(135, 135, 0, 4400);
+    r.AddZoom(145, 135, 0, 4400);
     r.AddLayer(layer, 4400);
     TitleMenus_ComicFade(r, from);
     r.CreateTextSpriteObjectData("caption_" + number);
@@ -203,8 +215,9 @@ void TitleMenus_NextButton(CResourceReader@ r)
     r.AddBlendMode(2, 600);
     r.AddOffset(0, -13, 0, 600);
     r.AddLayer(2, 600);
-    r.AddColor(255, 255, 250, 230, 0, 500);
-    r.AddColor(0, 150, 150, 150, 0, 100);
+    r.AddColor(255, 255, 250, 230, 0, 600);
+    r.AddOpaque(255, 0, 500);
+    r.AddOpaque(0, 0, 100);
 }
 
 void TitleMenus_Fill(CResourceReader@ r)
@@ -274,8 +287,8 @@ void TitleMenus_Fill(CResourceReader@ r)
     r.AddLayer(0, 4400);
     TitleMenus_ComicPicture(r, 1, SPR_TITLEMENUS_COMIC_1, STYLE_TITLEMENUS_COMIC_1, 0, 1, 203);
     TitleMenus_Picture(r, "_dreem", SPR_TITLEMENUS_COMIC, 3, 4400);
-    r.AddOffset(209, -138, 0, 4400);
-    r.AddZoom(135, 135, 0, 4400);
+    r.AddOffset(224, -138, 0, 4400);
+    r.AddZoom(145, 135, 0, 4400);
     TitleMenus_ComicPicture(r, 2, SPR_TITLEMENUS_COMIC_2, STYLE_TITLEMENUS_COMIC_2, 1100, 4, 190);
     TitleMenus_ComicPicture(r, 3, SPR_TITLEMENUS_COMIC_3, STYLE_TITLEMENUS_COMIC_3, 2200, 6, 190);
     TitleMenus_ComicPicture(r, 4, SPR_TITLEMENUS_COMIC_4, STYLE_TITLEMENUS_COMIC_4, 3300, 8, 190);
@@ -299,6 +312,7 @@ void TitleMenus_Fill(CResourceReader@ r)
     r.CreateModule("main_menu");
     const int menu = TitleMenus_MenuLayer;
     TitleMenus_ScreenParts(r, "main_menu");
+    TitleMenus_Veil(r, menu - 1);
     TitleMenus_Plate(r, 72, 70, 0, menu);
     TitleMenus_Label(r, "title", STYLE_TITLEMENUS_MENU, 0, -148, menu + 10, true);
     TitleMenus_Control(r, "_item_help", "button", 0, -80, menu + 10);
@@ -317,6 +331,7 @@ void TitleMenus_Fill(CResourceReader@ r)
     r.AddOffset(-90, 0, 0, 1000);
 
     TitleMenus_ScreenParts(r, "hightscore");
+    TitleMenus_Veil(r, menu - 1);
     TitleMenus_Plate(r, 84, 72, 0, menu);
     TitleMenus_Label(r, "title", STYLE_TITLEMENUS_SCORES, 0, -162, menu + 10, true);
     TitleMenus_Control(r, "_item_back", "button", 0, 150, menu + 10);
@@ -328,10 +343,10 @@ void TitleMenus_Fill(CResourceReader@ r)
     r.AddNamedPart("all", 0, 1000, 0);
     for (int i = 1; i <= 8; i++)
     {
-        TitleMenus_Text(r, "_text_" + i, STYLE_CONTROLS_ENTRY, -150, -130 + 30 * i, 0);
+        TitleMenus_Text(r, "_text_" + i, STYLE_CONTROLS_ENTRY, -150, -140 + 28 * i, 0);
         r.AddBlendMode(2, 1600);
         r.AddColor(255, 255, 246, 224, 0, 1600);
-        TitleMenus_Text(r, "_num_" + i, STYLE_TITLEMENUS_SCORE, 150, -130 + 30 * i, 0);
+        TitleMenus_Text(r, "_num_" + i, STYLE_TITLEMENUS_SCORE, 150, -140 + 28 * i, 0);
         r.AddBlendMode(2, 1600);
         r.AddColor(255, 255, 214, 110, 0, 1600);
     }
@@ -351,13 +366,14 @@ void TitleMenus_Fill(CResourceReader@ r)
     // buttons of the other use are hidden by the screen.
     const int over = TitleMenus_OverMenuLayer;
     TitleMenus_ScreenParts(r, "options_screen");
+    TitleMenus_Veil(r, over - 1);
     TitleMenus_Plate(r, 110, 68, 10, over);
     TitleMenus_Label(r, "title", STYLE_TITLEMENUS_OPTIONS, 0, -144, over + 10, true);
     TitleMenus_Control(r, "_item_full_screen", "check_box", -150, -90, over + 10);
     TitleMenus_Control(r, "_item_custom_cursor", "check_box", -150, -50, over + 10);
-    TitleMenus_Label(r, "music", STYLE_TITLEMENUS_MUSIC, -124, -13, over + 10, false);
+    TitleMenus_Label(r, "music", STYLE_TITLEMENUS_MUSIC, -124, -11, over + 10, false);
     TitleMenus_Control(r, "_item_slider_musik", "slider", -100, 0, over + 10);
-    TitleMenus_Label(r, "sound", STYLE_TITLEMENUS_SOUND, -124, 27, over + 10, false);
+    TitleMenus_Label(r, "sound", STYLE_TITLEMENUS_SOUND, -124, 29, over + 10, false);
     TitleMenus_Control(r, "_item_slider_sound", "slider", -100, 40, over + 10);
     TitleMenus_Control(r, "_item_ok", "button", 0, 110, over + 10);
     TitleMenus_Control(r, "_item_continue", "button", -140, 110, over + 10);
@@ -366,6 +382,7 @@ void TitleMenus_Fill(CResourceReader@ r)
     TitleMenus_Control(r, "_item_main_menu", "button", 0, 150, over + 10);
 
     TitleMenus_ScreenParts(r, "credits_screen");
+    TitleMenus_Veil(r, over - 1);
     TitleMenus_Plate(r, 92, 60, -30, over);
     TitleMenus_Label(r, "title", STYLE_TITLEMENUS_CREDITS_TITLE, 0, -170, over + 10, true);
     TitleMenus_Label(r, "_text", STYLE_TITLEMENUS_CREDITS, 0, -124, over + 10, false);
@@ -374,12 +391,7 @@ void TitleMenus_Fill(CResourceReader@ r)
     // The message that a name is taken, over the player list.
     const int message = TitleMenus_MessageLayer;
     TitleMenus_ScreenParts(r, "exist_screen");
-    r.CreateSpriteObjectData("veil");
-    r.AddSpriteIDResource(SPR_MENU_VEIL, 1600);
-    r.AddHotspot(5000, 5000, 0, 1600);
-    r.AddZoom(5100, 3850, 0, 1600);
-    r.AddLayer(message, 1600);
-    TitleMenus_Fade(r);
+    TitleMenus_Veil(r, message);
     TitleMenus_Plate(r, 76, 40, 10, message + 1);
     TitleMenus_Label(r, "_text", STYLE_TITLEMENUS_EXISTS, 0, -52, message + 10, false);
     TitleMenus_Label(r, "more", STYLE_TITLEMENUS_EXISTS_MORE, 0, -20, message + 10, false);

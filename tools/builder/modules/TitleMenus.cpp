@@ -148,9 +148,10 @@ void PaintDiploma(CCanvas& c, float ox, float oy) {
     c.RoundedRect(ox + 60, oy + 270, 392, 50, 4, Argb(255, 120, 80, 44), Argb(255, 86, 54, 28));
     Figure(c, ox + 256, oy + 276, 190, kDress);
     // The diploma, rolled, with its ribbon, held high.
-    c.RoundedRect(ox + 282, oy + 100, 80, 22, 11, kCream, Argb(255, 230, 210, 170));
-    c.RoundedRect(ox + 314, oy + 98, 12, 26, 3, Argb(255, 200, 40, 40), Argb(255, 160, 30, 30));
-    c.RoundedRect(ox + 268, oy + 110, 18, 70, 8, kSkin, kSkin);
+    c.RoundedRect(ox + 278, oy + 96, 16, 56, 8, kSkin, kSkin);
+    c.RoundedRect(ox + 290, oy + 78, 84, 22, 11, kCream, Argb(255, 230, 210, 170));
+    c.RoundedRect(ox + 326, oy + 76, 12, 26, 3, Argb(255, 200, 40, 40), Argb(255, 160, 30, 30));
+    c.Disc(ox + 286, oy + 94, 9, kSkin, kSkin);
     const std::uint32_t colours[] = {Argb(255, 250, 210, 70), Argb(255, 120, 200, 240), Argb(255, 250, 140, 170),
                                      Argb(255, 150, 220, 120)};
     for (int i = 0; i < 18; ++i) {
