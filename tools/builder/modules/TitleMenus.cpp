@@ -13,16 +13,14 @@ const std::uint32_t kHair = Argb(255, 120, 70, 30);
 const std::uint32_t kDress = Argb(255, 210, 60, 80);
 const std::uint32_t kWhite = Argb(255, 255, 255, 255);
 
-// 800 x 600: a warm wall at evening, a glow behind the logo, and a checked
+// 800 x 600: a warm papered wall at evening, a glow behind the logo, and a checked
 // tablecloth along the bottom, under the buttons.
 void PaintBackground(CCanvas& c) {
     c.RoundedRect(0, 0, 800, 470, 0, Argb(255, 58, 30, 52), Argb(255, 150, 72, 46));
-    for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 13; ++col) {
-            const float x = 32.0f + 64.0f * static_cast<float>(col) + (row % 2 ? 32.0f : 0.0f);
-            const float y = 30.0f + 58.0f * static_cast<float>(row);
-            c.Star(x, y, 8, 3.5f, 5, Argb(36, 255, 220, 150));
-        }
+    // Striped wallpaper, fainter towards the bottom.
+    for (int stripe = 0; stripe < 20; ++stripe)
+        c.RoundedRect(12.0f + 40.0f * static_cast<float>(stripe), 0, 16, 462, 0, Argb(30, 255, 220, 160),
+                      Argb(10, 255, 220, 160));
     for (int ring = 0; ring < 6; ++ring)
         c.Disc(400, 180, 250.0f - 36.0f * static_cast<float>(ring), Argb(26, 255, 214, 140), Argb(0, 255, 214, 140));
     // The shelf's edge above the cloth.
