@@ -51,7 +51,7 @@ TEST_F(DemoContentTest, TheQuitQuestionShowsTwoLinesAndAnswersYesOnEnter) {
     EXPECT_TRUE(shown("_phrase_1"));
     EXPECT_TRUE(shown("_phrase_2"));
     EXPECT_FALSE(shown("_phrase_3"));
-    EXPECT_STREQ(layout->GetText("_phrase_2"), L"quitter Quendolin?");
+    EXPECT_STREQ(layout->GetText("_phrase_2"), L"quitter Quendolin ?");
     for (const auto& [name, text] : {std::pair{"yes", L"Oui"}, std::pair{"no", L"Non"}}) {
         auto* button = dynamic_cast<HGENS::CButtonControl*>(popup->FindControl(name).Get());
         ASSERT_TRUE(button && button->GetAnimation()) << name;

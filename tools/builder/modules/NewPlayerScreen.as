@@ -53,11 +53,12 @@ void NewPlayerScreen_Layout(CResourceReader@ r, const string &in name)
     r.AddLayer(NewPlayerScreen_Layer + 2, 600);
     NewPlayerScreen_Fade(r);
 
+    // Its frame lies one layer below it, above the panel.
     r.CreateSpriteObjectData("_item_edit");
     r.AddOffset(0, -30, 0, 600);
-    r.AddLayer(NewPlayerScreen_Layer + 2, 600);
+    r.AddLayer(NewPlayerScreen_Layer + 4, 600);
     NewPlayerScreen_Fade(r);
-    r.AddSubstAnimation("menu", "edit");
+    r.AddSubstAnimation("menu", "name_edit");
 
     r.CreateSpriteObjectData("_item_ok");
     r.AddOffset(-130, 60, 0, 600);

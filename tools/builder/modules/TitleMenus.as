@@ -190,36 +190,6 @@ void TitleMenus_ComicFade(CResourceReader@ r, int from)
     r.AddOpaque(255, 0, 4400);
 }
 
-// The title's "next": hidden while disabled, so it shows only when the
-// comic's picture may be turned.
-void TitleMenus_NextButton(CResourceReader@ r)
-{
-    r.CreateAnimationData("next_button");
-    r.AddNamedPart("_up", 0, 100, 1);
-    r.AddNamedPart("_over", 100, 200, 1);
-    r.AddNamedPart("_leave", 200, 400, 1);
-    r.AddNamedPart("_down", 400, 500, 1);
-    r.AddNamedPart("_disabled", 500, 600, 1);
-    r.CreateSpriteObjectData("_button_rect");
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_UP, 100);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_OVER, 200);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_UP, 100);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_DOWN, 100);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_DISABLED, 100);
-    r.AddHotspot(5000, 5000, 0, 600);
-    r.AddLayer(1, 600);
-    r.AddOpaque(255, 0, 500);
-    r.AddOpaque(0, 0, 100);
-    r.CreateTextSpriteObjectData("_text");
-    r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 600);
-    r.AddBlendMode(2, 600);
-    r.AddOffset(0, -13, 0, 600);
-    r.AddLayer(2, 600);
-    r.AddColor(255, 255, 250, 230, 0, 600);
-    r.AddOpaque(255, 0, 500);
-    r.AddOpaque(0, 0, 100);
-}
-
 void TitleMenus_Fill(CResourceReader@ r)
 {
     // ---- the title ----
@@ -252,8 +222,12 @@ void TitleMenus_Fill(CResourceReader@ r)
     r.AddLayer(TitleMenus_ComicLayer, 1600);
     ControlPart(r, "_item_play", "button", -300, 120, TitleMenus_ButtonLayer);
     ControlPart(r, "_item_menu", "button", -150, 120, TitleMenus_ButtonLayer);
-    // Its label shows the current player's name.
-    ControlPart(r, "_item_player", "button", 0, 120, TitleMenus_ButtonLayer);
+    // Its label shows the current player's name, drawn smaller: the name
+    // field takes no more than fits.
+    r.CreateSpriteObjectData("_item_player");
+    r.AddOffset(0, 120, 0, 1600);
+    r.AddLayer(TitleMenus_ButtonLayer, 1600);
+    r.AddSubstAnimation("splash", "player_button");
     ControlPart(r, "_item_hight_score", "button", 150, 120, TitleMenus_ButtonLayer);
     ControlPart(r, "_item_help", "button", 300, 120, TitleMenus_ButtonLayer);
     ControlPart(r, "_item_quit", "button", 300, 200, TitleMenus_ButtonLayer);
@@ -261,7 +235,9 @@ void TitleMenus_Fill(CResourceReader@ r)
     r.AddOffset(300, 260, 0, 1600);
     r.AddLayer(TitleMenus_ComicLayer + 50, 1600);
     r.AddSubstAnimation("splash", "next_button");
-    TitleMenus_NextButton(r);
+    // "next" shows only when the comic's picture may be turned.
+    ButtonLooks(r, "next_button", 100, false);
+    ButtonLooks(r, "player_button", 80, true);
 
     r.CreateAnimationData("ray");
     r.AddNamedPart("all", 0, 1000, 0);

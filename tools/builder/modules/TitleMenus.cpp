@@ -49,8 +49,10 @@ void PaintPieces(CCanvas& c) {
     c.Disc(96, 64, 24, Argb(255, 250, 230, 150), Argb(255, 200, 150, 60));
     c.Star(96, 64, 18, 8, 5, kWhite);
     for (int i = 0; i < 5; ++i) c.Star(36.0f + 30.0f * static_cast<float>(i), 20.0f + 8.0f * static_cast<float>(i % 2), 5, 2, 5, kWhite);
-    // The stripe under a new high score, and the selector.
-    c.RoundedRect(16, 128, 240, 24, 10, Argb(170, 250, 220, 90), Argb(170, 230, 170, 40));
+    // The stripe under a new high score, dark enough for the row's cream and
+    // gold texts, and the selector.
+    c.RoundedRect(16, 128, 240, 24, 10, Argb(220, 190, 60, 40), Argb(220, 150, 40, 28));
+    c.RoundedFrame(16, 128, 240, 24, 10, 1.5f, Argb(255, 250, 200, 90));
     c.Star(200, 88, 22, 9, 5, Argb(255, 250, 200, 60));
 }
 
