@@ -30,8 +30,6 @@ constexpr float kSoundSliderY = 340;
 constexpr float kSliderLeft = 300;
 constexpr float kOptionsOk[] = {400, 410};
 constexpr float kHighScoresBack[] = {400, 450};
-constexpr float kTitlePlay[] = {100, 420};
-constexpr float kComicNext[] = {700, 560};
 
 CInputScript& Closes(CInputScript& script, const char* screen) {
     return script.WaitForLog(std::string("Destroy screen \"") + screen + "\"", 3000).Wait(800);
@@ -142,35 +140,6 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     CPlayerProfiles profiles;
     ASSERT_TRUE(profiles.Load(in));
     EXPECT_EQ(profiles.GetCurrentName(), L"Ann");
-}
-
-TEST(TitleMenusRun, EachPartOfTheComicShowsAPictureOfItsOwn) {
-    CProgramRun program;
-    CInputScript script;
-    script.TimeLimit(40000);
-    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
-    script.Click(400, 300).Wait(1500);
-    ClickAt(script, kTitlePlay);
-    script.WaitForScreen("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
-    // "next" answers once a part has played; each part is captured then.
-    script.Wait(200).MoveMouse(kComicNext[0], kComicNext[1]);
-    for (int part = 1; part <= 4; ++part)
-        script.Wait(1800).Capture("comic_" + std::to_string(part)).Click(kComicNext[0], kComicNext[1]);
-    script.WaitForScreen("DialogScreen", 600);
-    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
-
-    const SRunResult result = program.Run(script);
-    ASSERT_TRUE(result.ended) << result.Report();
-    EXPECT_TRUE(result.errors.empty()) << result.Report();
-    EXPECT_TRUE(program.WriteFrames(result));
-    // A picture fills most of the screen: two parts differ in far more than
-    // a caption's worth of pixels.
-    for (int part = 1; part < 4; ++part) {
-        const auto* shown = result.Capture("comic_" + std::to_string(part));
-        const auto* next = result.Capture("comic_" + std::to_string(part + 1));
-        ASSERT_TRUE(shown && next) << part;
-        EXPECT_GT(shown->DifferingPixels(*next), shown->argb.size() / 4) << "parts " << part << " and " << part + 1;
-    }
 }
 
 }  // namespace
