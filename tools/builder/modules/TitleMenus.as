@@ -51,6 +51,7 @@ void TitleMenus_AddTextStyles(CResourceReader@ r)
     r.AddTextInfo("titlemenus.exists_more", FONT_MAIN, 0, 0, 0x21, TEXT_TITLEMENUS_EXISTS_MORE);
     r.AddTextInfo("titlemenus.menu", FONT_MAIN, 1, 0, 0x21, TEXT_TITLEMENUS_MENU);
     r.AddTextInfo("titlemenus.options", FONT_MAIN, 1, 0, 0x21, TEXT_TITLEMENUS_OPTIONS);
+    r.AddTextInfo("titlemenus.pause", FONT_MAIN, 1, 0, 0x21, TEXT_TITLEMENUS_PAUSE);
     r.AddTextInfo("titlemenus.scores", FONT_MAIN, 1, 0, 0x21, TEXT_TITLEMENUS_SCORES);
     r.AddTextInfo("titlemenus.credits_title", FONT_MAIN, 1, 0, 0x21, TEXT_TITLEMENUS_CREDITS_TITLE);
     // Right-aligned labels in front of the sliders, and the scores' column.
@@ -140,11 +141,31 @@ void TitleMenus_Label(CResourceReader@ r, const string &in name, int style, int 
 // A control of a popup, over its panel, fading with it.
 void TitleMenus_Control(CResourceReader@ r, const string &in name, const string &in control, int x, int y, int layer)
 {
+    TitleMenus_ControlOf(r, name, "controls", control, x, y, layer);
+}
+
+void TitleMenus_ControlOf(CResourceReader@ r, const string &in name, const string &in module, const string &in control,
+                          int x, int y, int layer)
+{
     r.CreateSpriteObjectData(name);
     r.AddOffset(x, y, 0, 1600);
     r.AddLayer(layer, 1600);
     TitleMenus_Fade(r);
-    r.AddSubstAnimation("controls", control);
+    r.AddSubstAnimation(module, control);
+}
+
+// A button that carries its page's heading at (x, y) from itself: the
+// options and the pause menu share one page, and the screen hides the
+// buttons of the other use, their heading with them.
+void TitleMenus_HeadedButton(CResourceReader@ r, const string &in name, int style, int x, int y)
+{
+    ButtonLooks(r, name, 100, true);
+    r.CreateTextSpriteObjectData("heading");
+    r.AddTextSpriteIDResource(style, 600);
+    r.AddOffset(x, y, 0, 600);
+    r.AddLayer(2, 600);
+    r.AddBlendMode(2, 600);
+    r.AddColor(255, 255, 214, 110, 0, 600);
 }
 
 void TitleMenus_Picture(CResourceReader@ r, const string &in name, int sprite, int layer, int length)
@@ -344,18 +365,20 @@ void TitleMenus_Fill(CResourceReader@ r)
     TitleMenus_ScreenParts(r, "options_screen");
     TitleMenus_Veil(r, over - 1);
     TitleMenus_Plate(r, 110, 68, 10, over);
-    TitleMenus_Label(r, "title", STYLE_TITLEMENUS_OPTIONS, 0, -144, over + 10, true);
     TitleMenus_Control(r, "_item_full_screen", "check_box", -150, -90, over + 10);
     TitleMenus_Control(r, "_item_custom_cursor", "check_box", -150, -50, over + 10);
     TitleMenus_Label(r, "music", STYLE_TITLEMENUS_MUSIC, -124, -11, over + 10, false);
     TitleMenus_Control(r, "_item_slider_musik", "slider", -100, 0, over + 10);
     TitleMenus_Label(r, "sound", STYLE_TITLEMENUS_SOUND, -124, 29, over + 10, false);
     TitleMenus_Control(r, "_item_slider_sound", "slider", -100, 40, over + 10);
-    TitleMenus_Control(r, "_item_ok", "button", 0, 110, over + 10);
-    TitleMenus_Control(r, "_item_continue", "button", -140, 110, over + 10);
+    TitleMenus_ControlOf(r, "_item_ok", "main_menu", "options_ok", 0, 110, over + 10);
+    TitleMenus_ControlOf(r, "_item_continue", "main_menu", "pause_continue", -140, 110, over + 10);
     TitleMenus_Control(r, "_item_replay", "button", 0, 110, over + 10);
     TitleMenus_Control(r, "_item_map", "button", 140, 110, over + 10);
     TitleMenus_Control(r, "_item_main_menu", "button", 0, 150, over + 10);
+
+    TitleMenus_HeadedButton(r, "options_ok", STYLE_TITLEMENUS_OPTIONS, 0, -254);
+    TitleMenus_HeadedButton(r, "pause_continue", STYLE_TITLEMENUS_PAUSE, 140, -254);
 
     TitleMenus_ScreenParts(r, "credits_screen");
     TitleMenus_Veil(r, over - 1);

@@ -292,6 +292,7 @@ const CContentModule kTitleMenusModule{
         {"hint_credits", "Qui a fait ce jeu"},
         {"titlemenus.menu", "Menu"},
         {"titlemenus.options", "Options"},
+        {"titlemenus.pause", "Pause"},
         {"titlemenus.music", "Musique"},
         {"titlemenus.sound", "Sons"},
         {"titlemenus.scores", "Meilleurs scores"},
