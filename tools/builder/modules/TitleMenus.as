@@ -154,6 +154,17 @@ void TitleMenus_ControlOf(CResourceReader@ r, const string &in name, const strin
     r.AddSubstAnimation(module, control);
 }
 
+void TitleMenus_Name(CResourceReader@ r, const string &in name, int x, int y, int layer, int red, int green, int blue)
+{
+    r.CreateTextSpriteObjectData(name);
+    r.AddTextSpriteIDResource(STYLE_SPLASH_TITLE, 1600);
+    r.AddOffset(x, y, 0, 1600);
+    r.AddLayer(layer, 1600);
+    r.AddBlendMode(2, 1600);
+    r.AddColor(255, red, green, blue, 0, 1600);
+    r.AddZoom(160, 160, 0, 1600);
+}
+
 // A button that carries its page's heading at (x, y) from itself: the
 // options and the pause menu share one page, and the screen hides the
 // buttons of the other use, their heading with them.
@@ -230,13 +241,9 @@ void TitleMenus_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 1600);
     r.AddOffset(0, -130, 0, 1600);
     r.AddLayer(40, 1600);
-    r.CreateTextSpriteObjectData("name");
-    r.AddTextSpriteIDResource(STYLE_SPLASH_TITLE, 1600);
-    r.AddOffset(0, 4, 0, 1600);
-    r.AddLayer(41, 1600);
-    r.AddBlendMode(2, 1600);
-    r.AddColor(255, 255, 236, 170, 0, 1600);
-    r.AddZoom(160, 160, 0, 1600);
+    // The game's name in gold over its dark shadow.
+    TitleMenus_Name(r, "name_shadow", 3, 7, 41, 60, 24, 20);
+    TitleMenus_Name(r, "name", 0, 4, 42, 255, 236, 170);
     // The comic covers everything of the title but its "next".
     r.CreateSpriteObjectData("_komiks");
     r.AddOffset(0, -20, 0, 1600);
