@@ -20,6 +20,18 @@ float RoundedRectDistance(float px, float py, float x, float y, float w, float h
 // Coverage of a pixel whose centre lies at signed distance d from an edge.
 float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 
+// The pixel rows or columns a shape from `from` to `to` can touch, within
+// [0, size): a pixel more than one away has no coverage, so the rest of a
+// large picture is not visited for each small shape.
+struct SSpan {
+    int first, end;
+};
+SSpan Span(float from, float to, int size) {
+    const int first = std::max(0, static_cast<int>(std::floor(from)) - 1);
+    const int end = std::min(size, static_cast<int>(std::ceil(to)) + 1);
+    return {first, std::max(first, end)};
+}
+
 }  // namespace
 
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, float t) {
@@ -47,33 +59,38 @@ void CCanvas::Blend(int x, int y, std::uint32_t color, float coverage) {
 }
 
 void CCanvas::RoundedRect(float x, float y, float w, float h, float radius, std::uint32_t top, std::uint32_t bottom) {
-    for (int py = 0; py < Height(); ++py) {
+    const SSpan rows = Span(y, y + h, Height()), columns = Span(x, x + w, Width());
+    for (int py = rows.first; py < rows.end; ++py) {
         const float t = h > 1.0f ? std::clamp((py + 0.5f - y) / h, 0.0f, 1.0f) : 0.0f;
         const std::uint32_t color = Mix(top, bottom, t);
-        for (int px = 0; px < Width(); ++px)
+        for (int px = columns.first; px < columns.end; ++px)
             Blend(px, py, color, Coverage(RoundedRectDistance(px + 0.5f, py + 0.5f, x, y, w, h, radius)));
     }
 }
 
 void CCanvas::RoundedFrame(float x, float y, float w, float h, float radius, float thickness, std::uint32_t color) {
-    for (int py = 0; py < Height(); ++py)
-        for (int px = 0; px < Width(); ++px) {
+    const SSpan rows = Span(y, y + h, Height()), columns = Span(x, x + w, Width());
+    for (int py = rows.first; py < rows.end; ++py)
+        for (int px = columns.first; px < columns.end; ++px) {
             const float d = RoundedRectDistance(px + 0.5f, py + 0.5f, x, y, w, h, radius);
             Blend(px, py, color, Coverage(std::fabs(d + thickness * 0.5f) - thickness * 0.5f));
         }
 }
 
 void CCanvas::Disc(float cx, float cy, float radius, std::uint32_t inner, std::uint32_t outer) {
-    for (int py = 0; py < Height(); ++py)
-        for (int px = 0; px < Width(); ++px) {
+    const SSpan rows = Span(cy - radius, cy + radius, Height()), columns = Span(cx - radius, cx + radius, Width());
+    for (int py = rows.first; py < rows.end; ++py)
+        for (int px = columns.first; px < columns.end; ++px) {
             const float r = std::hypot(px + 0.5f - cx, py + 0.5f - cy);
             Blend(px, py, Mix(inner, outer, std::clamp(r / radius, 0.0f, 1.0f)), Coverage(r - radius));
         }
 }
 
 void CCanvas::Ring(float cx, float cy, float radius, float thickness, std::uint32_t color) {
-    for (int py = 0; py < Height(); ++py)
-        for (int px = 0; px < Width(); ++px) {
+    const float reach = radius + thickness * 0.5f;
+    const SSpan rows = Span(cy - reach, cy + reach, Height()), columns = Span(cx - reach, cx + reach, Width());
+    for (int py = rows.first; py < rows.end; ++py)
+        for (int px = columns.first; px < columns.end; ++px) {
             const float r = std::hypot(px + 0.5f - cx, py + 0.5f - cy);
             Blend(px, py, color, Coverage(std::fabs(r - radius) - thickness * 0.5f));
         }
@@ -81,8 +98,10 @@ void CCanvas::Ring(float cx, float cy, float radius, float thickness, std::uint3
 
 void CCanvas::Star(float cx, float cy, float outerRadius, float innerRadius, int points, std::uint32_t color) {
     const float pi = 3.14159265f;
-    for (int py = 0; py < Height(); ++py)
-        for (int px = 0; px < Width(); ++px) {
+    const float reach = std::max(outerRadius, innerRadius);
+    const SSpan rows = Span(cy - reach, cy + reach, Height()), columns = Span(cx - reach, cx + reach, Width());
+    for (int py = rows.first; py < rows.end; ++py)
+        for (int px = columns.first; px < columns.end; ++px) {
             const float dx = px + 0.5f - cx, dy = py + 0.5f - cy;
             const float angle = std::atan2(dy, dx) + pi * 0.5f;
             // The edge radius swings with the angle: tips at the outer radius.

@@ -51,7 +51,7 @@ TEST_F(DemoContentTest, TheQuitQuestionShowsTwoLinesAndAnswersYesOnEnter) {
     EXPECT_TRUE(shown("_phrase_1"));
     EXPECT_TRUE(shown("_phrase_2"));
     EXPECT_FALSE(shown("_phrase_3"));
-    EXPECT_STREQ(layout->GetText("_phrase_2"), L"quitter Quendolin?");
+    EXPECT_STREQ(layout->GetText("_phrase_2"), L"quitter Quendolin ?");
     for (const auto& [name, text] : {std::pair{"yes", L"Oui"}, std::pair{"no", L"Non"}}) {
         auto* button = dynamic_cast<HGENS::CButtonControl*>(popup->FindControl(name).Get());
         ASSERT_TRUE(button && button->GetAnimation()) << name;
@@ -64,6 +64,31 @@ TEST_F(DemoContentTest, TheQuitQuestionShowsTwoLinesAndAnswersYesOnEnter) {
     manager->Frame(&dt);
     EXPECT_EQ(popup->GetResult(), "yes");
     EXPECT_EQ(CountLogged("Can't"), 0);
+}
+
+// Every item that asks before it acts has its question: quitting, removing
+// a player, and the pause menu's replay, title and map.
+TEST_F(DemoContentTest, EveryConfirmingItemAsksItsQuestion) {
+    struct Case {
+        const char* phraseKey;
+        const wchar_t* firstLine;
+    };
+    const Case kCases[] = {
+        {"confirm_quit", L"Voulez-vous vraiment"},
+        {"confirm_remove", L"Supprimer ce joueur ?"},
+        {"confirm_replay", L"Recommencer ce niveau ?"},
+        {"confirm_main_menu", L"Revenir \u00e0 l'\u00e9cran titre ?"},
+        {"confirm_map", L"Revenir \u00e0 la carte ?"},
+    };
+    for (const Case& c : kCases) {
+        manager->OpenScreen("confirm_screen", "main_menu.confirm_screen", nullptr, c.phraseKey);
+        const AnimationHolder layout = manager->GetTopScreen()->GetAnimation();
+        ASSERT_TRUE(layout) << c.phraseKey;
+        const TSmartIPtr<IDrawable, IID_IDrawable> line(layout->FindObject("_phrase_1"));
+        ASSERT_TRUE(line && line->IsVisible()) << c.phraseKey;
+        EXPECT_STREQ(layout->GetText("_phrase_1"), c.firstLine) << c.phraseKey;
+        manager->DestroyAllScreens();
+    }
 }
 
 TEST_F(DemoContentTest, TheGamesCustomCursorIsAnArrowAtTheMouse) {

@@ -105,7 +105,7 @@ TEST_F(DemoPackTest, TextStylesShowTheirKeysTexts) {
         EXPECT_STREQ(style->GetText(), registry->GetText(s.key)) << s.key;
         EXPECT_STRNE(style->GetText(), L"") << s.key;
     }
-    EXPECT_STREQ(registry->GetText("interfaces.hello"), L"Bienvenue \u00e0 Quendolin!\\nBon app\u00e9tit.");
+    EXPECT_STREQ(registry->GetText("interfaces.hello"), L"Bienvenue \u00e0 Quendolin !\\nBon app\u00e9tit.");
 }
 
 TEST_F(DemoPackTest, FontHasAsciiLatin1AndTheBackslash) {

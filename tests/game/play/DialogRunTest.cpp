@@ -37,7 +37,8 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
     script.WaitForScreen("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
     // The comic's four parts, each stepped once it has played.
     script.Wait(200).MoveMouse(kTitleNext[0], kTitleNext[1]);
-    for (int part = 0; part < 4; ++part) script.Wait(1800).Click(kTitleNext[0], kTitleNext[1]);
+    for (int part = 1; part <= 4; ++part)
+        script.Wait(1800).Capture("comic_" + std::to_string(part)).Click(kTitleNext[0], kTitleNext[1]);
     script.WaitForScreen("DialogScreen").Wait(900).Capture("intro");
     ClickAt(script, kDialogNext).Wait(1500);
     // The second line leads to the phone, which rings for four seconds.
@@ -62,6 +63,15 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
     EXPECT_EQ(result.LogLinesWith("Create screen \"DialogScreen\"").size(), 1u);
     // The level began and held: no way back to the map.
     EXPECT_EQ(result.LogLinesWith("Create screen \"MapScreen\"").size(), 1u);
+
+    // Each part of the comic has a picture of its own, filling most of the
+    // screen: two parts differ in far more than a caption's worth of pixels.
+    for (int part = 1; part < 4; ++part) {
+        const auto* shown = result.Capture("comic_" + std::to_string(part));
+        const auto* next = result.Capture("comic_" + std::to_string(part + 1));
+        ASSERT_TRUE(shown && next) << part;
+        EXPECT_GT(shown->DifferingPixels(*next), shown->argb.size() / 4) << "parts " << part << " and " << part + 1;
+    }
 
     // The intro, the phone ringing over it and the split screen of the call
     // are three different pictures.

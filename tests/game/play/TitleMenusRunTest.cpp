@@ -1,9 +1,10 @@
 // The real program on the demo pack, from a first start: the publisher's
 // splash, the title asking for a first name, the options, the menus over the
 // title, and quitting with its confirmation; the settings file keeps the
-// player and the volumes.
+// player and the volumes, and each popup shows its controls above its panel.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "game/data/FieldReader.h"
@@ -36,6 +37,39 @@ CInputScript& Closes(CInputScript& script, const char* screen) {
 
 CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]).Wait(100); }
 
+// The green of a button's face or a slider's fill, where a panel is brown
+// and the veil over the title dark.
+bool IsGreen(std::uint32_t argb) {
+    const int r = static_cast<int>((argb >> 16) & 0xFF), g = static_cast<int>((argb >> 8) & 0xFF);
+    const int b = static_cast<int>(argb & 0xFF);
+    return g > r + 25 && g > b + 25;
+}
+
+// A pixel of a captured popup: on a control's face, left of its label, or
+// on the panel over a control of the screen beneath.
+struct SPopupPixel {
+    const char* capture;
+    int x, y;
+    bool green;
+    const char* what;
+};
+
+constexpr SPopupPixel kPopupPixels[] = {
+    {"main_menu", 343, 210, true, "Aide"},
+    {"main_menu", 343, 250, true, "Retour"},
+    {"main_menu", 343, 290, true, "Recettes"},
+    {"main_menu", 343, 330, true, "Options"},
+    {"main_menu", 343, 370, true, "Cr\xC3\xA9" "dits"},
+    {"main_menu", 343, 412, false, "the title's player button under the panel"},
+    {"options", 343, 400, true, "OK"},
+    {"options", 306, 300, true, "the music slider's fill"},
+    {"credits", 343, 360, true, "OK"},
+    {"high_scores", 343, 440, true, "Retour"},
+    {"high_scores", 493, 412, false, "the title's score button under the panel"},
+    {"quit", 170, 360, true, "Oui"},
+    {"quit", 430, 360, true, "Non"},
+};
+
 TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     CProgramRun program;
     CInputScript script;
@@ -47,9 +81,9 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     script.Click(400, 300).Wait(1500);
     ClickAt(script, kTitleMenu);
     script.WaitForScreen("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
-    script.WaitForScreen("MainMenuScreen");
+    script.WaitForScreen("MainMenuScreen").Capture("main_menu");
     ClickAt(script, kMainMenuOptions);
-    script.WaitForScreen("InGameMenuScreen");
+    script.WaitForScreen("InGameMenuScreen").Capture("options");
     ClickAt(script, kFullScreenBox).Wait(300);
     ClickAt(script, kFullScreenBox).Wait(300);
     script.Click(kSliderLeft + 40, kMusicSliderY).Wait(100).Click(kSliderLeft + 150, kSoundSliderY).Wait(100);
@@ -59,17 +93,17 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     ClickAt(script, kTitleMenu);
     script.WaitForScreen("MainMenuScreen");
     ClickAt(script, kMainMenuCredits);
-    script.WaitForScreen("CreditsScreen").Press(HGEK_ENTER);
+    script.WaitForScreen("CreditsScreen").Capture("credits").Press(HGEK_ENTER);
     Closes(script, "CreditsScreen").Press(HGEK_ESCAPE);
     Closes(script, "MainMenuScreen");
     ClickAt(script, kTitleHighScores);
-    script.WaitForScreen("HighScoreScreen");
+    script.WaitForScreen("HighScoreScreen").Capture("high_scores");
     ClickAt(script, kHighScoresBack);
     script.WaitForScreen("SplashScreen");
     ClickAt(script, kTitlePlayer);
     script.WaitForScreen("VeskChangePlayerScreen").Press(HGEK_ESCAPE);
     script.WaitForScreen("SplashScreen").Capture("title");
-    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
+    script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Capture("quit").Press(HGEK_ENTER);
 
     // The engine's mode, looked at frame by frame: each toggle switches it.
     int modeSwitches = 0;
@@ -86,6 +120,12 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(program.WriteFrames(result));
+    for (const SPopupPixel& pixel : kPopupPixels) {
+        const QX::Testing::SCapturedFrame* frame = result.Capture(pixel.capture);
+        ASSERT_NE(frame, nullptr) << pixel.capture;
+        const std::uint32_t argb = frame->argb[static_cast<std::size_t>(pixel.y * frame->width + pixel.x)];
+        EXPECT_EQ(IsGreen(argb), pixel.green) << pixel.capture << ": " << pixel.what << std::hex << " 0x" << argb;
+    }
 
     QX::Testing::CMemoryInput in(result.settingFile);
     CFieldReader reader(in);

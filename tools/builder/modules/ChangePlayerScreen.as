@@ -1,6 +1,10 @@
 // The player list "main_menu.changeplayer_screen": on the menu background,
 // a panel whose title the screen writes, the list box "listbox" with its
-// scroll slider, the buttons "new", "remove" and "ok", and a hint line.
+// scroll slider, the buttons "new", "remove" and "ok", and a hint line. It
+// opens over the title in the title's scene, so it lies above the title's
+// layers, under the name entry and the messages opened over it.
+
+const int ChangePlayerScreen_Layer = 30100;
 
 void ChangePlayerScreen_Fade(CResourceReader@ r)
 {
@@ -13,7 +17,7 @@ void ChangePlayerScreen_Fade(CResourceReader@ r)
 void ChangePlayerScreen_Button(CResourceReader@ r, int x)
 {
     r.AddOffset(x, 140, 0, 700);
-    r.AddLayer(30, 700);
+    r.AddLayer(ChangePlayerScreen_Layer + 30, 700);
     ChangePlayerScreen_Fade(r);
     r.AddSubstAnimation("menu", "small_button");
 }
@@ -42,7 +46,7 @@ void ChangePlayerScreen_Fill(CResourceReader@ r)
 
     // First, so that the title is found in it.
     r.CreateSpriteObjectData("frame");
-    r.AddLayer(10, 700);
+    r.AddLayer(ChangePlayerScreen_Layer + 10, 700);
     ChangePlayerScreen_Fade(r);
     r.AddSubstAnimation("main_menu", "changeplayer_panel");
 
@@ -50,17 +54,17 @@ void ChangePlayerScreen_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_MENU_BACKGROUND, 700);
     r.AddHotspot(5000, 5000, 0, 700);
     r.AddZoom(157, 118, 0, 700);
-    r.AddLayer(0, 700);
+    r.AddLayer(ChangePlayerScreen_Layer, 700);
 
     r.CreateSpriteObjectData("_item_listbox");
     r.AddOffset(-40, -40, 0, 700);
-    r.AddLayer(20, 700);
+    r.AddLayer(ChangePlayerScreen_Layer + 20, 700);
     ChangePlayerScreen_Fade(r);
     r.AddSubstAnimation("menu", "list");
 
     r.CreateSpriteObjectData("_item_listbox_slider");
     r.AddOffset(140, -146, 0, 700);
-    r.AddLayer(20, 700);
+    r.AddLayer(ChangePlayerScreen_Layer + 20, 700);
     ChangePlayerScreen_Fade(r);
     r.AddSubstAnimation("menu", "vslider");
 
@@ -74,6 +78,6 @@ void ChangePlayerScreen_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_hint");
     r.AddTextSpriteIDResource(STYLE_MENU_CENTRE, 700);
     r.AddOffset(0, 180, 0, 700);
-    r.AddLayer(30, 700);
+    r.AddLayer(ChangePlayerScreen_Layer + 30, 700);
     ChangePlayerScreen_Fade(r);
 }

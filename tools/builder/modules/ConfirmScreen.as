@@ -1,6 +1,9 @@
 // The yes/no popup "main_menu.confirm_screen", drawn over the screen that
 // asks: a veil, a panel with up to three lines of the question, and the
-// buttons "yes" and "no".
+// buttons "yes" and "no". It shares the scene of whatever asks, a level
+// or another popup, so it lies above every layer they use.
+
+const int ConfirmScreen_Layer = 39100;
 
 // Fades in over "_show", stays through "_idle", fades out over "_hide".
 void ConfirmScreen_Fade(CResourceReader@ r)
@@ -15,7 +18,7 @@ void ConfirmScreen_Line(CResourceReader@ r, int y)
 {
     r.AddTextSpriteIDResource(STYLE_MENU_CENTRE, 600);
     r.AddOffset(0, y, 0, 600);
-    r.AddLayer(202, 600);
+    r.AddLayer(ConfirmScreen_Layer + 2, 600);
     ConfirmScreen_Fade(r);
 }
 
@@ -32,14 +35,14 @@ void ConfirmScreen_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_MENU_VEIL, 600);
     r.AddHotspot(5000, 5000, 0, 600);
     r.AddZoom(5100, 3850, 0, 600);
-    r.AddLayer(200, 600);
+    r.AddLayer(ConfirmScreen_Layer, 600);
     ConfirmScreen_Fade(r);
 
     r.CreateSpriteObjectData("panel");
     r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
     r.AddHotspot(5000, 5000, 0, 600);
     r.AddZoom(110, 50, 0, 600);
-    r.AddLayer(201, 600);
+    r.AddLayer(ConfirmScreen_Layer + 1, 600);
     ConfirmScreen_Fade(r);
 
     r.CreateTextSpriteObjectData("_phrase_1");
@@ -51,13 +54,13 @@ void ConfirmScreen_Fill(CResourceReader@ r)
 
     r.CreateSpriteObjectData("_item_yes");
     r.AddOffset(-130, 60, 0, 600);
-    r.AddLayer(203, 600);
+    r.AddLayer(ConfirmScreen_Layer + 3, 600);
     ConfirmScreen_Fade(r);
     r.AddSubstAnimation("menu", "button");
 
     r.CreateSpriteObjectData("_item_no");
     r.AddOffset(130, 60, 0, 600);
-    r.AddLayer(203, 600);
+    r.AddLayer(ConfirmScreen_Layer + 3, 600);
     ConfirmScreen_Fade(r);
     r.AddSubstAnimation("menu", "button");
 }

@@ -75,27 +75,7 @@ void Controls_Fill(CResourceReader@ r)
     r.CreateModule("controls");
 
     // ---- button: a face centred on its part ----
-    r.CreateAnimationData("button");
-    r.AddNamedPart("_up", 0, 100, 1);
-    r.AddNamedPart("_over", 100, 200, 1);
-    r.AddNamedPart("_leave", 200, 400, 1);
-    r.AddNamedPart("_down", 400, 500, 1);
-    r.AddNamedPart("_disabled", 500, 600, 1);
-    r.CreateSpriteObjectData("_button_rect");
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_UP, 100);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_OVER, 200);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_UP, 100);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_DOWN, 100);
-    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_DISABLED, 100);
-    r.AddHotspot(5000, 5000, 0, 600);
-    r.AddLayer(1, 600);
-    r.CreateTextSpriteObjectData("_text");
-    r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 600);
-    r.AddBlendMode(2, 600);
-    r.AddOffset(0, -13, 0, 600);
-    r.AddLayer(2, 600);
-    r.AddColor(255, 255, 250, 230, 0, 500);
-    r.AddColor(255, 150, 150, 150, 0, 100);
+    ButtonLooks(r, "button", 100, true);
 
     // ---- check box and radio option: a box with its label on the right ----
     CheckLooks(r, "check_box", SPR_CONTROLS_CHECK_UNCHECKED);
@@ -250,6 +230,44 @@ void Controls_Fill(CResourceReader@ r)
     SamplerPart(r, "_item_controls_mode_radio_3", "radio_option", 40, 140);
 }
 
+// A button's looks, its label drawn at `textZoom` percent; a button that
+// is not `shownDisabled` is invisible while disabled.
+void ButtonLooks(CResourceReader@ r, const string &in name, int textZoom, bool shownDisabled)
+{
+    r.CreateAnimationData(name);
+    r.AddNamedPart("_up", 0, 100, 1);
+    r.AddNamedPart("_over", 100, 200, 1);
+    r.AddNamedPart("_leave", 200, 400, 1);
+    r.AddNamedPart("_down", 400, 500, 1);
+    r.AddNamedPart("_disabled", 500, 600, 1);
+    r.CreateSpriteObjectData("_button_rect");
+    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_UP, 100);
+    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_OVER, 200);
+    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_UP, 100);
+    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_DOWN, 100);
+    r.AddSpriteIDResource(SPR_CONTROLS_BUTTON_DISABLED, 100);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddLayer(1, 600);
+    if (!shownDisabled)
+        ButtonHiddenWhileDisabled(r);
+    r.CreateTextSpriteObjectData("_text");
+    r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 600);
+    r.AddBlendMode(2, 600);
+    r.AddOffset(0, -13 * textZoom / 100, 0, 600);
+    r.AddZoom(textZoom, textZoom, 0, 600);
+    r.AddLayer(2, 600);
+    r.AddColor(255, 255, 250, 230, 0, 500);
+    r.AddColor(255, 150, 150, 150, 0, 100);
+    if (!shownDisabled)
+        ButtonHiddenWhileDisabled(r);
+}
+
+void ButtonHiddenWhileDisabled(CResourceReader@ r)
+{
+    r.AddOpaque(255, 0, 500);
+    r.AddOpaque(0, 0, 100);
+}
+
 // The six looks of a two-state box whose images follow `first` in the
 // order unchecked, checked, over unchecked, over checked, disabled
 // unchecked, disabled checked.
@@ -286,5 +304,15 @@ void SamplerPart(CResourceReader@ r, const string &in name, const string &in con
 {
     r.CreateSpriteObjectData(name);
     r.AddOffset(x, y, 0, 1000);
+    r.AddSubstAnimation("controls", control);
+}
+
+// A control at a layer: its looks draw at `layer` plus their own layers, so
+// a control over a panel needs a layer above the panel's.
+void ControlPart(CResourceReader@ r, const string &in name, const string &in control, int x, int y, int layer)
+{
+    r.CreateSpriteObjectData(name);
+    r.AddOffset(x, y, 0, 1000);
+    r.AddLayer(layer, 1000);
     r.AddSubstAnimation("controls", control);
 }

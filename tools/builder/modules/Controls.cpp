@@ -16,8 +16,8 @@ void Face(CCanvas& c, float y, std::uint32_t top, std::uint32_t bottom, std::uin
 }
 
 void PaintButton(CCanvas& c) {
-    Face(c, 0, Argb(255, 96, 150, 70), Argb(255, 46, 94, 36), Argb(255, 22, 52, 18));
-    Face(c, 32, Argb(255, 150, 206, 110), Argb(255, 78, 140, 58), Argb(255, 250, 240, 170));
+    Face(c, 0, Argb(255, 76, 128, 56), Argb(255, 36, 76, 28), Argb(255, 22, 52, 18));
+    Face(c, 32, Argb(255, 96, 150, 70), Argb(255, 50, 100, 40), Argb(255, 250, 240, 170));
     Face(c, 64, Argb(255, 46, 94, 36), Argb(255, 96, 150, 70), Argb(255, 250, 240, 170));
     Face(c, 96, Argb(255, 130, 130, 130), Argb(255, 90, 90, 90), Argb(255, 60, 60, 60));
 }
@@ -64,8 +64,8 @@ void PaintSlider(CCanvas& c) {
     c.RoundedRect(41, 17, 14, 22, 5, Argb(255, 250, 230, 170), Argb(255, 210, 160, 80));
     c.RoundedRect(0, 48, 200, 6, 3, Argb(255, 150, 206, 110), Argb(255, 78, 140, 58));
     c.RoundedRect(241, 1, 10, 148, 5, Argb(255, 78, 40, 22), Argb(255, 124, 72, 40));
-    c.RoundedRect(1, 65, 22, 22, 6, Argb(255, 96, 150, 70), Argb(255, 46, 94, 36));
-    c.RoundedRect(25, 65, 22, 22, 6, Argb(255, 150, 206, 110), Argb(255, 78, 140, 58));
+    c.RoundedRect(1, 65, 22, 22, 6, Argb(255, 76, 128, 56), Argb(255, 36, 76, 28));
+    c.RoundedRect(25, 65, 22, 22, 6, Argb(255, 96, 150, 70), Argb(255, 50, 100, 40));
     c.RoundedRect(49, 65, 22, 22, 6, Argb(255, 130, 130, 130), Argb(255, 90, 90, 90));
 }
 

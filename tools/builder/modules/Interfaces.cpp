@@ -12,9 +12,9 @@ void PaintPanel(CCanvas& c) {
 
 void PaintButton(CCanvas& c) {
     // Up face above, the brighter over face below.
-    c.RoundedRect(1, 1, 126, 30, 14, Argb(255, 96, 150, 70), Argb(255, 46, 94, 36));
+    c.RoundedRect(1, 1, 126, 30, 14, Argb(255, 76, 128, 56), Argb(255, 36, 76, 28));
     c.RoundedFrame(1, 1, 126, 30, 14, 2, Argb(255, 22, 52, 18));
-    c.RoundedRect(1, 33, 126, 30, 14, Argb(255, 150, 206, 110), Argb(255, 78, 140, 58));
+    c.RoundedRect(1, 33, 126, 30, 14, Argb(255, 96, 150, 70), Argb(255, 50, 100, 40));
     c.RoundedFrame(1, 33, 126, 30, 14, 2, Argb(255, 250, 240, 170));
 }
 
@@ -25,7 +25,7 @@ const CContentModule kInterfacesModule{
         {"interfaces.button", 128, 64, &PaintButton},
     },
     {
-        {"interfaces.hello", "Bienvenue \xC3\xA0 Quendolin!\\nBon app\xC3\xA9tit."},
+        {"interfaces.hello", "Bienvenue \xC3\xA0 Quendolin !\\nBon app\xC3\xA9tit."},
         {"interfaces.ok", "OK"},
     },
 };

@@ -29,6 +29,8 @@ void Menu_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("menu.track", TEX_MENU_BOXES, 344, 0, 16, 240);
     r.AddHGESpriteInfo("menu.knob", TEX_MENU_BOXES, 369, 1, 26, 26);
     r.AddHGESpriteInfo("menu.veil", TEX_MENU_BOXES, 424, 280, 16, 16);
+    r.AddHGESpriteInfo("menu.name_frame", TEX_MENU_BOXES, 0, 368, 174, 48);
+    r.AddHGESpriteInfo("menu.name_edit", TEX_MENU_BOXES, 12, 372, 150, 40);
 }
 
 void Menu_AddTextStyles(CResourceReader@ r)
@@ -174,21 +176,36 @@ void Menu_Fill(CResourceReader@ r)
     r.AddOpaque(0, 0, 400);
 
     // The one-line field, 320 x 48; its text starts 10 pixels in.
-    r.CreateAnimationData("edit");
+    Menu_Edit(r, "edit", SPR_MENU_EDIT, -150);
+    // The field for a player's name. A field takes only the text that fits
+    // its clickable part, here the paper inside the frame, from its left
+    // edge; a name that fits it fits the title's player button too.
+    Menu_Edit(r, "name_edit", SPR_MENU_NAME_EDIT, -73);
+    r.CreateSpriteObjectData("frame");
+    r.AddSpriteIDResource(SPR_MENU_NAME_FRAME, 400);
+    r.AddHotspot(5000, 5000, 0, 400);
+    r.AddLayer(-1, 400);
+}
+
+// A one-line field centred on its part, its text and cursor starting at
+// `left`.
+void Menu_Edit(CResourceReader@ r, const string &in name, int sprite, int left)
+{
+    r.CreateAnimationData(name);
     r.AddNamedPart("_enabled", 0, 100, 0);
     r.AddNamedPart("_disabled", 200, 300, 0);
     r.CreateSpriteObjectData("_button_rect");
-    r.AddSpriteIDResource(SPR_MENU_EDIT, 400);
+    r.AddSpriteIDResource(sprite, 400);
     r.AddHotspot(5000, 5000, 0, 400);
     r.AddLayer(0, 400);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_MENU_LEFT, 400);
-    r.AddOffset(-150, -14, 0, 400);
+    r.AddOffset(left, -14, 0, 400);
     r.AddLayer(1, 400);
     r.AddBlendMode(2, 400);
     r.AddColor(255, 70, 40, 20, 0, 400);
     r.CreateSpriteObjectData("_item_cursor");
-    r.AddOffset(-149, 0, 0, 400);
+    r.AddOffset(left + 1, 0, 0, 400);
     r.AddLayer(0, 400);
     r.AddSubstAnimation("menu", "cursor");
 }

@@ -17,7 +17,8 @@ void PaintBackground(CCanvas& c) {
 }
 
 void PaintPanel(CCanvas& c) {
-    c.RoundedRect(4, 4, 504, 504, 36, Argb(240, 132, 80, 44), Argb(240, 84, 44, 24));
+    // Opaque, so that what lies under a popup does not show through its page.
+    c.RoundedRect(4, 4, 504, 504, 36, Argb(255, 132, 80, 44), Argb(255, 84, 44, 24));
     c.RoundedFrame(4, 4, 504, 504, 36, 6, Argb(255, 232, 186, 96));
     c.RoundedFrame(18, 18, 476, 476, 26, 2, Argb(140, 255, 230, 170));
 }
@@ -36,14 +37,15 @@ void PaintButtons(CCanvas& c) {
     for (int size = 0; size < 2; ++size) {
         const float base = 256.0f * static_cast<float>(size);
         const float w = sizes[size].w, h = sizes[size].h;
-        Face(c, base + 0, w, h, Argb(255, 96, 150, 70), Argb(255, 46, 94, 36), Argb(255, 22, 52, 18));
-        Face(c, base + 64, w, h, Argb(255, 150, 206, 110), Argb(255, 78, 140, 58), Argb(255, 250, 240, 170));
+        Face(c, base + 0, w, h, Argb(255, 76, 128, 56), Argb(255, 36, 76, 28), Argb(255, 22, 52, 18));
+        Face(c, base + 64, w, h, Argb(255, 96, 150, 70), Argb(255, 50, 100, 40), Argb(255, 250, 240, 170));
         Face(c, base + 128, w, h, Argb(255, 40, 84, 30), Argb(255, 70, 124, 52), Argb(255, 250, 240, 170));
         Face(c, base + 192, w, h, Argb(255, 120, 116, 110), Argb(255, 84, 80, 76), Argb(255, 60, 56, 52));
     }
 }
 
-// The list box (320 x 240) and the edit field (320 x 48) on light paper,
+// The list box (320 x 240), the edit field (320 x 48) and the name field
+// (174 x 48) on light paper,
 // the selected row's marker, the text cursor, the slider's track and knob,
 // and a dark veil for popups.
 void PaintBoxes(CCanvas& c) {
@@ -56,6 +58,10 @@ void PaintBoxes(CCanvas& c) {
     c.RoundedRect(344, 0, 16, 240, 8, Argb(255, 110, 70, 40), Argb(255, 150, 100, 60));
     c.Disc(382, 14, 13, Argb(255, 255, 230, 150), Argb(255, 214, 150, 40));
     c.RoundedRect(400, 256, 64, 64, 0, Argb(150, 0, 0, 0), Argb(150, 0, 0, 0));
+    // The name field, 174 x 48; its paper inside the frame, 150 x 40 from
+    // (12, 372), is the part that takes clicks and text.
+    c.RoundedRect(0, 368, 174, 48, 10, Argb(255, 250, 242, 222), Argb(255, 232, 220, 192));
+    c.RoundedFrame(0, 368, 174, 48, 10, 3, Argb(255, 120, 74, 40));
 }
 
 const CContentModule kMenuModule{

@@ -1,7 +1,10 @@
 // The name-entry popups "main_menu.newplayer_screen", drawn over the player
 // list, and "main_menu.newplayer_1_screen", drawn over the title for the
 // first player: a veil, a panel with its question, the field "edit" and the
-// buttons "ok" and "cancel".
+// buttons "ok" and "cancel". It lies over the player list and the title
+// in their scene.
+
+const int NewPlayerScreen_Layer = 34100;
 
 void NewPlayerScreen_AddTextStyles(CResourceReader@ r)
 {
@@ -34,37 +37,38 @@ void NewPlayerScreen_Layout(CResourceReader@ r, const string &in name)
     r.AddSpriteIDResource(SPR_MENU_VEIL, 600);
     r.AddHotspot(5000, 5000, 0, 600);
     r.AddZoom(5100, 3850, 0, 600);
-    r.AddLayer(100, 600);
+    r.AddLayer(NewPlayerScreen_Layer, 600);
     NewPlayerScreen_Fade(r);
 
     r.CreateSpriteObjectData("panel");
     r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
     r.AddHotspot(5000, 5000, 0, 600);
     r.AddZoom(110, 54, 0, 600);
-    r.AddLayer(101, 600);
+    r.AddLayer(NewPlayerScreen_Layer + 1, 600);
     NewPlayerScreen_Fade(r);
 
     r.CreateTextSpriteObjectData("title");
     r.AddTextSpriteIDResource(STYLE_MAIN_MENU_NEWPLAYER_TITLE, 600);
     r.AddOffset(0, -110, 0, 600);
-    r.AddLayer(102, 600);
+    r.AddLayer(NewPlayerScreen_Layer + 2, 600);
     NewPlayerScreen_Fade(r);
 
+    // Its frame lies one layer below it, above the panel.
     r.CreateSpriteObjectData("_item_edit");
     r.AddOffset(0, -30, 0, 600);
-    r.AddLayer(102, 600);
+    r.AddLayer(NewPlayerScreen_Layer + 4, 600);
     NewPlayerScreen_Fade(r);
-    r.AddSubstAnimation("menu", "edit");
+    r.AddSubstAnimation("menu", "name_edit");
 
     r.CreateSpriteObjectData("_item_ok");
     r.AddOffset(-130, 60, 0, 600);
-    r.AddLayer(103, 600);
+    r.AddLayer(NewPlayerScreen_Layer + 3, 600);
     NewPlayerScreen_Fade(r);
     r.AddSubstAnimation("menu", "button");
 
     r.CreateSpriteObjectData("_item_cancel");
     r.AddOffset(130, 60, 0, 600);
-    r.AddLayer(103, 600);
+    r.AddLayer(NewPlayerScreen_Layer + 3, 600);
     NewPlayerScreen_Fade(r);
     r.AddSubstAnimation("menu", "button");
 }
