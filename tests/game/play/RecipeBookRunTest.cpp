@@ -24,8 +24,8 @@ constexpr float kTitlePlay[] = {100, 420};
 constexpr float kMapTrophy[] = {410, 570};
 constexpr float kRoomBook[] = {100, 35};
 constexpr float kRoomExit[] = {700, 35};
-constexpr float kBookNext[] = {550, 562};
-constexpr float kBookPrev[] = {250, 562};
+constexpr float kBookNext[] = {695, 563};
+constexpr float kBookPrev[] = {545, 563};
 constexpr float kBookIngredientsTab[] = {752, 511};
 
 // Ann, at the first level, has seen the title's comic and the map, has no
