@@ -30,7 +30,7 @@ void ProgressMap_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("ProgressMap.star_bronz", TEX_PROGRESSMAP_PIECES, 160, 0, 32, 32);
     r.AddHGESpriteInfo("ProgressMap.star_silver", TEX_PROGRESSMAP_PIECES, 192, 0, 32, 32);
     r.AddHGESpriteInfo("ProgressMap.star_won_gold", TEX_PROGRESSMAP_PIECES, 224, 0, 32, 32);
-    r.AddHGESpriteInfo("ProgressMap.badge", TEX_PROGRESSMAP_PIECES, 0, 64, 96, 96);
+    r.AddHGESpriteInfo("ProgressMap.badge", TEX_PROGRESSMAP_PIECES, 96, 64, 156, 96);
     r.AddHGESpriteInfo("ProgressMap.deco_1", TEX_PROGRESSMAP_PIECES, 0, 192, 40, 40);
     r.AddHGESpriteInfo("ProgressMap.deco_2", TEX_PROGRESSMAP_PIECES, 40, 192, 40, 40);
     r.AddHGESpriteInfo("ProgressMap.deco_3", TEX_PROGRESSMAP_PIECES, 80, 192, 40, 40);
@@ -202,20 +202,24 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Place(r, "_pers_place_5", -230, 125, 20, 1600);
     ProgressMap_Place(r, "_pers_place_6", 295, -50, 20, 1600);
     ProgressMap_Place(r, "_pers_place_7", -6, 38, 20, 1600);
-    ProgressMap_Place(r, "_hint_1", -200, -278, 3000, 1600);
-    ProgressMap_Place(r, "_hint_2", -305, -100, 3000, 1600);
-    ProgressMap_Place(r, "_hint_3", 181, 95, 3000, 1600);
-    ProgressMap_Place(r, "_hint_4", 215, -270, 3000, 1600);
-    ProgressMap_Place(r, "_hint_5", -70, 120, 3000, 1600);
-    ProgressMap_Place(r, "_hint_6", 295, -128, 3000, 1600);
-    ProgressMap_Place(r, "_hint_7", -7, -105, 3000, 1600);
-    ProgressMap_Place(r, "_rank_place", -330, -230, 30, 1600);
+    // A stage's hint balloon (218 x 72) stands beside its restaurant, inside
+    // the screen, off the restaurant and off the stars that hang below it
+    // (above it in the last stage), and clear of the buttons.
+    ProgressMap_Place(r, "_hint_1", -25, -185, 3000, 1600);
+    ProgressMap_Place(r, "_hint_2", -290, -100, 3000, 1600);
+    ProgressMap_Place(r, "_hint_3", 181, 115, 3000, 1600);
+    ProgressMap_Place(r, "_hint_4", 45, -190, 3000, 1600);
+    ProgressMap_Place(r, "_hint_5", -220, 70, 3000, 1600);
+    ProgressMap_Place(r, "_hint_6", 285, -104, 3000, 1600);
+    ProgressMap_Place(r, "_hint_7", -7, 100, 3000, 1600);
+    ProgressMap_Place(r, "_rank_place", -328, -252, 30, 1600);
+    // Dark on the meadow: a light colour would not read on the grass.
     r.CreateTextSpriteObjectData("_many");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 1600);
     r.AddBlendMode(2, 1600);
-    r.AddOffset(-330, -160, 0, 1600);
+    r.AddOffset(-328, -196, 0, 1600);
     r.AddLayer(31, 1600);
-    r.AddColor(255, 255, 240, 120, 0, 1600);
+    r.AddColor(255, 60, 35, 15, 0, 1600);
     r.CreateSpriteObjectData("_item_continue");
     r.AddOffset(0, 170, 0, 1600);
     r.AddLayer(40, 1600);
@@ -231,9 +235,9 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_hint");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 1600);
     r.AddBlendMode(2, 1600);
-    r.AddOffset(0, 212, 0, 1600);
+    r.AddOffset(-30, 220, 0, 1600);
     r.AddLayer(41, 1600);
-    r.AddColor(255, 255, 255, 255, 0, 1600);
+    r.AddColor(255, 50, 30, 15, 0, 1600);
 
     // "continue" blinks while the mouse is away from it.
     r.CreateAnimationData("continue_button");
@@ -349,8 +353,9 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Star(r, "map_icon_6", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_6);
     ProgressMap_Star(r, "map_icon_7", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_7);
 
-    ProgressMap_Balloon(r, "star_hint", 90, 30, STYLE_CONTROLS_LABEL, -10, 1);
-    ProgressMap_Balloon(r, "hint", 110, 40, STYLE_CONTROLS_LABEL, -12, 1);
+    ProgressMap_Balloon(r, "star_hint", 110, 32, STYLE_CONTROLS_LABEL, -12, 1);
+    // A stage's hint: the restaurant's number over its name.
+    ProgressMap_Balloon(r, "hint", 85, 56, STYLE_CONTROLS_LABEL, -26, 1);
     // The advice balloons stand in the map's scene by themselves: above everything.
     ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, -40, 5000);
     ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, -40, 5000);
@@ -358,38 +363,56 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Balloon(r, "rec_4", 180, 110, STYLE_PROGRESSMAP_REC_4, -40, 5000);
     ProgressMap_Balloon(r, "rec_5", 180, 110, STYLE_PROGRESSMAP_REC_5, -40, 5000);
     ProgressMap_Balloon(r, "rec_6", 180, 110, STYLE_PROGRESSMAP_REC_6, -40, 5000);
+    // A rank: the plaque, between the screen's corner and the first
+    // restaurant, with its two lines.
     r.CreateAnimationData("rank_1");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_1, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_1, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_2");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_2, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_2, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_3");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_3, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_3, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_4");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_4, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_4, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_5");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_5, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_5, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_6");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_6, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_6, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_7");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_7, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_7, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_8");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_8, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_8, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("houseColor");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "piece", SPR_PROGRESSMAP_DECO_1, 1, 1000);
