@@ -7,12 +7,14 @@
 
 void HelpPages_AddTextures(CResourceReader@ r)
 {
-    r.AddTexture("help.pieces");  // 512 x 256: panel, plate, devices, card, four ingredient shapes
+    r.AddTexture("help.pieces");  // 512 x 256: panel, plate, devices, card, four ingredient shapes, backdrop
 }
 
 void HelpPages_AddSpriteInfos(CResourceReader@ r)
 {
     r.AddHGESpriteInfo("help.panel", TEX_HELP_PIECES, 0, 0, 256, 192);
+    // Inset by a texel so that the stretched picture keeps its edge colour.
+    r.AddHGESpriteInfo("help.backdrop", TEX_HELP_PIECES, 449, 177, 30, 30);
     r.AddHGESpriteInfo("help.plate", TEX_HELP_PIECES, 260, 0, 240, 120);
     r.AddHGESpriteInfo("help.saucepan", TEX_HELP_PIECES, 260, 130, 48, 40);
     r.AddHGESpriteInfo("help.griddle", TEX_HELP_PIECES, 316, 130, 48, 40);
@@ -85,15 +87,20 @@ void HelpPages_ButtonPlace(CResourceReader@ r, const string &in part, const stri
     r.AddSubstAnimation("help", button);
 }
 
-// A page picture: its text on a coloured plate, looping over `length` ms.
+// A page picture: its text in dark ink on a plate of a light colour,
+// looping over `length` ms. Blend 2 lets the colours tint the white plate
+// and the white glyphs.
 void HelpPages_Picture(CResourceReader@ r, int page, int style, int red, int green, int blue, int length)
 {
     r.CreateAnimationData("help_" + page);
     r.AddNamedPart("all", 0, length, 0);
     HelpPages_Sprite(r, "plate", SPR_HELP_PLATE, 0, 0, 2, length);
     r.AddZoom(200, 200, 0, length);
+    r.AddBlendMode(2, length);
     r.AddColor(255, red, green, blue, 0, length);
     HelpPages_Text(r, "text", style, 0, -100, 4, length);
+    r.AddBlendMode(2, length);
+    r.AddColor(255, 50, 35, 20, 0, length);
 }
 
 void HelpPages_Device(CResourceReader@ r, const string &in name, int sprite, int x, int length)
@@ -139,6 +146,15 @@ void HelpPages_Fill(CResourceReader@ r)
     r.CreateAnimationData("help_screen");
     r.AddNamedPart("_show", 0, 300, 1);
     r.AddNamedPart("_hide", 300, 600, 1);
+    // From the title and the map the help is a screen of its own and needs a
+    // background; over the level it dims the paused kitchen. It stands at
+    // once and fades only when the help closes, so that while one page
+    // gives way to the next the screen below never shows through.
+    HelpPages_Sprite(r, "backdrop", SPR_HELP_BACKDROP, 0, 0, 0, 600);
+    r.AddZoom(2700, 2000, 0, 600);
+    r.AddOpaque(235, 0, 300);
+    r.AddOpaque(235, 1, 300);
+    r.AddOpaque(0, 0, 0);
     HelpPages_Sprite(r, "panel", SPR_HELP_PANEL, 0, 0, 1, 600);
     r.AddZoom(260, 260, 0, 600);
     r.AddOpaque(0, 1, 300);
