@@ -17,6 +17,7 @@ void TrofyRoom_AddSpriteInfos(CResourceReader@ r)
 {
     r.AddHGESpriteInfo("trofyroom.room", TEX_TROFYROOM_ROOM, 0, 0, 512, 512);
     r.AddHGESpriteInfo("trofyroom.tile", TEX_TROFYROOM_PIECES, 0, 0, 64, 64);
+    r.AddHGESpriteInfo("trofyroom.plain", TEX_TROFYROOM_PIECES, 1, 129, 62, 62);
     r.AddHGESpriteInfo("trofyroom.lock", TEX_TROFYROOM_PIECES, 64, 0, 64, 64);
     r.AddHGESpriteInfo("trofyroom.sold", TEX_TROFYROOM_PIECES, 128, 0, 64, 64);
     r.AddHGESpriteInfo("trofyroom.glow", TEX_TROFYROOM_PIECES, 192, 0, 64, 64);
@@ -48,15 +49,24 @@ void TrofyRoom_ScreenParts(CResourceReader@ r)
     r.AddNamedPart("_hide", 1300, 1600, 1);
 }
 
-// A furnishing: the tile tinted and stretched to w x h pixels.
+// A furnishing: the tile tinted and stretched to w x h pixels; a piece as
+// wide as the room (floor, wall) takes the plain tile.
 void TrofyRoom_Piece(CResourceReader@ r, const string &in name, int w, int h, int layer, int cr, int cg, int cb)
 {
     r.CreateAnimationData(name);
     TrofyRoom_ScreenParts(r);
     r.CreateSpriteObjectData("body");
-    r.AddSpriteIDResource(SPR_TROFYROOM_TILE, 1600);
+    if (w >= 400)
+    {
+        r.AddSpriteIDResource(SPR_TROFYROOM_PLAIN, 1600);
+        r.AddZoom(w * 100 / 62, h * 100 / 62, 0, 1600);
+    }
+    else
+    {
+        r.AddSpriteIDResource(SPR_TROFYROOM_TILE, 1600);
+        r.AddZoom(w * 100 / 64, h * 100 / 64, 0, 1600);
+    }
     r.AddHotspot(5000, 5000, 0, 1600);
-    r.AddZoom(w * 100 / 64, h * 100 / 64, 0, 1600);
     r.AddLayer(layer, 1600);
     // Tinted: the colour multiplies the white tile.
     r.AddBlendMode(2, 1600);
@@ -124,6 +134,7 @@ void TrofyRoom_Arrow(CResourceReader@ r, const string &in name, int sprite)
     r.AddColor(140, 150, 150, 150, 0, 200);
 }
 
+// An announcement opens in the room's scene: above everything of the room.
 void TrofyRoom_Trofi(CResourceReader@ r, const string &in name, int style)
 {
     r.CreateAnimationData(name);
@@ -132,23 +143,23 @@ void TrofyRoom_Trofi(CResourceReader@ r, const string &in name, int style)
     r.AddSpriteIDResource(SPR_MENU_VEIL, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
     r.AddZoom(5100, 3850, 0, 1600);
-    r.AddLayer(200, 1600);
+    r.AddLayer(20000, 1600);
     TrofyRoom_Fade(r);
     r.CreateSpriteObjectData("cup");
     r.AddSpriteIDResource(SPR_TROFYROOM_CUP, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
     r.AddOffset(0, -40, 0, 1600);
     r.AddZoom(200, 200, 0, 1600);
-    r.AddLayer(201, 1600);
+    r.AddLayer(20001, 1600);
     TrofyRoom_Fade(r);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(style, 1600);
     r.AddOffset(0, 120, 0, 1600);
-    r.AddLayer(202, 1600);
+    r.AddLayer(20002, 1600);
     TrofyRoom_Fade(r);
     r.CreateSpriteObjectData("_item_ok");
     r.AddOffset(0, 200, 0, 1600);
-    r.AddLayer(203, 1600);
+    r.AddLayer(20003, 1600);
     TrofyRoom_Fade(r);
     r.AddSubstAnimation("menu", "small_button");
 }
