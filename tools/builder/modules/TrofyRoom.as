@@ -32,6 +32,7 @@ void TrofyRoom_AddTextStyles(CResourceReader@ r)
     r.AddTextInfo("trofyroom.trofi_2", FONT_MAIN, 0, 0, 0x21, TEXT_TROFI_TEXT_2);
     r.AddTextInfo("trofyroom.trofi_3", FONT_MAIN, 0, 0, 0x21, TEXT_TROFI_TEXT_3);
     r.AddTextInfo("trofyroom.trofi_4", FONT_MAIN, 0, 0, 0x21, TEXT_TROFI_TEXT_4);
+    r.AddTextInfo("trofyroom.money_label", FONT_MAIN, 0, 0, 0x22, TEXT_TROFYROOM_MONEY);
 }
 
 void TrofyRoom_Fade(CResourceReader@ r)
@@ -106,10 +107,10 @@ void TrofyRoom_Button(CResourceReader@ r, const string &in name, int x, int y, c
     r.AddSubstAnimation(look == "small_button" ? "menu" : "trofyroom", look);
 }
 
-void TrofyRoom_Text(CResourceReader@ r, const string &in name, int x, int y)
+void TrofyRoom_Text(CResourceReader@ r, const string &in name, int style, int x, int y)
 {
     r.CreateTextSpriteObjectData(name);
-    r.AddTextSpriteIDResource(STYLE_MENU_CENTRE, 1600);
+    r.AddTextSpriteIDResource(style, 1600);
     r.AddOffset(x, y, 0, 1600);
     r.AddLayer(31, 1600);
     TrofyRoom_Fade(r);
@@ -203,9 +204,11 @@ void TrofyRoom_Fill(CResourceReader@ r)
     TrofyRoom_Button(r, "buy", 290, 180, "small_button");
     TrofyRoom_Button(r, "book", -300, -265, "small_button");
     TrofyRoom_Button(r, "exit", 300, -265, "small_button");
-    TrofyRoom_Text(r, "_many", 0, -285);
-    TrofyRoom_Text(r, "_tooltips", 0, 170);
-    TrofyRoom_Text(r, "_hint", 0, -250);
+    // The money, which the room writes as a bare number, after its label.
+    TrofyRoom_Text(r, "money_label", STYLE_TROFYROOM_MONEY_LABEL, -1, -285);
+    TrofyRoom_Text(r, "_many", STYLE_MENU_LEFT, 0, -285);
+    TrofyRoom_Text(r, "_tooltips", STYLE_MENU_CENTRE, 0, 170);
+    TrofyRoom_Text(r, "_hint", STYLE_MENU_CENTRE, 0, -250);
 
     // The room as it starts.
     TrofyRoom_Piece(r, "glas_bad", 160, 110, 3, 110, 120, 130);

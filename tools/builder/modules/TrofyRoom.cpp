@@ -103,6 +103,7 @@ const CContentModule kTrofyRoomModule{
         {"hint_book", "Ouvrir le livre de recettes"},
         {"hint_exit", "Retour à la carte"},
         {"trofyroom.blank", " "},
+        {"trofyroom.money", "Argent : $"},
         {"trofy_name_1", "Parquet"},
         {"trofy_name_2", "Fenêtres neuves"},
         {"trofy_name_3", "Papier peint"},
