@@ -78,7 +78,7 @@ const CContentModule kBookModule{
         {"devices", "Appareils"},
         {"item_prev", "Précédent"},
         {"map_hint_8", "Les ingrédients"},
-        {"map_hint_9", "Restaurant 7: le palais"},
+        {"map_hint_9", "Restaurant 7\\nle palais"},
     },
     {},
     {{"cookingbook.mask_front", 80}, {"cookingbook.mask_back", 177}},

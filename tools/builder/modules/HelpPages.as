@@ -213,7 +213,7 @@ void HelpPages_Fill(CResourceReader@ r)
     HelpPages_Device(r, "_griddle", SPR_HELP_GRIDDLE, -120, 24000);
     HelpPages_Device(r, "_saucepan", SPR_HELP_SAUCEPAN, 0, 24000);
     HelpPages_Device(r, "_stove", SPR_HELP_STOVE, 120, 24000);
-    HelpPages_Picture(r, 6, STYLE_HELP_PAGE_6, 200, 200, 200, 4000);
+    HelpPages_Picture(r, 6, STYLE_HELP_PAGE_6, 240, 220, 150, 4000);
     HelpPages_Figure(r, "restaurant_1", SPR_PROGRESSMAP_RES_1, -140, 40, 80, 4000);
     HelpPages_Figure(r, "restaurant_2", SPR_PROGRESSMAP_RES_2, 0, 40, 80, 4000);
     HelpPages_Figure(r, "restaurant_3", SPR_PROGRESSMAP_RES_3, 140, 40, 80, 4000);
