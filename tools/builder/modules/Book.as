@@ -34,8 +34,7 @@ void Book_AddTextStyles(CResourceReader@ r)
     r.AddTextInfo("cookingbook.chef_5", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_CHEF_5);
     r.AddTextInfo("cookingbook.chef_6", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_CHEF_6);
     r.AddTextInfo("cookingbook.chef_7", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_CHEF_7);
-    // A recipe's name, set by the book: it starts right of the dish.
-    r.AddTextInfo("cookingbook.recipe_name", FONT_MAIN, 0, 0, 0x20, TEXT_COOKINGBOOK_BLANK);
+    r.AddTextInfo("cookingbook.number", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_NUMBER);
 }
 
 void Book_Sprite(CResourceReader@ r, const string &in name, int sprite, int x, int y, int layer, int length)
@@ -78,7 +77,9 @@ void Book_Page(CResourceReader@ r, const string &in name, int outer)
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
-    Book_Text(r, "_number", STYLE_CONTROLS_LABEL, 118 * outer, 176, 3, 600);
+    // A style of its own whose text is one digit: a page not numbered yet
+    // keeps the paper's measure.
+    Book_Text(r, "_number", STYLE_COOKINGBOOK_NUMBER, 118 * outer, 176, 3, 600);
     r.AddZoom(80, 80, 0, 600);
 }
 
@@ -188,10 +189,12 @@ void Book_Fill(CResourceReader@ r)
     r.AddOpaque(1, 0, 500);
 
     // ---- the pages ----
-    // The recipe's name starts right of its dish, a little smaller, so that
-    // a long name still ends on the page.
+    // The recipe's name is centred in the room right of its dish, a little
+    // smaller, so that a long name still ends on the page. Centred, not
+    // left-aligned: the page is captured mirrored, and its measure must
+    // stay the paper's.
     Book_Page(r, "page_2", -1);
-    Book_Text(r, "_recept_name", STYLE_COOKINGBOOK_RECIPE_NAME, -72, -200, 3, 600);
+    Book_Text(r, "_recept_name", STYLE_MENU_CENTRE, 36, -200, 3, 600);
     r.AddZoom(85, 85, 0, 600);
     Book_Place(r, "_recept_place", -110, -200, 3, 600);
     Book_Page(r, "page_1", 1);

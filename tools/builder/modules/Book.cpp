@@ -74,7 +74,7 @@ const CContentModule kBookModule{
         {"cookingbook.chef_5", "Akira"},
         {"cookingbook.chef_6", "Vincent"},
         {"cookingbook.chef_7", "Lili"},
-        {"cookingbook.blank", " "},
+        {"cookingbook.number", "0"},
         {"devices", "Appareils"},
         {"item_prev", "Précédent"},
         {"map_hint_8", "Les ingrédients"},
