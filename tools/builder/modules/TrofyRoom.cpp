@@ -37,8 +37,9 @@ void PaintPieces(CCanvas& c) {
     c.Star(26, 96, 14, 4, 3, Argb(255, 90, 50, 10));
     c.Disc(96, 96, 26, Argb(255, 240, 200, 90), Argb(255, 200, 150, 40));
     c.Star(102, 96, 14, 4, 3, Argb(255, 90, 50, 10));
-    c.Disc(192, 112, 50, Argb(255, 255, 220, 80), Argb(255, 200, 140, 20));
-    c.Star(192, 112, 36, 16, 5, Argb(255, 255, 250, 220));
+    // The trophy, whole inside its 128 x 128 cell.
+    c.Disc(192, 128, 50, Argb(255, 255, 220, 80), Argb(255, 200, 140, 20));
+    c.Star(192, 128, 36, 16, 5, Argb(255, 255, 250, 220));
     // Without a frame or round corners: a floor or a wall stretched over the
     // room's width would show the small tile's corners as steps.
     c.RoundedRect(0, 128, 64, 64, 0, Argb(255, 255, 255, 255), Argb(255, 225, 225, 225));
