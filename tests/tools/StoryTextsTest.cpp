@@ -1,5 +1,6 @@
 // The story's lines in the demo pack: every line the story script speaks has
-// a written text, every written text is spoken, and each fits its balloon.
+// a written text, every written text is spoken, each fits its balloon in
+// letters the font has, and the French carries its accents.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "tools/builder/ContentModule.h"
 #include "tools/builder/FontBuilder.h"
 #include "tools/builder/modules/StoryTexts.h"
+#include "tools/writers/TextTable.h"
 
 namespace QX::Content {
 namespace {
@@ -63,13 +65,36 @@ TEST(StoryTexts, EveryLineFitsOnOneLineOfTheBalloon) {
         const std::string text = line.text;
         EXPECT_EQ(text.find("\\n"), std::string::npos) << text;
         int width = 0;
-        for (const char c : text) {
-            // Plain ASCII: the font has every printable character of it.
-            ASSERT_TRUE(c >= 0x20 && c <= 0x7E) << text;
-            width += advance.at(static_cast<char16_t>(c));
+        for (const char16_t unit : Utf8ToUtf16(text)) {
+            // Written French with its accents: every letter must be one the font has.
+            const auto glyph = advance.find(unit);
+            ASSERT_NE(glyph, advance.end()) << text << ": U+" << std::hex << static_cast<int>(unit) << " is not in the font";
+            width += glyph->second;
         }
         EXPECT_LE(width, kLineWidth) << text;
     }
+}
+
+// The story is written in French with its accents, not in plain ASCII: the
+// words a player reads every few lines carry theirs.
+TEST(StoryTexts, TheStoryIsWrittenWithItsAccents) {
+    struct Case {
+        const char* key;
+        const char* word;
+    };
+    constexpr Case kCases[] = {
+        {"level_0_4", "crêperie"}, {"level_3_8", "café"},   {"level_12_2", "Allô"},
+        {"level_16_3", "Égypte"},  {"level_23_9", "Hôtel"}, {"final_1", "à vous"},
+    };
+    for (const Case& c : kCases) {
+        const char* text = StoryLine(c.key);
+        ASSERT_NE(text, nullptr) << c.key;
+        EXPECT_NE(std::string(text).find(c.word), std::string::npos) << c.key << ": " << text;
+    }
+    int accented = 0;
+    for (const CStoryLine& line : StoryLines())
+        for (const char16_t unit : Utf8ToUtf16(line.text)) accented += unit >= 0xA0 ? 1 : 0;
+    EXPECT_GT(accented, 100);
 }
 
 }  // namespace

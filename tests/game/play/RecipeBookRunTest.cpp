@@ -2,9 +2,11 @@
 // the trophy room and opens the recipe book there, turns a page forward and
 // back, jumps to the ingredients by their tab and closes the book, which
 // leads back to the trophy room. A frame in the middle of a turn shows the
-// page curling: it is neither of the flat spreads.
+// page curling: it is neither of the flat spreads. The pages end inside the
+// screen, and the buttons lie beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/core/StreamEncoding.h"
@@ -24,8 +26,9 @@ constexpr float kTitlePlay[] = {100, 420};
 constexpr float kMapTrophy[] = {410, 570};
 constexpr float kRoomBook[] = {100, 35};
 constexpr float kRoomExit[] = {700, 35};
-constexpr float kBookNext[] = {550, 562};
-constexpr float kBookPrev[] = {250, 562};
+constexpr float kBookBack[] = {60, 562};
+constexpr float kBookNext[] = {695, 563};
+constexpr float kBookPrev[] = {545, 563};
 constexpr float kBookIngredientsTab[] = {752, 511};
 
 // Ann, at the first level, has seen the title's comic and the map, has no
@@ -38,6 +41,19 @@ std::vector<std::uint8_t> SettingWithAnn() {
 }
 
 CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]); }
+
+// Pixels of the cream paper in the rectangle (the buttons' labels are of the
+// same cream).
+int PaperPixels(const QX::Testing::SCapturedFrame& frame, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const std::uint32_t c = frame.argb[static_cast<std::size_t>(y * frame.width + x)];
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            count += r > 230 && r >= g && g > b && r - b >= 20 && r - b <= 50 ? 1 : 0;
+        }
+    return count;
+}
 
 TEST(RecipeBookRun, FromTheMapTheBookTurnsItsPagesForwardBackAndToAChapter) {
     CProgramRun program;
@@ -88,6 +104,18 @@ TEST(RecipeBookRun, FromTheMapTheBookTurnsItsPagesForwardBackAndToAChapter) {
     // now stands out.
     EXPECT_LT(back->DifferingPixels(*first), 3000u);
     EXPECT_GT(ingredients->DifferingPixels(*first), 500u);
+    // The pages end inside the screen, and the buttons lie beside them.
+    for (const auto* spread : {first, second, ingredients}) {
+        ASSERT_EQ(spread->width, 800);
+        EXPECT_GT(PaperPixels(*spread, 0, 0, 800, 600), 100000);
+        EXPECT_EQ(PaperPixels(*spread, 0, 594, 800, 600), 0);
+        for (const float* button : {kBookBack, kBookNext, kBookPrev}) {
+            const int x = static_cast<int>(button[0]), y = static_cast<int>(button[1]);
+            // Around the button, where a page under it would show.
+            EXPECT_EQ(PaperPixels(*spread, x - 64, y - 22, x + 64, y - 17), 0) << x << ", " << y;
+            EXPECT_EQ(PaperPixels(*spread, x - 64, y + 17, x + 64, std::min(y + 22, 600)), 0) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void Book_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("cookingbook.cover", TEX_COOKINGBOOK_PIECES, 300, 260, 64, 64);
     r.AddHGESpriteInfo("cookingbook.desk", TEX_COOKINGBOOK_PIECES, 380, 260, 32, 32);
     r.AddHGESpriteInfo("cookingbook.balloon", TEX_COOKINGBOOK_PIECES, 300, 340, 160, 48);
+    r.AddHGESpriteInfo("cookingbook.collar", TEX_COOKINGBOOK_PIECES, 300, 400, 80, 24);
 }
 
 void Book_AddTextStyles(CResourceReader@ r)
@@ -33,6 +34,7 @@ void Book_AddTextStyles(CResourceReader@ r)
     r.AddTextInfo("cookingbook.chef_5", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_CHEF_5);
     r.AddTextInfo("cookingbook.chef_6", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_CHEF_6);
     r.AddTextInfo("cookingbook.chef_7", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_CHEF_7);
+    r.AddTextInfo("cookingbook.number", FONT_MAIN, 0, 0, 0x21, TEXT_COOKINGBOOK_NUMBER);
 }
 
 void Book_Sprite(CResourceReader@ r, const string &in name, int sprite, int x, int y, int layer, int length)
@@ -51,18 +53,22 @@ void Book_Place(CResourceReader@ r, const string &in name, int x, int y, int lay
     r.AddLayer(layer, length);
 }
 
-// Dark ink on the paper.
+// Dark ink on the paper: blend 2 lets the colour tint the white glyphs.
 void Book_Text(CResourceReader@ r, const string &in name, int style, int x, int y, int layer, int length)
 {
     r.CreateTextSpriteObjectData(name);
     r.AddTextSpriteIDResource(style, length);
     r.AddOffset(x, y, 0, length);
     r.AddLayer(layer, length);
+    r.AddBlendMode(2, length);
     r.AddColor(255, 70, 45, 25, 0, length);
 }
 
-// A page: the paper and its number; it fades in when shown.
-void Book_Page(CResourceReader@ r, const string &in name)
+// A page: the paper and its number; it fades in when shown. The paper
+// ends at y 210 (Book.cpp paints it shorter than its sprite); the number
+// stands in the outer bottom corner, `outer` -1 on a left-hand page and 1
+// on a right-hand one, clear of the rows.
+void Book_Page(CResourceReader@ r, const string &in name, int outer)
 {
     r.CreateAnimationData(name);
     r.AddNamedPart("_show", 0, 300, 1);
@@ -71,16 +77,20 @@ void Book_Page(CResourceReader@ r, const string &in name)
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
-    Book_Text(r, "_number", STYLE_CONTROLS_LABEL, 0, 215, 3, 600);
+    // A style of its own whose text is one digit: a page not numbered yet
+    // keeps the paper's measure.
+    Book_Text(r, "_number", STYLE_COOKINGBOOK_NUMBER, 118 * outer, 176, 3, 600);
+    r.AddZoom(80, 80, 0, 600);
 }
 
-// The five rows of an ingredient page, a picture and a name each.
+// The five rows of an ingredient page, a picture and a name each, under
+// the caption and above the page's end.
 void Book_ItemRows(CResourceReader@ r)
 {
     for (int i = 1; i <= 5; i++)
     {
-        Book_Place(r, "_item_" + i, -90, -150 + 70 * i, 4, 600);
-        Book_Text(r, "_text_" + i, STYLE_CONTROLS_ENTRY, -50, -160 + 70 * i, 4, 600);
+        Book_Place(r, "_item_" + i, -90, -172 + 64 * i, 4, 600);
+        Book_Text(r, "_text_" + i, STYLE_CONTROLS_ENTRY, -50, -182 + 64 * i, 4, 600);
     }
     Book_Text(r, "_caption", STYLE_CONTROLS_LABEL, 0, -205, 4, 600);
 }
@@ -89,30 +99,31 @@ void Book_Chef(CResourceReader@ r, const string &in key, int style, int red, int
 {
     r.CreateAnimationData(key);
     r.AddNamedPart("all", 0, 1000, 0);
-    Book_Sprite(r, "face", SPR_COOKINGBOOK_CHEF, 0, -20, 2, 1000);
+    Book_Sprite(r, "collar", SPR_COOKINGBOOK_COLLAR, 0, 30, 1, 1000);
+    r.AddBlendMode(2, 1000);
     r.AddColor(255, red, green, blue, 0, 1000);
-    r.CreateTextSpriteObjectData("name");
-    r.AddTextSpriteIDResource(style, 1000);
-    r.AddOffset(0, 60, 0, 1000);
-    r.AddLayer(3, 1000);
-    r.AddColor(255, 70, 45, 25, 0, 1000);
+    Book_Sprite(r, "face", SPR_COOKINGBOOK_CHEF, 0, -20, 2, 1000);
+    Book_Text(r, "name", style, 0, 60, 3, 1000);
 
     r.CreateAnimationData(key + "_logo");
     r.AddNamedPart("all", 0, 1000, 0);
     Book_Sprite(r, "emblem", SPR_COOKINGBOOK_EMBLEM, 0, 0, 2, 1000);
+    r.AddBlendMode(2, 1000);
     r.AddColor(255, red, green, blue, 0, 1000);
 }
 
-// A dish of the new-recipe table: the plate with food of one of six colours.
+// A dish of the new-recipe table: the plate with food of one of six light
+// colours (the colour tints the whole white plate).
 void Book_Dish(CResourceReader@ r, const string &in module, const string &in name, int colour)
 {
     r.CreateModule(module);
     r.CreateAnimationData(name);
     r.AddNamedPart("all", 0, 1000, 0);
     Book_Sprite(r, "dish", SPR_COOKINGBOOK_DISH, 0, 0, 2, 1000);
-    int red = 120 + 90 * (colour % 2);
-    int green = 90 + 60 * (colour % 3);
-    int blue = 60 + 40 * (colour % 4);
+    int red = 190 + 65 * (colour % 2);
+    int green = 160 + 45 * (colour % 3);
+    int blue = 120 + 40 * (colour % 4);
+    r.AddBlendMode(2, 1000);
     r.AddColor(255, red, green, blue, 0, 1000);
 }
 
@@ -132,9 +143,10 @@ void Book_Fill(CResourceReader@ r)
     r.AddRotate(-11.6f, 0, 1600);
     SamplerPart(r, "_item_back", "button", -340, 262);
     r.AddLayer(20, 1600);
-    SamplerPart(r, "_item_next", "button", 150, 262);
+    // Turning buttons below the right-hand page, clear of both pages.
+    SamplerPart(r, "_item_next", "button", 295, 263);
     r.AddLayer(20, 1600);
-    SamplerPart(r, "_item_prev", "button", -150, 262);
+    SamplerPart(r, "_item_prev", "button", 145, 263);
     r.AddLayer(20, 1600);
     for (int i = 1; i <= 8; i++)
     {
@@ -177,18 +189,23 @@ void Book_Fill(CResourceReader@ r)
     r.AddOpaque(1, 0, 500);
 
     // ---- the pages ----
-    Book_Page(r, "page_2");
-    Book_Text(r, "_recept_name", STYLE_CONTROLS_LABEL, 0, -200, 3, 600);
+    // The recipe's name is centred in the room right of its dish, a little
+    // smaller, so that a long name still ends on the page. Centred, not
+    // left-aligned: the page is captured mirrored, and its measure must
+    // stay the paper's.
+    Book_Page(r, "page_2", -1);
+    Book_Text(r, "_recept_name", STYLE_MENU_CENTRE, 36, -200, 3, 600);
+    r.AddZoom(85, 85, 0, 600);
     Book_Place(r, "_recept_place", -110, -200, 3, 600);
-    Book_Page(r, "page_1");
+    Book_Page(r, "page_1", 1);
     Book_Place(r, "_recept_place", -120, -220, 3, 600);
-    Book_Page(r, "titul_2");
+    Book_Page(r, "titul_2", -1);
     Book_Place(r, "_recept_place", 0, -40, 3, 600);
-    Book_Page(r, "titul_1");
+    Book_Page(r, "titul_1", 1);
     Book_Place(r, "_logo_place", 0, -60, 3, 600);
-    Book_Page(r, "page_items_2");
+    Book_Page(r, "page_items_2", -1);
     Book_ItemRows(r);
-    Book_Page(r, "page_items_1");
+    Book_Page(r, "page_items_1", 1);
     Book_ItemRows(r);
 
     r.CreateAnimationData("znak");

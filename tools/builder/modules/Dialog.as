@@ -142,6 +142,27 @@ void Dialog_Shown(CResourceReader@ r, const string &in name, int sprite, int zoo
     r.AddOpaque(0, 0, 0);
 }
 
+// A line of the final picture, in dark ink over its light star, fading with it.
+void Dialog_Caption(CResourceReader@ r, const string &in name, int style, int y, int zoom)
+{
+    r.CreateTextSpriteObjectData(name);
+    r.AddTextSpriteIDResource(style, 600);
+    r.AddOffset(0, y, 0, 600);
+    r.AddZoom(zoom, zoom, 0, 600);
+    r.AddLayer(13, 600);
+    r.AddBlendMode(2, 600);
+    r.AddColor(255, 90, 35, 15, 0, 600);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(255, 1, 300);
+    r.AddOpaque(0, 0, 0);
+}
+
+void Dialog_AddTextStyles(CResourceReader@ r)
+{
+    r.AddTextInfo("dialog.end", FONT_MAIN, 0, 0, 0x21, TEXT_DIALOG_END);
+    r.AddTextInfo("dialog.thanks", FONT_MAIN, 0, 0, 0x21, TEXT_DIALOG_THANKS);
+}
+
 void Dialog_Fill(CResourceReader@ r)
 {
     r.CreateModule("dialog");
@@ -151,9 +172,14 @@ void Dialog_Fill(CResourceReader@ r)
     r.AddNamedPart("_show", 0, 300, 1);
     r.AddNamedPart("_idle", 300, 1300, 0);
     r.AddNamedPart("_hide", 1300, 1600, 1);
+    // The buttons stand over the pictures, the characters and the final
+    // pictures, and under the blender's flash.
     SamplerPart(r, "_item_skip", "button", -300, 265);
+    r.AddLayer(35, 1600);
     SamplerPart(r, "_item_ok", "button", 160, 265);
+    r.AddLayer(35, 1600);
     SamplerPart(r, "_item_next", "button", 300, 265);
+    r.AddLayer(35, 1600);
     Dialog_Place(r, "_pers_place_left", -220, 230, 10, 1600);
     Dialog_Place(r, "_pers_place_right", 220, 230, 10, 1600);
     Dialog_Place(r, "_baloon_place", 0, -190, 20, 1600);
@@ -210,6 +236,8 @@ void Dialog_Fill(CResourceReader@ r)
     Dialog_Balloon(r, "dialog_baloon_2", SPR_DIALOG_BALOON_2);
     Dialog_Shown(r, "final_back", SPR_DIALOG_FINAL_BACK, 625, 625, 12);
     Dialog_Shown(r, "final_screen", SPR_DIALOG_FINAL_SCREEN, 625, 625, 12);
+    Dialog_Caption(r, "end", STYLE_DIALOG_END, -30, 250);
+    Dialog_Caption(r, "thanks", STYLE_DIALOG_THANKS, 50, 100);
 
     // ---- the characters ----
     Dialog_Character(r, "pers_lili", SPR_DIALOG_PERS_LILI);

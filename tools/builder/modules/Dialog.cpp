@@ -210,7 +210,10 @@ const tagChapter kChapters[] = {
 };
 
 std::vector<CText> StoryTexts() {
-    std::vector<CText> texts = {{"item_skip", "Passer"}, {"hint_skip", "Passer le dialogue"}};
+    std::vector<CText> texts = {{"item_skip", "Passer"},
+                                {"hint_skip", "Passer le dialogue"},
+                                {"dialog.end", "Fin"},
+                                {"dialog.thanks", "Merci d'avoir joué !"}};
     // A line not written yet still reads as its key, so the dialog shows something.
     const auto add = [&texts](const std::string& key) {
         const char* written = StoryLine(key);

@@ -7,12 +7,14 @@
 
 void HelpPages_AddTextures(CResourceReader@ r)
 {
-    r.AddTexture("help.pieces");  // 512 x 256: panel, plate, devices, card, four ingredient shapes
+    r.AddTexture("help.pieces");  // 512 x 256: panel, plate, devices, card, four ingredient shapes, backdrop
 }
 
 void HelpPages_AddSpriteInfos(CResourceReader@ r)
 {
     r.AddHGESpriteInfo("help.panel", TEX_HELP_PIECES, 0, 0, 256, 192);
+    // Inset by a texel so that the stretched picture keeps its edge colour.
+    r.AddHGESpriteInfo("help.backdrop", TEX_HELP_PIECES, 449, 177, 30, 30);
     r.AddHGESpriteInfo("help.plate", TEX_HELP_PIECES, 260, 0, 240, 120);
     r.AddHGESpriteInfo("help.saucepan", TEX_HELP_PIECES, 260, 130, 48, 40);
     r.AddHGESpriteInfo("help.griddle", TEX_HELP_PIECES, 316, 130, 48, 40);
@@ -85,20 +87,41 @@ void HelpPages_ButtonPlace(CResourceReader@ r, const string &in part, const stri
     r.AddSubstAnimation("help", button);
 }
 
-// A page picture: its text on a coloured plate, looping over `length` ms.
+// A page picture: its text in dark ink on a plate of a light colour,
+// looping over `length` ms. Blend 2 lets the colours tint the white plate
+// and the white glyphs.
 void HelpPages_Picture(CResourceReader@ r, int page, int style, int red, int green, int blue, int length)
 {
     r.CreateAnimationData("help_" + page);
     r.AddNamedPart("all", 0, length, 0);
     HelpPages_Sprite(r, "plate", SPR_HELP_PLATE, 0, 0, 2, length);
     r.AddZoom(200, 200, 0, length);
+    r.AddBlendMode(2, length);
     r.AddColor(255, red, green, blue, 0, length);
     HelpPages_Text(r, "text", style, 0, -100, 4, length);
+    r.AddBlendMode(2, length);
+    r.AddColor(255, 50, 35, 20, 0, length);
 }
 
 void HelpPages_Device(CResourceReader@ r, const string &in name, int sprite, int x, int length)
 {
     HelpPages_Sprite(r, name, sprite, x, 40, 5, length);
+}
+
+// A small picture on a page's plate, below its text.
+void HelpPages_Figure(CResourceReader@ r, const string &in name, int sprite, int x, int y, int zoom, int length)
+{
+    HelpPages_Sprite(r, name, sprite, x, y, 5, length);
+    r.AddZoom(zoom, zoom, 0, length);
+}
+
+// An ingredient shape in its own colour, as on the shelves.
+void HelpPages_Shape(CResourceReader@ r, const string &in name, int sprite, int x, int red, int green, int blue,
+                     int length)
+{
+    HelpPages_Figure(r, name, sprite, x, 40, 120, length);
+    r.AddBlendMode(2, length);
+    r.AddColor(255, red, green, blue, 0, length);
 }
 
 // An ingredient of the new-ingredient table: one of four shapes in its own colour.
@@ -139,6 +162,15 @@ void HelpPages_Fill(CResourceReader@ r)
     r.CreateAnimationData("help_screen");
     r.AddNamedPart("_show", 0, 300, 1);
     r.AddNamedPart("_hide", 300, 600, 1);
+    // From the title and the map the help is a screen of its own and needs a
+    // background; over the level it dims the paused kitchen. It stands at
+    // once and fades only when the help closes, so that while one page
+    // gives way to the next the screen below never shows through.
+    HelpPages_Sprite(r, "backdrop", SPR_HELP_BACKDROP, 0, 0, 0, 600);
+    r.AddZoom(2700, 2000, 0, 600);
+    r.AddOpaque(235, 0, 300);
+    r.AddOpaque(235, 1, 300);
+    r.AddOpaque(0, 0, 0);
     HelpPages_Sprite(r, "panel", SPR_HELP_PANEL, 0, 0, 1, 600);
     r.AddZoom(260, 260, 0, 600);
     r.AddOpaque(0, 1, 300);
@@ -156,16 +188,35 @@ void HelpPages_Fill(CResourceReader@ r)
     HelpPages_Button(r, "next");
     HelpPages_Button(r, "next_2");
 
+    // Each page shows what it tells: customers, the shelves' ingredients,
+    // a dish made of them, the cook hurrying to a customer, the restaurants.
     HelpPages_Picture(r, 1, STYLE_HELP_PAGE_1, 250, 200, 140, 4000);
+    HelpPages_Figure(r, "customer_1", SPR_DIALOG_PERS_JO, -120, 40, 70, 4000);
+    HelpPages_Figure(r, "customer_2", SPR_DIALOG_PERS_ANDY, 0, 40, 70, 4000);
+    HelpPages_Figure(r, "customer_3", SPR_DIALOG_PERS_ENRIQUE, 120, 40, 70, 4000);
     HelpPages_Picture(r, 2, STYLE_HELP_PAGE_2, 170, 220, 160, 4000);
+    HelpPages_Shape(r, "tomato", SPR_HELP_SHAPE_1, -150, 230, 60, 50, 4000);
+    HelpPages_Shape(r, "cheese", SPR_HELP_SHAPE_3, -50, 250, 210, 70, 4000);
+    HelpPages_Shape(r, "lettuce", SPR_HELP_SHAPE_2, 50, 90, 190, 70, 4000);
+    HelpPages_Shape(r, "bottle", SPR_HELP_SHAPE_4, 150, 150, 110, 200, 4000);
     HelpPages_Picture(r, 3, STYLE_HELP_PAGE_3, 160, 190, 240, 4000);
+    HelpPages_Shape(r, "tomato", SPR_HELP_SHAPE_1, -150, 230, 60, 50, 4000);
+    HelpPages_Shape(r, "lettuce", SPR_HELP_SHAPE_2, -60, 90, 190, 70, 4000);
+    HelpPages_Figure(r, "dish", SPR_COOKINGBOOK_DISH, 110, 40, 110, 4000);
+    r.AddBlendMode(2, 4000);
+    r.AddColor(255, 240, 150, 110, 0, 4000);
     HelpPages_Picture(r, 4, STYLE_HELP_PAGE_4, 240, 170, 200, 4000);
+    HelpPages_Figure(r, "cook", SPR_LILY_FIGURE, -70, 40, 70, 4000);
+    HelpPages_Figure(r, "customer", SPR_DIALOG_PERS_AKIRA, 70, 40, 70, 4000);
     // Page 5 runs through the three devices' smoke and starts again.
     HelpPages_Picture(r, 5, STYLE_HELP_PAGE_5, 240, 150, 120, 24000);
     HelpPages_Device(r, "_griddle", SPR_HELP_GRIDDLE, -120, 24000);
     HelpPages_Device(r, "_saucepan", SPR_HELP_SAUCEPAN, 0, 24000);
     HelpPages_Device(r, "_stove", SPR_HELP_STOVE, 120, 24000);
-    HelpPages_Picture(r, 6, STYLE_HELP_PAGE_6, 200, 200, 200, 4000);
+    HelpPages_Picture(r, 6, STYLE_HELP_PAGE_6, 240, 220, 150, 4000);
+    HelpPages_Figure(r, "restaurant_1", SPR_PROGRESSMAP_RES_1, -140, 40, 80, 4000);
+    HelpPages_Figure(r, "restaurant_2", SPR_PROGRESSMAP_RES_2, 0, 40, 80, 4000);
+    HelpPages_Figure(r, "restaurant_3", SPR_PROGRESSMAP_RES_3, 140, 40, 80, 4000);
 
     // ---- the new ingredients ----
     r.CreateModule("main_menu");

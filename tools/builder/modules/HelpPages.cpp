@@ -1,4 +1,4 @@
-// The help pages and the new-ingredient cards: the panel, a page's plate,
+// The help pages and the new-ingredient cards: the backdrop, the panel, a page's plate,
 // the saucepan, griddle and stove of page 5 with their smoke, the card and
 // four ingredient shapes, with the pages' texts.
 #include "tools/builder/ContentModule.h"
@@ -25,6 +25,8 @@ void PaintPieces(CCanvas& c) {
     c.Star(324, 200, 19, 9, 5, Argb(255, 240, 240, 240));
     c.RoundedRect(350, 182, 36, 36, 6, Argb(255, 255, 255, 255), Argb(255, 210, 210, 210));
     c.RoundedRect(402, 182, 20, 56, 6, Argb(255, 255, 255, 255), Argb(255, 200, 200, 200));
+    // The backdrop behind the panel, stretched over the whole screen.
+    c.RoundedRect(448, 176, 32, 32, 0, Argb(255, 90, 64, 48), Argb(255, 45, 32, 26));
 }
 
 // Grey puffs rising from a device.
@@ -40,15 +42,15 @@ const CContentModule kHelpPagesModule{
     },
     {
         {"help.page_1", "1. Les clients entrent\\net passent commande."},
-        {"help.page_2", "2. Prenez les ingredients\\nsur les etageres."},
+        {"help.page_2", "2. Prenez les ingrédients\\nsur les étagères."},
         {"help.page_3", "3. Suivez la recette\\nsur la carte de commande."},
-        {"help.page_4", "4. Servez vite:\\nles clients s'impatientent."},
-        {"help.page_5", "5. Les appareils cuisent:\\npoele, casserole, cuisiniere."},
+        {"help.page_4", "4. Servez vite :\\nles clients s'impatientent."},
+        {"help.page_5", "5. Les appareils cuisent :\\npoêle, casserole, cuisinière."},
         {"help.page_6", "6. Gagnez de l'argent\\net ouvrez d'autres restaurants."},
-        {"help.caption_1", "Vos premiers ingredients"},
-        {"help.caption_2", "Nouveaux ingredients"},
+        {"help.caption_1", "Vos premiers ingrédients"},
+        {"help.caption_2", "Nouveaux ingrédients"},
         // "item_skip" comes with the dialogs' texts.
-        {"item_next_2", "Commencer"},
+        {"item_next_2", "Suite"},
     },
     {
         {"Particle\\fog1.fgp", &Fog1},

@@ -30,7 +30,7 @@ void ProgressMap_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("ProgressMap.star_bronz", TEX_PROGRESSMAP_PIECES, 160, 0, 32, 32);
     r.AddHGESpriteInfo("ProgressMap.star_silver", TEX_PROGRESSMAP_PIECES, 192, 0, 32, 32);
     r.AddHGESpriteInfo("ProgressMap.star_won_gold", TEX_PROGRESSMAP_PIECES, 224, 0, 32, 32);
-    r.AddHGESpriteInfo("ProgressMap.badge", TEX_PROGRESSMAP_PIECES, 0, 64, 96, 96);
+    r.AddHGESpriteInfo("ProgressMap.badge", TEX_PROGRESSMAP_PIECES, 96, 64, 156, 96);
     r.AddHGESpriteInfo("ProgressMap.deco_1", TEX_PROGRESSMAP_PIECES, 0, 192, 40, 40);
     r.AddHGESpriteInfo("ProgressMap.deco_2", TEX_PROGRESSMAP_PIECES, 40, 192, 40, 40);
     r.AddHGESpriteInfo("ProgressMap.deco_3", TEX_PROGRESSMAP_PIECES, 80, 192, 40, 40);
@@ -79,14 +79,19 @@ void ProgressMap_Picture(CResourceReader@ r, const string &in name, int sprite, 
     r.AddLayer(layer, length);
 }
 
-void ProgressMap_Text(CResourceReader@ r, const string &in name, int style, int y, int layer, int length)
+void ProgressMap_TextAt(CResourceReader@ r, const string &in name, int style, int x, int y, int layer, int length)
 {
     r.CreateTextSpriteObjectData(name);
     r.AddTextSpriteIDResource(style, length);
     r.AddBlendMode(2, length);
-    r.AddOffset(0, y, 0, length);
+    r.AddOffset(x, y, 0, length);
     r.AddLayer(layer, length);
     r.AddColor(255, 255, 250, 230, 0, length);
+}
+
+void ProgressMap_Text(CResourceReader@ r, const string &in name, int style, int y, int layer, int length)
+{
+    ProgressMap_TextAt(r, name, style, 0, y, layer, length);
 }
 
 // A star of the map: "_enter" settles it, "_over" enlarges it, "_show"
@@ -110,19 +115,21 @@ void ProgressMap_Star(CResourceReader@ r, const string &in name, int sprite, int
         ProgressMap_Text(r, "number", label, -10, 3, 1000);
 }
 
-// A balloon with a text, in and out, at `layer` over what it is made in.
-void ProgressMap_Balloon(CResourceReader@ r, const string &in name, int zoomX, int zoomY, int style, int textY,
+// A balloon with a text, in and out, at `layer` over what it is made in,
+// its middle `x` from its position.
+void ProgressMap_Balloon(CResourceReader@ r, const string &in name, int zoomX, int zoomY, int style, int x, int textY,
                          int layer)
 {
     r.CreateAnimationData(name);
     r.AddNamedPart("_show", 0, 250, 1);
     r.AddNamedPart("_hide", 250, 500, 1);
     ProgressMap_Picture(r, "panel", SPR_INTERFACES_PANEL, layer, 500);
+    r.AddOffset(x, 0, 0, 500);
     r.AddZoom(zoomX, zoomY, 0, 500);
     r.AddOpaque(0, 1, 250);
     r.AddOpaque(255, 1, 250);
     r.AddOpaque(0, 0, 0);
-    ProgressMap_Text(r, "_text", style, textY, layer + 1, 500);
+    ProgressMap_TextAt(r, "_text", style, x, textY, layer + 1, 500);
     r.AddOpaque(0, 1, 250);
     r.AddOpaque(255, 1, 250);
     r.AddOpaque(0, 0, 0);
@@ -202,20 +209,24 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Place(r, "_pers_place_5", -230, 125, 20, 1600);
     ProgressMap_Place(r, "_pers_place_6", 295, -50, 20, 1600);
     ProgressMap_Place(r, "_pers_place_7", -6, 38, 20, 1600);
-    ProgressMap_Place(r, "_hint_1", -200, -278, 3000, 1600);
-    ProgressMap_Place(r, "_hint_2", -305, -100, 3000, 1600);
-    ProgressMap_Place(r, "_hint_3", 181, 95, 3000, 1600);
-    ProgressMap_Place(r, "_hint_4", 215, -270, 3000, 1600);
-    ProgressMap_Place(r, "_hint_5", -70, 120, 3000, 1600);
-    ProgressMap_Place(r, "_hint_6", 295, -128, 3000, 1600);
-    ProgressMap_Place(r, "_hint_7", -7, -105, 3000, 1600);
-    ProgressMap_Place(r, "_rank_place", -330, -230, 30, 1600);
+    // A stage's hint balloon (218 x 72, 150 left of its place) stands beside its restaurant, inside
+    // the screen, off the restaurant and off the stars that hang below it
+    // (above it in the last stage), and clear of the buttons.
+    ProgressMap_Place(r, "_hint_1", 125, -185, 3000, 1600);
+    ProgressMap_Place(r, "_hint_2", -140, -100, 3000, 1600);
+    ProgressMap_Place(r, "_hint_3", 331, 115, 3000, 1600);
+    ProgressMap_Place(r, "_hint_4", 195, -190, 3000, 1600);
+    ProgressMap_Place(r, "_hint_5", -70, 70, 3000, 1600);
+    ProgressMap_Place(r, "_hint_6", 435, -104, 3000, 1600);
+    ProgressMap_Place(r, "_hint_7", 143, 100, 3000, 1600);
+    ProgressMap_Place(r, "_rank_place", -328, -252, 30, 1600);
+    // Dark on the meadow: a light colour would not read on the grass.
     r.CreateTextSpriteObjectData("_many");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 1600);
     r.AddBlendMode(2, 1600);
-    r.AddOffset(-330, -160, 0, 1600);
+    r.AddOffset(-328, -196, 0, 1600);
     r.AddLayer(31, 1600);
-    r.AddColor(255, 255, 240, 120, 0, 1600);
+    r.AddColor(255, 60, 35, 15, 0, 1600);
     r.CreateSpriteObjectData("_item_continue");
     r.AddOffset(0, 170, 0, 1600);
     r.AddLayer(40, 1600);
@@ -231,9 +242,9 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_hint");
     r.AddTextSpriteIDResource(STYLE_CONTROLS_LABEL, 1600);
     r.AddBlendMode(2, 1600);
-    r.AddOffset(0, 212, 0, 1600);
+    r.AddOffset(-30, 220, 0, 1600);
     r.AddLayer(41, 1600);
-    r.AddColor(255, 255, 255, 255, 0, 1600);
+    r.AddColor(255, 50, 30, 15, 0, 1600);
 
     // "continue" blinks while the mouse is away from it.
     r.CreateAnimationData("continue_button");
@@ -349,47 +360,68 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Star(r, "map_icon_6", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_6);
     ProgressMap_Star(r, "map_icon_7", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_7);
 
-    ProgressMap_Balloon(r, "star_hint", 90, 30, STYLE_CONTROLS_LABEL, -10, 1);
-    ProgressMap_Balloon(r, "hint", 110, 40, STYLE_CONTROLS_LABEL, -12, 1);
+    ProgressMap_Balloon(r, "star_hint", 110, 32, STYLE_CONTROLS_LABEL, 0, -12, 1);
+    // A stage's hint: the restaurant's number over its name. The recipe
+    // book shows it for a chapter at the chapter's tab, on the book's right
+    // edge: it stands left of its position, above the pages and the tabs.
+    ProgressMap_Balloon(r, "hint", 85, 56, STYLE_CONTROLS_LABEL, -150, -26, 60);
     // The advice balloons stand in the map's scene by themselves: above everything.
-    ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, -40, 5000);
-    ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, -40, 5000);
-    ProgressMap_Balloon(r, "rec_3", 180, 110, STYLE_PROGRESSMAP_REC_3, -40, 5000);
-    ProgressMap_Balloon(r, "rec_4", 180, 110, STYLE_PROGRESSMAP_REC_4, -40, 5000);
-    ProgressMap_Balloon(r, "rec_5", 180, 110, STYLE_PROGRESSMAP_REC_5, -40, 5000);
-    ProgressMap_Balloon(r, "rec_6", 180, 110, STYLE_PROGRESSMAP_REC_6, -40, 5000);
+    ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_3", 180, 110, STYLE_PROGRESSMAP_REC_3, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_4", 180, 110, STYLE_PROGRESSMAP_REC_4, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_5", 180, 110, STYLE_PROGRESSMAP_REC_5, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_6", 180, 110, STYLE_PROGRESSMAP_REC_6, 0, -40, 5000);
+    // A rank: the plaque, between the screen's corner and the first
+    // restaurant, with its two lines.
     r.CreateAnimationData("rank_1");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_1, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_1, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_2");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_2, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_2, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_3");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_3, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_3, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_4");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_4, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_4, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_5");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_5, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_5, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_6");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_6, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_6, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_7");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_7, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_7, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("rank_8");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "badge", SPR_PROGRESSMAP_BADGE, 1, 1000);
-    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_8, -20, 2, 1000);
+    r.AddZoom(90, 90, 0, 1000);
+    ProgressMap_Text(r, "title", STYLE_PROGRESSMAP_RANK_8, -19, 2, 1000);
+    r.AddZoom(72, 72, 0, 1000);
     r.CreateAnimationData("houseColor");
     r.AddNamedPart("all", 0, 1000, 0);
     ProgressMap_Picture(r, "piece", SPR_PROGRESSMAP_DECO_1, 1, 1000);

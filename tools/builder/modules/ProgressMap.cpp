@@ -75,9 +75,10 @@ void PaintPieces(CCanvas& c) {
     c.Star(176, 16, 15, 7, 5, Argb(255, 205, 127, 50));
     c.Star(208, 16, 15, 7, 5, Argb(255, 210, 215, 225));
     c.Star(240, 16, 15, 7, 5, Argb(255, 255, 215, 0));
-    // The rank badge (0, 64, 96, 96).
-    c.Disc(48, 112, 44, Argb(255, 180, 60, 60), Argb(255, 110, 30, 30));
-    c.Ring(48, 112, 40, 3, Argb(255, 250, 220, 120));
+    // The rank plaque (96, 64, 156, 96): wide enough inside its ring for a
+    // rank's two lines.
+    c.RoundedRect(98, 66, 152, 92, 18, Argb(255, 180, 60, 60), Argb(255, 110, 30, 30));
+    c.RoundedFrame(101, 69, 146, 86, 15, 3, Argb(255, 250, 220, 120));
     // The decorations, 40 x 40 from (0, 192): painted house, house, lawn,
     // flower bed, fountain, balloons.
     const float y = 192;
@@ -171,19 +172,19 @@ const CContentModule kProgressMapModule{
         {"ProgressMap.rank_6", "Rang 6\\nChef"},
         {"ProgressMap.rank_7", "Rang 7\\nGrand chef"},
         {"ProgressMap.rank_8", "Rang 8\\nChef \xC3\xA9toil\xC3\xA9"},
-        {"ProgressMap.rec_1", "Restaurant 1 termin\xC3\xA9!\\nLe restaurant 2 vous attend.\\n(cliquez)"},
-        {"ProgressMap.rec_2", "Restaurant 2 termin\xC3\xA9!\\nLe restaurant 3 vous attend.\\n(cliquez)"},
-        {"ProgressMap.rec_3", "Restaurant 3 termin\xC3\xA9!\\nLe restaurant 4 vous attend.\\n(cliquez)"},
-        {"ProgressMap.rec_4", "Restaurant 4 termin\xC3\xA9!\\nLe restaurant 5 vous attend.\\n(cliquez)"},
-        {"ProgressMap.rec_5", "Restaurant 5 termin\xC3\xA9!\\nLe restaurant 6 vous attend.\\n(cliquez)"},
-        {"ProgressMap.rec_6", "Restaurant 6 termin\xC3\xA9!\\nLe dernier restaurant vous attend.\\n(cliquez)"},
-        {"map_hint_1", "Restaurant 1: la cr\xC3\xAAperie"},
-        {"map_hint_2", "Restaurant 2: le caf\xC3\xA9"},
-        {"map_hint_3", "Restaurant 3: la pizzeria"},
-        {"map_hint_4", "Restaurant 4: le bistrot"},
-        {"map_hint_5", "Restaurant 5: la brasserie"},
-        {"map_hint_6", "Restaurant 6: le grand h\xC3\xB4tel"},
-        {"map_hint_7", "Restaurant 7: le palais"},
+        {"ProgressMap.rec_1", "Restaurant 1 termin\xC3\xA9 !\\nLe restaurant 2 vous attend.\\n(cliquez)"},
+        {"ProgressMap.rec_2", "Restaurant 2 termin\xC3\xA9 !\\nLe restaurant 3 vous attend.\\n(cliquez)"},
+        {"ProgressMap.rec_3", "Restaurant 3 termin\xC3\xA9 !\\nLe restaurant 4 vous attend.\\n(cliquez)"},
+        {"ProgressMap.rec_4", "Restaurant 4 termin\xC3\xA9 !\\nLe restaurant 5 vous attend.\\n(cliquez)"},
+        {"ProgressMap.rec_5", "Restaurant 5 termin\xC3\xA9 !\\nLe restaurant 6 vous attend.\\n(cliquez)"},
+        {"ProgressMap.rec_6", "Restaurant 6 termin\xC3\xA9 !\\nLe dernier restaurant vous attend.\\n(cliquez)"},
+        {"map_hint_1", "Restaurant 1\\nla cr\xC3\xAAperie"},
+        {"map_hint_2", "Restaurant 2\\nle caf\xC3\xA9"},
+        {"map_hint_3", "Restaurant 3\\nla pizzeria"},
+        {"map_hint_4", "Restaurant 4\\nle bistrot"},
+        {"map_hint_5", "Restaurant 5\\nla brasserie"},
+        {"map_hint_6", "Restaurant 6\\nle grand h\xC3\xB4tel"},
+        {"map_hint_7", "Restaurant 7\\nle palais"},
         {"play_level", "Jouer le niveau"},
         {"replay_level", "Rejouer le niveau"},
         {"item_trophy", "Troph\xC3\xA9""es"},

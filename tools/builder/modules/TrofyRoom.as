@@ -17,6 +17,7 @@ void TrofyRoom_AddSpriteInfos(CResourceReader@ r)
 {
     r.AddHGESpriteInfo("trofyroom.room", TEX_TROFYROOM_ROOM, 0, 0, 512, 512);
     r.AddHGESpriteInfo("trofyroom.tile", TEX_TROFYROOM_PIECES, 0, 0, 64, 64);
+    r.AddHGESpriteInfo("trofyroom.plain", TEX_TROFYROOM_PIECES, 1, 129, 62, 62);
     r.AddHGESpriteInfo("trofyroom.lock", TEX_TROFYROOM_PIECES, 64, 0, 64, 64);
     r.AddHGESpriteInfo("trofyroom.sold", TEX_TROFYROOM_PIECES, 128, 0, 64, 64);
     r.AddHGESpriteInfo("trofyroom.glow", TEX_TROFYROOM_PIECES, 192, 0, 64, 64);
@@ -31,6 +32,7 @@ void TrofyRoom_AddTextStyles(CResourceReader@ r)
     r.AddTextInfo("trofyroom.trofi_2", FONT_MAIN, 0, 0, 0x21, TEXT_TROFI_TEXT_2);
     r.AddTextInfo("trofyroom.trofi_3", FONT_MAIN, 0, 0, 0x21, TEXT_TROFI_TEXT_3);
     r.AddTextInfo("trofyroom.trofi_4", FONT_MAIN, 0, 0, 0x21, TEXT_TROFI_TEXT_4);
+    r.AddTextInfo("trofyroom.money_label", FONT_MAIN, 0, 0, 0x22, TEXT_TROFYROOM_MONEY);
 }
 
 void TrofyRoom_Fade(CResourceReader@ r)
@@ -48,15 +50,24 @@ void TrofyRoom_ScreenParts(CResourceReader@ r)
     r.AddNamedPart("_hide", 1300, 1600, 1);
 }
 
-// A furnishing: the tile tinted and stretched to w x h pixels.
+// A furnishing: the tile tinted and stretched to w x h pixels; a piece as
+// wide as the room (floor, wall) takes the plain tile.
 void TrofyRoom_Piece(CResourceReader@ r, const string &in name, int w, int h, int layer, int cr, int cg, int cb)
 {
     r.CreateAnimationData(name);
     TrofyRoom_ScreenParts(r);
     r.CreateSpriteObjectData("body");
-    r.AddSpriteIDResource(SPR_TROFYROOM_TILE, 1600);
+    if (w >= 400)
+    {
+        r.AddSpriteIDResource(SPR_TROFYROOM_PLAIN, 1600);
+        r.AddZoom(w * 100 / 62, h * 100 / 62, 0, 1600);
+    }
+    else
+    {
+        r.AddSpriteIDResource(SPR_TROFYROOM_TILE, 1600);
+        r.AddZoom(w * 100 / 64, h * 100 / 64, 0, 1600);
+    }
     r.AddHotspot(5000, 5000, 0, 1600);
-    r.AddZoom(w * 100 / 64, h * 100 / 64, 0, 1600);
     r.AddLayer(layer, 1600);
     // Tinted: the colour multiplies the white tile.
     r.AddBlendMode(2, 1600);
@@ -96,10 +107,10 @@ void TrofyRoom_Button(CResourceReader@ r, const string &in name, int x, int y, c
     r.AddSubstAnimation(look == "small_button" ? "menu" : "trofyroom", look);
 }
 
-void TrofyRoom_Text(CResourceReader@ r, const string &in name, int x, int y)
+void TrofyRoom_Text(CResourceReader@ r, const string &in name, int style, int x, int y)
 {
     r.CreateTextSpriteObjectData(name);
-    r.AddTextSpriteIDResource(STYLE_MENU_CENTRE, 1600);
+    r.AddTextSpriteIDResource(style, 1600);
     r.AddOffset(x, y, 0, 1600);
     r.AddLayer(31, 1600);
     TrofyRoom_Fade(r);
@@ -124,6 +135,7 @@ void TrofyRoom_Arrow(CResourceReader@ r, const string &in name, int sprite)
     r.AddColor(140, 150, 150, 150, 0, 200);
 }
 
+// An announcement opens in the room's scene: above everything of the room.
 void TrofyRoom_Trofi(CResourceReader@ r, const string &in name, int style)
 {
     r.CreateAnimationData(name);
@@ -132,23 +144,23 @@ void TrofyRoom_Trofi(CResourceReader@ r, const string &in name, int style)
     r.AddSpriteIDResource(SPR_MENU_VEIL, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
     r.AddZoom(5100, 3850, 0, 1600);
-    r.AddLayer(200, 1600);
+    r.AddLayer(20000, 1600);
     TrofyRoom_Fade(r);
     r.CreateSpriteObjectData("cup");
     r.AddSpriteIDResource(SPR_TROFYROOM_CUP, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
     r.AddOffset(0, -40, 0, 1600);
     r.AddZoom(200, 200, 0, 1600);
-    r.AddLayer(201, 1600);
+    r.AddLayer(20001, 1600);
     TrofyRoom_Fade(r);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(style, 1600);
     r.AddOffset(0, 120, 0, 1600);
-    r.AddLayer(202, 1600);
+    r.AddLayer(20002, 1600);
     TrofyRoom_Fade(r);
     r.CreateSpriteObjectData("_item_ok");
     r.AddOffset(0, 200, 0, 1600);
-    r.AddLayer(203, 1600);
+    r.AddLayer(20003, 1600);
     TrofyRoom_Fade(r);
     r.AddSubstAnimation("menu", "small_button");
 }
@@ -192,9 +204,11 @@ void TrofyRoom_Fill(CResourceReader@ r)
     TrofyRoom_Button(r, "buy", 290, 180, "small_button");
     TrofyRoom_Button(r, "book", -300, -265, "small_button");
     TrofyRoom_Button(r, "exit", 300, -265, "small_button");
-    TrofyRoom_Text(r, "_many", 0, -285);
-    TrofyRoom_Text(r, "_tooltips", 0, 170);
-    TrofyRoom_Text(r, "_hint", 0, -250);
+    // The money, which the room writes as a bare number, after its label.
+    TrofyRoom_Text(r, "money_label", STYLE_TROFYROOM_MONEY_LABEL, -1, -285);
+    TrofyRoom_Text(r, "_many", STYLE_MENU_LEFT, 0, -285);
+    TrofyRoom_Text(r, "_tooltips", STYLE_MENU_CENTRE, 0, 170);
+    TrofyRoom_Text(r, "_hint", STYLE_MENU_CENTRE, 0, -250);
 
     // The room as it starts.
     TrofyRoom_Piece(r, "glas_bad", 160, 110, 3, 110, 120, 130);

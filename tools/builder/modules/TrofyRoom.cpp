@@ -24,7 +24,8 @@ void PaintRoom(CCanvas& c) {
 }
 
 // 256 x 256: the white tile (0, 0), the lock disc (64, 0), the sold star
-// (128, 0), the glow (192, 0), the arrows (0, 64) and (64, 64), the cup (128, 64).
+// (128, 0), the glow (192, 0), the arrows (0, 64) and (64, 64), the cup (128, 64),
+// the plain tile (0, 128).
 void PaintPieces(CCanvas& c) {
     c.RoundedRect(2, 2, 60, 60, 10, Argb(255, 255, 255, 255), Argb(255, 215, 215, 215));
     c.RoundedFrame(2, 2, 60, 60, 10, 3, Argb(255, 120, 120, 120));
@@ -36,8 +37,12 @@ void PaintPieces(CCanvas& c) {
     c.Star(26, 96, 14, 4, 3, Argb(255, 90, 50, 10));
     c.Disc(96, 96, 26, Argb(255, 240, 200, 90), Argb(255, 200, 150, 40));
     c.Star(102, 96, 14, 4, 3, Argb(255, 90, 50, 10));
-    c.Disc(192, 112, 50, Argb(255, 255, 220, 80), Argb(255, 200, 140, 20));
-    c.Star(192, 112, 36, 16, 5, Argb(255, 255, 250, 220));
+    // The trophy, whole inside its 128 x 128 cell.
+    c.Disc(192, 128, 50, Argb(255, 255, 220, 80), Argb(255, 200, 140, 20));
+    c.Star(192, 128, 36, 16, 5, Argb(255, 255, 250, 220));
+    // Without a frame or round corners: a floor or a wall stretched over the
+    // room's width would show the small tile's corners as steps.
+    c.RoundedRect(0, 128, 64, 64, 0, Argb(255, 255, 255, 255), Argb(255, 225, 225, 225));
 }
 
 // The room sets the area and the rate of each burst.
@@ -97,10 +102,11 @@ const CContentModule kTrofyRoomModule{
         {"item_book", "Recettes"},
         {"item_exit", "Carte"},
         {"hint_book", "Ouvrir le livre de recettes"},
-        {"hint_exit", "Retour a la carte"},
+        {"hint_exit", "Retour à la carte"},
         {"trofyroom.blank", " "},
+        {"trofyroom.money", "Argent : $"},
         {"trofy_name_1", "Parquet"},
-        {"trofy_name_2", "Fenetres neuves"},
+        {"trofy_name_2", "Fenêtres neuves"},
         {"trofy_name_3", "Papier peint"},
         {"trofy_name_4", "Table ronde"},
         {"trofy_name_5", "Sol de marbre"},
@@ -113,15 +119,15 @@ const CContentModule kTrofyRoomModule{
         {"trofy_name_12", "Grande table"},
         {"trofy_name_13", "Vitrail"},
         {"trofy_name_14", "Fontaine"},
-        {"trofy_name_15", "Bar a bouteilles"},
-        {"trofy_name_16", "Bar a verres"},
-        {"trofy_name_17", "Machine a cafe"},
+        {"trofy_name_15", "Bar à bouteilles"},
+        {"trofy_name_16", "Bar à verres"},
+        {"trofy_name_17", "Machine à café"},
         {"trofy_name_18", "Fauteuils"},
         {"trofy_name_19", "Ballons"},
-        {"trofi_text_1", "L'horloge du chef!"},
-        {"trofi_text_2", "La brouette du marche!"},
-        {"trofi_text_3", "Le piano du salon!"},
-        {"trofi_text_4", "La statue d'Aphrodite!"},
+        {"trofi_text_1", "L'horloge du chef !"},
+        {"trofi_text_2", "La brouette du marché !"},
+        {"trofi_text_3", "Le piano du salon !"},
+        {"trofi_text_4", "La statue d'Aphrodite !"},
     },
     {
         {"Particle\\show_trofy.fgp", &ShowTrofy},

@@ -252,7 +252,7 @@ TEST_F(CookingBookTest, HoveringTheIngredientTabShowsItsHintAfter200Milliseconds
     Frame(50.0f);
     ASSERT_TRUE(book->GetHint());
     EXPECT_STREQ(book->GetHint()->GetName(), "hint_2");
-    EXPECT_STREQ(book->GetHint()->GetText("_text"), L"Les ingredients");
+    EXPECT_STREQ(book->GetHint()->GetText("_text"), L"Les ingrédients");
     book->OnTabLeave(tab);
     EXPECT_FALSE(book->GetHint());
     // Leaving before the delay shows none.

@@ -227,7 +227,7 @@ TEST_F(MapTest, AStageOpensAfterTheMouseRestedOnItAndShowsItsHint) {
     EXPECT_EQ(map->GetLevelStars().GetOpenStage(), 5);
     EXPECT_EQ(map->GetHintStage(), 5);
     ASSERT_TRUE(map->GetStageHint());
-    EXPECT_EQ(std::wstring(map->GetStageHint()->GetText("_text")), L"Restaurant 6: le grand h\u00f4tel");
+    EXPECT_EQ(std::wstring(map->GetStageHint()->GetText("_text")), L"Restaurant 6\\nle grand h\u00f4tel");
     const QX::HostHolder place(screen->GetAnimation()->FindDrawable("_hint_6"));
     EXPECT_EQ(map->GetStageHint()->GetPosition().x, place->GetHostTransform().position.x);
     // Out of every area: the current stage again, at once, without a hint.
