@@ -45,8 +45,8 @@ const CContentModule kHelpPagesModule{
         {"help.page_4", "4. Servez vite:\\nles clients s'impatientent."},
         {"help.page_5", "5. Les appareils cuisent:\\npoele, casserole, cuisiniere."},
         {"help.page_6", "6. Gagnez de l'argent\\net ouvrez d'autres restaurants."},
-        {"help.caption_1", "Vos premiers ingredients"},
-        {"help.caption_2", "Nouveaux ingredients"},
+        {"help.caption_1", "Vos premiers ingrédients"},
+        {"help.caption_2", "Nouveaux ingrédients"},
         // "item_skip" comes with the dialogs' texts.
         {"item_next_2", "Commencer"},
     },
