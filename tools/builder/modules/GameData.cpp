@@ -218,8 +218,23 @@ ReceptItemSpec DeviceStep(EDevice device) {
                             : ReceptItemSpec{"Objects.oven", "smoke", u"Four", 4000};
 }
 
+// A name longer than the order card's title line is broken at the space
+// nearest its middle: the card squeezes a line into 70 px, which leaves a
+// one-line name of three or four words unreadable.
+std::u16string CardName(const std::u16string& name) {
+    constexpr std::size_t kLine = 12;
+    if (name.size() <= kLine) return name;
+    std::size_t best = std::u16string::npos;
+    for (std::size_t i = name.find(u' '); i != std::u16string::npos; i = name.find(u' ', i + 1))
+        if (best == std::u16string::npos || std::abs(static_cast<long>(2 * i) - static_cast<long>(name.size())) <
+                                                std::abs(static_cast<long>(2 * best) - static_cast<long>(name.size())))
+            best = i;
+    if (best == std::u16string::npos) return name;
+    return name.substr(0, best) + u"\\n" + name.substr(best + 1);
+}
+
 ReceptSpec LevelRecipe(const SRecipe& r) {
-    ReceptSpec spec{r.id, r.name, 20 + 10 * static_cast<int>(r.items.size()), {}};
+    ReceptSpec spec{r.id, CardName(r.name), 20 + 10 * static_cast<int>(r.items.size()), {}};
     for (const char16_t* title : r.items) spec.items.push_back({Titled(title, r.id).name, "", title, 0});
     if (r.device != kNoDevice) spec.items.push_back(DeviceStep(r.device));
     return spec;

@@ -59,10 +59,20 @@ void LevelScreens_Panel(CResourceReader@ r, int zoomX, int zoomY)
     r.AddOpaque(150, 0, 1000);
     r.AddOpaque(150, 1, 300);
     r.AddOpaque(0, 0, 0);
-    r.CreateSpriteObjectData("panel");
+    // The panel's picture lets a little through; drawn twice, it does not.
+    r.CreateSpriteObjectData("backing");
     r.AddSpriteIDResource(SPR_INTERFACES_PANEL, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
     r.AddLayer(20001, 1600);
+    r.AddZoom(zoomX, zoomY, 0, 1600);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(255, 0, 1000);
+    r.AddOpaque(255, 1, 300);
+    r.AddOpaque(0, 0, 0);
+    r.CreateSpriteObjectData("panel");
+    r.AddSpriteIDResource(SPR_INTERFACES_PANEL, 1600);
+    r.AddHotspot(5000, 5000, 0, 1600);
+    r.AddLayer(20002, 1600);
     r.AddZoom(zoomX, zoomY, 0, 1600);
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 0, 1000);

@@ -41,6 +41,15 @@ void TutorialHints_Hint(CResourceReader@ r, const string &in name, int style, in
     r.AddNamedPart("_show", 0, 250, 1);
     r.AddNamedPart("_idle", 250, 350, 0);
     r.AddNamedPart("_hide", 350, 600, 1);
+    // The panel is drawn twice: its picture lets a little of the level
+    // through, which two layers of it no longer do.
+    r.CreateSpriteObjectData("backing");
+    r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddOffset(0, y, 0, 600);
+    r.AddZoom(92, 34, 0, 600);
+    r.AddLayer(20999, 600);
+    TutorialHints_Fade(r);
     r.CreateSpriteObjectData("panel");
     r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
     r.AddHotspot(5000, 5000, 0, 600);

@@ -258,13 +258,14 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddOpaque(0, 1, 400);
     r.AddOpaque(255, 0, 0);
 
-    // The recipe's name on the card.
+    // The recipe's name on the card, of one or two lines between the
+    // header and the hearts.
     r.CreateAnimationData("zakaz_text");
     r.AddNamedPart("all", 0, 1000, 0);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_TITLE, 1000);
     r.AddLayer(1, 1000);
-    r.AddZoom(75, 75, 0, 1000);
+    r.AddZoom(68, 68, 0, 1000);
     r.AddBlendMode(2, 1000);
     r.AddColor(255, 90, 50, 20, 0, 1000);
 
@@ -526,7 +527,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(4, 2000);
-    r.AddOffset(-10, 14, 0, 2000);
+    r.AddOffset(-12, 16, 0, 2000);
     r.CreateSpriteObjectData("_recept_2");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
@@ -541,7 +542,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(4, 2000);
-    r.AddOffset(22, 50, 0, 2000);
+    r.AddOffset(22, 56, 0, 2000);
     r.CreateSpriteObjectData("_icon_place");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
