@@ -162,17 +162,18 @@ void HelpPages_Fill(CResourceReader@ r)
     // the card's plate, dark brown on cream.
     r.CreateAnimationData("element_ingr");
     r.AddNamedPart("_show", 0, 300, 1);
-    // The name hangs from the origin, up to two lines of 18 px, and the
-    // picture stands on it: the plate spans both.
-    HelpPages_Sprite(r, "card", SPR_HELP_CARD, 0, -2, 1, 300);
-    r.AddZoom(100, 139, 0, 300);
+    // The name's box starts its ascent (about 13 px) above the origin and
+    // its two lines reach 34 px below it; the picture, at most 34 px high,
+    // stands on the box: the plate spans both.
+    HelpPages_Sprite(r, "card", SPR_HELP_CARD, 0, -6, 1, 300);
+    r.AddZoom(100, 145, 0, 300);
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 0, 0);
     r.CreateSpriteObjectData("_place");
     r.AddOffset(0, 0, 0, 300);
     r.AddLayer(2, 300);
     HelpPages_Text(r, "_text", STYLE_CONTROLS_LABEL, 0, 0, 3, 300);
-    r.AddZoom(65, 65, 0, 300);
+    r.AddZoom(62, 62, 0, 300);
     r.AddBlendMode(2, 300);
     r.AddColor(255, 70, 40, 20, 0, 300);
 

@@ -14,8 +14,8 @@ void Ingredients_AddTextures(CResourceReader@ r)
 }
 
 // Each picture is its cell without the cell's 2 px margin: 40 x 40, a
-// bottle 40 x 60. A card stacks the picture on a name of two lines, and
-// the cards' rows are 80 px apart.
+// bottle 40 x 60, shown at 85 %. A card stacks the picture on a name of
+// two lines, and the cards' rows are 80 px apart.
 void Ingredients_AddSpriteInfos(CResourceReader@ r)
 {
     r.AddHGESpriteInfo("ingredients.meat_133", TEX_INGREDIENTS_PICTURES, 2, 2, 40, 40);
@@ -132,6 +132,7 @@ void Ingredients_Picture(CResourceReader@ r, const string &in group, const strin
     r.AddSpriteIDResource(sprite, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(2, 1000);
+    r.AddZoom(85, 85, 0, 1000);
 }
 
 void Ingredients_Icon(CResourceReader@ r, const string &in name, int sprite)

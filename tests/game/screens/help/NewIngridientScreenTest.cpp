@@ -101,8 +101,8 @@ TEST_F(NewIngridientScreenTest, CardsAppearOneAfterAnother) {
 }
 
 TEST_F(NewIngridientScreenTest, LongNamesAndTallPicturesAreScaledDown) {
-    // The twelfth level's first ingredient is a bottle, 60 px high; the
-    // second a fish, 40 px.
+    // The twelfth level's first ingredient is a bottle, 50 px high; the
+    // second a fish, 34 px.
     Describe("product_drink.drink_084", L"Vin blanc sec de Savoie, cuvée des coteaux ensoleillés");
     Describe("product_fish.fish_119", L"Saumon");
     OpenFor(12);
@@ -113,7 +113,7 @@ TEST_F(NewIngridientScreenTest, LongNamesAndTallPicturesAreScaledDown) {
         bool squeezed;
         float pictureHeight;
     };
-    for (const Case& c : {Case{1, false, 40.0f}, Case{0, true, 60.0f}}) {
+    for (const Case& c : {Case{1, false, 34.0f}, Case{0, true, 50.0f}}) {
         SCOPED_TRACE(c.card);
         const QX::AnimationHolder& card = cards[c.card];
         const QX::TSmartIPtr<QX::ITextSprite, QX::IID_ITextSprite> text(card->FindDrawable("_text"));
