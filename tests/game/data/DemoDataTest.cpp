@@ -82,7 +82,6 @@ TEST_F(DemoDataTest, TheLevelsTeachTheirIngredientsAndRecipesAndUseThem) {
             for (const CReceptItem& item : recept->Items)
                 if (item.WorkTime == 0) EXPECT_TRUE(met.count(item.ObjectName)) << id << " " << item.ObjectName;
         }
-        if (level == 1) continue;  // the first level serves its demo dishes
         CLevelDescript file;
         ASSERT_TRUE(LoadLevelFile(LevelFilePath(level), file));
         std::set<std::string> placed;

@@ -36,7 +36,7 @@ ObjectSpec Device(const std::string& name, int kind, const std::u16string& title
     return {"Objects." + name, kind, title, sound, 96, 96, -48, -48, SolidCells(96, 96)};
 }
 
-// The first level's kitchen: the demo objects its orders are made of.
+// The demo kitchen's objects, of which the demo dishes are made.
 const std::vector<ObjectSpec>& KitchenSet() {
     static const std::vector<ObjectSpec> objects = {
         Ingredient("tomato", u"Tomate"),
@@ -199,8 +199,9 @@ const CIngredient& Titled(const char16_t* title, const char* recipe) {
 
 ObjectSpec Product(const CIngredient& i) { return {i.name, 0, i.title, "", 48, 48, -24, -24, SolidCells(48, 48)}; }
 
-// Every described object: the first kitchen's, every ingredient of the
-// later levels, and the cup that only the bonus levels place.
+// Every described object: the demo kitchen's (its two devices stand in
+// every kitchen), every ingredient the levels introduce, and the cup that
+// only the bonus levels place.
 const std::vector<ObjectSpec>& Objects() {
     static const std::vector<ObjectSpec> objects = [] {
         std::vector<ObjectSpec> all = KitchenSet();
@@ -259,8 +260,9 @@ std::vector<ReceptSpec> Recepts() {
     return all;
 }
 
-// The first level's orders: its demo dishes. A recipe's id also names its
-// dish's animation.
+// The demo dishes, served where a level would have no recipe taught by
+// then (every level has one). A recipe's id also names its dish's
+// animation.
 const char* const kReceptIds[] = {"dishes.salad", "dishes.toast", "dishes.pizza"};
 
 // What the customers of a later level order: the recipes it teaches, or,
@@ -279,9 +281,9 @@ std::vector<const SRecipe*> LevelMenu(int level) {
     return menu;
 }
 
-// The first level's kitchen: shelves along the back wall, the devices in
-// front of them.
-std::vector<LevelObjectSpec> FirstKitchen() {
+// The demo kitchen (the bonus levels' base): shelves along the back wall,
+// the devices in front of them.
+std::vector<LevelObjectSpec> DemoKitchen() {
     std::vector<LevelObjectSpec> placed;
     float x = 160.0f;
     for (const ObjectSpec& o : KitchenSet()) {
@@ -322,7 +324,7 @@ LevelSpec KitchenBase(const std::string& background, float levelTime) {
     std::copy(std::begin(quad), std::end(quad), level.floorQuad);
     // The back row of cells lies under the shelves.
     for (int x = 0; x < 16; ++x) level.floorGrid[x * 16] = 1;
-    level.objects = FirstKitchen();
+    level.objects = DemoKitchen();
     return level;
 }
 
@@ -337,7 +339,7 @@ LevelSpec NormalLevel(int number, std::size_t stage, int levelInStage, int stage
     LevelSpec level = KitchenBase(StageBackground(stage), 90000.0f + 5000.0f * static_cast<float>(levelInStage));
     const std::vector<const SRecipe*> menu = LevelMenu(number);
     std::vector<std::string> dishes;
-    if (number == 1 || menu.empty()) {
+    if (menu.empty()) {
         dishes.assign(std::begin(kReceptIds), std::end(kReceptIds));
     } else {
         for (const SRecipe* r : menu) dishes.push_back(r->id);
