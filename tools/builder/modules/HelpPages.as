@@ -169,12 +169,18 @@ void HelpPages_Fill(CResourceReader@ r)
     r.AddZoom(100, 145, 0, 300);
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 0, 0);
+    // A card waiting for its turn is held at its first frame: the picture
+    // and the name fade in with the plate, so that none shows before it.
     r.CreateSpriteObjectData("_place");
     r.AddOffset(0, 0, 0, 300);
     r.AddLayer(2, 300);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(255, 0, 0);
     HelpPages_Text(r, "_text", STYLE_CONTROLS_LABEL, 0, 0, 3, 300);
     r.AddZoom(62, 62, 0, 300);
     r.AddBlendMode(2, 300);
     r.AddColor(255, 70, 40, 20, 0, 300);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(255, 0, 0);
 
 }
