@@ -94,11 +94,17 @@ std::vector<std::string> TextKeys() {
     return keys;
 }
 
-void AddTexts(std::vector<CPackEntry>& entries) {
+// A table that would not read back as written fails the build, naming the
+// texts: the game would show fragments and every later text by the wrong number.
+bool AddTexts(std::vector<CPackEntry>& entries) {
     std::vector<TextEntry> texts;
     for (const CContentModule* module : ContentModules())
         for (const CText& t : module->texts) texts.push_back({t.key, Utf8ToUtf16(t.text)});
+    const std::vector<std::string> faults = TextTableFaults(texts);
+    for (const std::string& fault : faults) std::fprintf(stderr, "text table: %s\n", fault.c_str());
+    if (!faults.empty()) return false;
     entries.push_back({kTextTableName, WriteTextTable(texts)});
+    return true;
 }
 
 void AddModuleFiles(std::vector<CPackEntry>& entries) {
@@ -139,7 +145,7 @@ bool BuildContentPack(const CPackSources& sources, std::vector<CPackEntry>& entr
     entries.push_back({kDescriptionName, Bytes(description.begin(), description.end())});
     bool ok = AddTextures(description, entries);
     ok = AddFonts(sources.fontFolder, entries) && ok;
-    AddTexts(entries);
+    ok = AddTexts(entries) && ok;
     AddModuleFiles(entries);
     ok = NamesAreUnique(entries) && ok;
     for (const CPackEntry& e : entries)

@@ -1,5 +1,6 @@
 #include "tools/writers/TextTable.h"
 
+#include <set>
 
 namespace QX::Content {
 namespace {
@@ -9,7 +10,36 @@ void PutUnit(Bytes& out, char16_t unit) {
     out.push_back(static_cast<std::uint8_t>(unit >> 8));
 }
 
+bool BreaksLine(char16_t unit) { return unit == u'\n' || unit == u'\r'; }
+
 }  // namespace
+
+std::vector<std::string> TextTableFaults(const std::vector<TextEntry>& entries) {
+    std::vector<std::string> faults;
+    std::set<std::string> keys;
+    for (const TextEntry& e : entries) {
+        const std::string named = "the text \"" + e.key + "\" ";
+        bool keyBreaks = false, keyTab = false, keyWide = false;
+        for (const char c : e.key) {
+            keyBreaks = keyBreaks || c == '\n' || c == '\r';
+            keyTab = keyTab || c == '\t';
+            keyWide = keyWide || static_cast<unsigned char>(c) >= 0x80;
+        }
+        if (e.key.empty()) faults.push_back("a text has an empty key");
+        if (keyBreaks) faults.push_back(named + "has a line break in its key");
+        if (keyTab) faults.push_back(named + "has a tab in its key");
+        if (keyWide) faults.push_back(named + "has a character outside ASCII in its key");
+        if (!e.key.empty() && !keys.insert(e.key).second) faults.push_back(named + "is given twice");
+        bool textBreaks = false, undecoded = false;
+        for (const char16_t unit : e.text) {
+            textBreaks = textBreaks || BreaksLine(unit);
+            undecoded = undecoded || unit == u'\xFFFD';
+        }
+        if (textBreaks) faults.push_back(named + "has a raw line break (write \"\\\\n\" for one)");
+        if (undecoded) faults.push_back(named + "holds bytes that are no UTF-8");
+    }
+    return faults;
+}
 
 Bytes WriteUtf16Lines(const std::vector<std::u16string>& lines, const std::u16string& lineEnd) {
     Bytes out;

@@ -56,7 +56,7 @@ TEST_F(BonusSearchTest, TheBonusNumberPicksTheFileAndTheSearchStartsWithItsCard)
     ASSERT_TRUE(card);
     EXPECT_EQ(card->Kind, 200);
     EXPECT_EQ(card->GetRecept()->Id, "bonus_recept");
-    EXPECT_EQ(card->GetRecept()->Name, L"FIND THESE");
+    EXPECT_EQ(card->GetRecept()->Name, L"\u00C0 TROUVER");
     EXPECT_EQ(FindRecept("bonus_recept").Get(), card->GetRecept().Get());
 
     // Loading again places the level once, with one card.
@@ -164,7 +164,7 @@ TEST_F(BonusSearchTest, TheHiderFollowsTheMouseInsideTheScreen) {
 
 TEST_F(BonusSearchTest, TheStartSetsTheHelpTextAndOpensTheHelpAfterTheBanner) {
     Open(5, 1);
-    EXPECT_EQ(BonusHelpText, L"Find the things on the list\\nin the picture and click them.");
+    EXPECT_EQ(BonusHelpText, L"Trouvez dans l'image les objets\\nde la liste et cliquez dessus.");
     EXPECT_EQ(field->Phase, &CHansvelGameField::StateWaitStart);
     EXPECT_FALSE(engine->HasLogLine("BonusHelpScreen"));
     // The plate shows, a second passes, the two-second banner plays; only
@@ -184,7 +184,7 @@ TEST_F(BonusSearchTest, TheStartSetsTheHelpTextAndOpensTheHelpAfterTheBanner) {
     field->Clear();
     holder.Reset();
     Open(23, 3);
-    EXPECT_EQ(BonusHelpText, L"Things fly across the kitchen.\\nClick them before they are gone!");
+    EXPECT_EQ(BonusHelpText, L"Des objets traversent la cuisine.\\nCliquez dessus avant qu'ils disparaissent !");
 }
 
 TEST_F(BonusSearchTest, ASearchIsPlayedToItsEndAndPaysItsScore) {

@@ -133,7 +133,7 @@ TEST_F(PhraseTest, TheDuePhraseTeachesItsRowThenTheFallbackAlternates) {
     EXPECT_EQ(phrases.ShowDue(), 1);
     EXPECT_FALSE(TutorialTable[1].Due);
     ASSERT_TRUE(phrases.GetBalloon());
-    EXPECT_STREQ(phrases.GetBalloon()->GetName(), "baloon_2");
+    EXPECT_STREQ(phrases.GetBalloon()->GetName(), "baloon_3");
     EXPECT_EQ(phrases.GetBalloon()->GetLayer(), 10000);
     EXPECT_FLOAT_EQ(phrases.DisplayTime, -1.0f);
     // No second balloon while one is shown.
@@ -145,8 +145,8 @@ TEST_F(PhraseTest, TheDuePhraseTeachesItsRowThenTheFallbackAlternates) {
         EXPECT_EQ(phrases.ShowDue(), 2);
         texts.push_back(BalloonText());
     }
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"Customers are waiting!", L"Who is next?", L"Customers are waiting!",
-                                                L"Who is next?"}));
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"Les clients attendent !", L"Au suivant !", L"Les clients attendent !",
+                                                L"Au suivant !"}));
     EXPECT_FLOAT_EQ(phrases.DisplayTime, 1000.0f);
     EXPECT_TRUE(TutorialTable[2].Due);
 

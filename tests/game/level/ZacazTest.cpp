@@ -349,7 +349,7 @@ TEST_F(ZacazTest, PaymentFliesAsFifteenCoinsAndTheHeartsLeft) {
         for (const FlyObjectHolder& item : field->TakeFlyObjects()) values.push_back(item->value);
         EXPECT_EQ(values, c.values);
         EXPECT_STREQ(order->PaymentPanel->GetText("_many"), (L"$" + std::to_wstring(c.money)).c_str());
-        EXPECT_STREQ(order->PaymentPanel->GetText("_tips"), c.tips ? L"Tips: 12" : L" ");
+        EXPECT_STREQ(order->PaymentPanel->GetText("_tips"), c.tips ? L"Pourboire : 12" : L" ");
         EXPECT_TRUE(order->PaymentPanel->IsShown());
     }
 }

@@ -62,11 +62,11 @@ const CContentModule kBonusModule{
         {"bonus.pieces", 256, 256, &PaintBonus},
     },
     {
-        {"bonus.banner", "Bonus level!"},
+        {"bonus.banner", "Niveau bonus !"},
         {"bonus.stage_bonus", ""},
-        {"bonus_ispy", "Find these"},
-        {"bonus_help", "Things fly across the kitchen.\\nClick them before they are gone!"},
-        {"bonus_help_2", "Find the things on the list\\nin the picture and click them."},
+        {"bonus_ispy", "À trouver"},
+        {"bonus_help", "Des objets traversent la cuisine.\\nCliquez dessus avant qu'ils disparaissent !"},
+        {"bonus_help_2", "Trouvez dans l'image les objets\\nde la liste et cliquez dessus."},
     },
 };
 

@@ -2,8 +2,8 @@
 // and previous buttons, the six page pictures "help.help_1" to "help_6"
 // (page 5 with its saucepan, griddle and stove), and the new-ingredient
 // screens "main_menu.ingredients_screen_1" to "_3" for one to three rows of
-// cards, the card "main_menu.element_ingr", and a picture for every
-// ingredient of the new-ingredient table.
+// cards and the card "main_menu.element_ingr" (the ingredients' pictures
+// come with the module Ingredients).
 
 void HelpPages_AddTextures(CResourceReader@ r)
 {
@@ -124,36 +124,21 @@ void HelpPages_Shape(CResourceReader@ r, const string &in name, int sprite, int 
     r.AddColor(255, red, green, blue, 0, length);
 }
 
-// An ingredient of the new-ingredient table: one of four shapes in its own colour.
-void HelpPages_Product(CResourceReader@ r, const string &in module, const string &in name, int index)
-{
-    r.CreateModule(module);
-    r.CreateAnimationData(name);
-    r.AddNamedPart("all", 0, 1000, 0);
-    int shape = index % 4;
-    int sprite = SPR_HELP_SHAPE_4;
-    if (shape == 0)
-        sprite = SPR_HELP_SHAPE_1;
-    else if (shape == 1)
-        sprite = SPR_HELP_SHAPE_2;
-    else if (shape == 2)
-        sprite = SPR_HELP_SHAPE_3;
-    HelpPages_Sprite(r, "picture", sprite, 0, 0, 2, 1000);
-    r.AddColor(255, 90 + (index * 53) % 160, 90 + (index * 97) % 160, 90 + (index * 31) % 160, 0, 1000);
-}
-
-// A new-ingredient screen for `rows` rows of cards.
+// A new-ingredient screen for `rows` rows of cards: an overlay of the level,
+// above the kitchen and the heroine (layers from 20000 up).
 void HelpPages_IngredientScreen(CResourceReader@ r, const string &in name, int rows)
 {
-    // One panel size and one "ok" place for all: the rows are centred on "_place".
-    TitleMenus_ScreenParts(r, name);
-    TitleMenus_Panel(r, 240);
+    // One panel size and one "ok" place for all: the rows are centred on
+    // "_place", the caption above them and "ok" below them, all inside.
+    LevelScreens_Parts(r, name);
+    LevelScreens_Panel(r, 240, 330);
     r.CreateSpriteObjectData("_place");
     r.AddOffset(0, 10, 0, 1600);
-    r.AddLayer(33, 1600);
-    HelpPages_Text(r, "caption_1", STYLE_HELP_CAPTION_1, 0, -150 + 20 * (3 - rows), 33, 1600);
-    HelpPages_Text(r, "caption_2", STYLE_HELP_CAPTION_2, 0, -150 + 20 * (3 - rows), 33, 1600);
+    r.AddLayer(20010, 1600);
+    HelpPages_Text(r, "caption_1", STYLE_HELP_CAPTION_1, 0, -185 + 20 * (3 - rows), 20005, 1600);
+    HelpPages_Text(r, "caption_2", STYLE_HELP_CAPTION_2, 0, -185 + 20 * (3 - rows), 20005, 1600);
     SamplerPart(r, "_item_ok", "button", 0, 180);
+    r.AddLayer(20020, 1000);
 }
 
 void HelpPages_Fill(CResourceReader@ r)
@@ -223,117 +208,30 @@ void HelpPages_Fill(CResourceReader@ r)
     HelpPages_IngredientScreen(r, "ingredients_screen_1", 1);
     HelpPages_IngredientScreen(r, "ingredients_screen_2", 2);
     HelpPages_IngredientScreen(r, "ingredients_screen_3", 3);
+    // A card, hosted in the screen's "_place": its picture (at most 44 px
+    // high, resting on the name) and its name of up to two lines, both on
+    // the card's plate, dark brown on cream.
     r.CreateAnimationData("element_ingr");
     r.AddNamedPart("_show", 0, 300, 1);
-    HelpPages_Sprite(r, "card", SPR_HELP_CARD, 0, 0, 34, 300);
+    // The name's box starts its ascent (about 13 px) above the origin and
+    // its two lines reach 34 px below it; the picture, at most 34 px high,
+    // stands on the box: the plate spans both.
+    HelpPages_Sprite(r, "card", SPR_HELP_CARD, 0, -6, 1, 300);
+    r.AddZoom(100, 145, 0, 300);
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 0, 0);
+    // A card waiting for its turn is held at its first frame: the picture
+    // and the name fade in with the plate, so that none shows before it.
     r.CreateSpriteObjectData("_place");
     r.AddOffset(0, 0, 0, 300);
-    r.AddLayer(35, 300);
-    HelpPages_Text(r, "_text", STYLE_CONTROLS_LABEL, 0, 2, 36, 300);
-    r.AddColor(255, 60, 40, 20, 0, 300);
+    r.AddLayer(2, 300);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(255, 0, 0);
+    HelpPages_Text(r, "_text", STYLE_CONTROLS_LABEL, 0, 0, 3, 300);
+    r.AddZoom(62, 62, 0, 300);
+    r.AddBlendMode(2, 300);
+    r.AddColor(255, 70, 40, 20, 0, 300);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(255, 0, 0);
 
-    HelpPages_Product(r, "product_meat", "meat_133", 0);
-    HelpPages_Product(r, "product_other", "other_012", 1);
-    HelpPages_Product(r, "product_spicery", "spiceri_018", 2);
-    HelpPages_Product(r, "product_meat", "meat_069", 3);
-    HelpPages_Product(r, "product_other", "other_011", 4);
-    HelpPages_Product(r, "product_vegetables", "vegetables_092", 5);
-    HelpPages_Product(r, "product_vegetables", "vegetables_112", 6);
-    HelpPages_Product(r, "product_other", "other_132b", 7);
-    HelpPages_Product(r, "product_other", "other_122", 8);
-    HelpPages_Product(r, "product_spicery", "spiceri_054", 9);
-    HelpPages_Product(r, "product_vegetables", "vegetables_086", 10);
-    HelpPages_Product(r, "product_spicery", "spiceri_135", 11);
-    HelpPages_Product(r, "product_spicery", "spiceri_134", 12);
-    HelpPages_Product(r, "product_vegetables", "vegetables_052", 13);
-    HelpPages_Product(r, "product_vegetables", "vegetables_020", 14);
-    HelpPages_Product(r, "product_vegetables", "vegetables_079", 15);
-    HelpPages_Product(r, "product_other", "other_060", 16);
-    HelpPages_Product(r, "product_meat", "meat_015", 17);
-    HelpPages_Product(r, "product_vegetables", "vegetables_075", 18);
-    HelpPages_Product(r, "product_vegetables", "vegetables_003", 19);
-    HelpPages_Product(r, "product_vegetables", "vegetables_073", 20);
-    HelpPages_Product(r, "product_vegetables", "vegetables_046", 21);
-    HelpPages_Product(r, "product_spicery", "spiceri_100", 22);
-    HelpPages_Product(r, "product_vegetables", "vegetables_127", 23);
-    HelpPages_Product(r, "product_meat", "meat_009", 24);
-    HelpPages_Product(r, "product_spicery", "spiceri_033", 25);
-    HelpPages_Product(r, "product_vegetables", "vegetables_031", 26);
-    HelpPages_Product(r, "product_spicery", "spiceri_061", 27);
-    HelpPages_Product(r, "product_spicery", "spiceri_114a", 28);
-    HelpPages_Product(r, "product_spicery", "spiceri_087", 29);
-    HelpPages_Product(r, "product_vegetables", "vegetables_053", 30);
-    HelpPages_Product(r, "product_meat", "meat_072", 31);
-    HelpPages_Product(r, "product_other", "other_013", 32);
-    HelpPages_Product(r, "product_other", "other_055", 33);
-    HelpPages_Product(r, "product_vegetables", "vegetables_126", 34);
-    HelpPages_Product(r, "product_spicery", "spiceri_106", 35);
-    HelpPages_Product(r, "product_spicery", "spiceri_064", 36);
-    HelpPages_Product(r, "product_vegetables", "vegetables_095", 37);
-    HelpPages_Product(r, "product_vegetables", "vegetables_131", 38);
-    HelpPages_Product(r, "product_spicery", "spiceri_136", 39);
-    HelpPages_Product(r, "product_other", "other_068", 40);
-    HelpPages_Product(r, "product_other", "other_137", 41);
-    HelpPages_Product(r, "product_meat", "meat_036", 42);
-    HelpPages_Product(r, "product_vegetables", "vegetables_093", 43);
-    HelpPages_Product(r, "product_vegetables", "vegetables_111", 44);
-    HelpPages_Product(r, "product_vegetables", "vegetables_050", 45);
-    HelpPages_Product(r, "product_meat", "meat_071", 46);
-    HelpPages_Product(r, "product_vegetables", "vegetables_034", 47);
-    HelpPages_Product(r, "product_vegetables", "vegetables_006", 48);
-    HelpPages_Product(r, "product_vegetables", "vegetables_001", 49);
-    HelpPages_Product(r, "product_meat", "meat_049", 50);
-    HelpPages_Product(r, "product_vegetables", "vegetables_066", 51);
-    HelpPages_Product(r, "product_spicery", "spiceri_062", 52);
-    HelpPages_Product(r, "product_drink", "drink_084", 53);
-    HelpPages_Product(r, "product_fish", "fish_119", 54);
-    HelpPages_Product(r, "product_fish", "fish_096", 55);
-    HelpPages_Product(r, "product_drink", "drink_042", 56);
-    HelpPages_Product(r, "product_other", "other_121", 57);
-    HelpPages_Product(r, "product_fish", "fish_051", 58);
-    HelpPages_Product(r, "product_meat", "meat_043", 59);
-    HelpPages_Product(r, "product_fish", "fish_067", 60);
-    HelpPages_Product(r, "product_meat", "meat_041", 61);
-    HelpPages_Product(r, "product_vegetables", "vegetables_152", 62);
-    HelpPages_Product(r, "product_drink", "drink_037", 63);
-    HelpPages_Product(r, "product_vegetables", "vegetables_130", 64);
-    HelpPages_Product(r, "product_vegetables", "vegetables_128", 65);
-    HelpPages_Product(r, "product_fish", "fish_063", 66);
-    HelpPages_Product(r, "product_vegetables", "vegetables_138", 67);
-    HelpPages_Product(r, "product_fish", "fish_028", 68);
-    HelpPages_Product(r, "product_vegetables", "vegetables_045", 69);
-    HelpPages_Product(r, "product_other", "other_090", 70);
-    HelpPages_Product(r, "product_vegetables", "vegetables_123", 71);
-    HelpPages_Product(r, "product_vegetables", "vegetables_109", 72);
-    HelpPages_Product(r, "product_vegetables", "vegetables_029", 73);
-    HelpPages_Product(r, "product_other", "other_088", 74);
-    HelpPages_Product(r, "product_vegetables", "vegetables_027", 75);
-    HelpPages_Product(r, "product_vegetables", "vegetables_150", 76);
-    HelpPages_Product(r, "product_vegetables", "vegetables_143", 77);
-    HelpPages_Product(r, "product_spicery", "spiceri_026", 78);
-    HelpPages_Product(r, "product_vegetables", "vegetables_140", 79);
-    HelpPages_Product(r, "product_vegetables", "vegetables_010", 80);
-    HelpPages_Product(r, "product_vegetables", "vegetables_007", 81);
-    HelpPages_Product(r, "product_vegetables", "vegetables_129", 82);
-    HelpPages_Product(r, "product_spicery", "spiceri_105", 83);
-    HelpPages_Product(r, "product_vegetables", "vegetables_113", 84);
-    HelpPages_Product(r, "product_vegetables", "vegetables_014", 85);
-    HelpPages_Product(r, "product_vegetables", "vegetables_142", 86);
-    HelpPages_Product(r, "product_other", "other_144", 87);
-    HelpPages_Product(r, "product_vegetables", "vegetables_139", 88);
-    HelpPages_Product(r, "product_vegetables", "vegetables_017", 89);
-    HelpPages_Product(r, "product_spicery", "spiceri_141", 90);
-    HelpPages_Product(r, "product_spicery", "spiceri_065", 91);
-    HelpPages_Product(r, "product_vegetables", "vegetables_057", 92);
-    HelpPages_Product(r, "product_vegetables", "vegetables_002", 93);
-    HelpPages_Product(r, "product_spicery", "spiceri_023", 94);
-    HelpPages_Product(r, "product_fish", "fish_005", 95);
-    HelpPages_Product(r, "product_meat", "meat_115", 96);
-    HelpPages_Product(r, "product_vegetables", "vegetables_022", 97);
-    HelpPages_Product(r, "product_meat", "meat_103", 98);
-    HelpPages_Product(r, "product_vegetables", "vegetables_144", 99);
-    HelpPages_Product(r, "product_vegetables", "vegetables_149", 100);
-    HelpPages_Product(r, "product_spicery", "spiceri_148", 101);
 }

@@ -3,7 +3,7 @@
 
 void LevelInterface_AddTextures(CResourceReader@ r)
 {
-    r.AddTexture("interfaces.level_parts");  // 256 x 128
+    r.AddTexture("interfaces.level_parts");  // 256 x 160
 }
 
 void LevelInterface_AddSpriteInfos(CResourceReader@ r)
@@ -15,9 +15,9 @@ void LevelInterface_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("interfaces.flip_hand", TEX_INTERFACES_LEVEL_PARTS, 222, 6, 4, 26);
     r.AddHGESpriteInfo("interfaces.delivery_bar", TEX_INTERFACES_LEVEL_PARTS, 0, 64, 256, 32);
     r.AddHGESpriteInfo("interfaces.progress_bar", TEX_INTERFACES_LEVEL_PARTS, 0, 96, 256, 32);
-    r.AddHGESpriteInfo("interfaces.bronz", TEX_INTERFACES_LEVEL_PARTS, 28, 100, 24, 24);
-    r.AddHGESpriteInfo("interfaces.silver", TEX_INTERFACES_LEVEL_PARTS, 116, 100, 24, 24);
-    r.AddHGESpriteInfo("interfaces.gold", TEX_INTERFACES_LEVEL_PARTS, 204, 100, 24, 24);
+    r.AddHGESpriteInfo("interfaces.bronz", TEX_INTERFACES_LEVEL_PARTS, 0, 128, 24, 24);
+    r.AddHGESpriteInfo("interfaces.silver", TEX_INTERFACES_LEVEL_PARTS, 24, 128, 24, 24);
+    r.AddHGESpriteInfo("interfaces.gold", TEX_INTERFACES_LEVEL_PARTS, 48, 128, 24, 24);
 }
 
 void LevelInterface_AddTextStyles(CResourceReader@ r)
@@ -33,13 +33,17 @@ void LevelInterface_Fill(CResourceReader@ r)
     // The money counter.
     r.CreateAnimationData("score_box");
     r.AddNamedPart("_idle", 0, 1000, 0);
+    // The box runs right of the coin that sits on its left end; the money
+    // is centred on what the coin leaves free.
     r.CreateSpriteObjectData("box");
     r.AddSpriteIDResource(SPR_INTERFACES_SCORE_BOX, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
+    r.AddZoom(160, 100, 0, 1000);
     r.CreateTextSpriteObjectData("_score");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_SCORE, 1000);
     r.AddLayer(2, 1000);
+    r.AddOffset(12, -13, 0, 1000);
 
     // The delivery bar fills over its "_idle" part.
     r.CreateAnimationData("delivery_bar");
@@ -119,9 +123,12 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddZoom(80, 80, 0, 300);
     r.AddZoom(90, 90, 0, 300);
     r.AddZoom(100, 100, 0, 300);
+    // The field colours the goal by rank, in light colours: the dish is dark.
     r.CreateTextSpriteObjectData("_count");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_GOAL, 900);
     r.AddLayer(2, 900);
+    r.AddOffset(0, -12, 0, 900);
+    r.AddZoom(80, 80, 0, 900);
 
     r.CreateAnimationData("progress_blink");
     r.AddNamedPart("_idle", 0, 600, 0);
@@ -172,7 +179,7 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_SCORE_BOX, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(100, 1000);
-    r.AddOffset(-340, -260, 0, 1000);
+    r.AddOffset(-320, -260, 0, 1000);
     r.AddSubstAnimation("interfaces", "score_box");
     r.CreateSpriteObjectData("_delivery_progres");
     r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_BAR, 1000);
@@ -203,7 +210,7 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_DISH, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(100, 1000);
-    r.AddOffset(-260, -260, 0, 1000);
+    r.AddOffset(-232, -260, 0, 1000);
     r.AddSubstAnimation("interfaces", "text_dish");
     r.CreateSpriteObjectData("level_progres");
     r.AddSpriteIDResource(SPR_INTERFACES_PROGRESS_BAR, 1000);

@@ -3,8 +3,8 @@
 // ("statistic_screen", "statistic_screen_bonus"), the new recipes
 // ("recept_screen"), the seven characters "man_1" to "man_7" and the
 // fireworks; and the level's pause picture "pause_screen" in "interfaces".
-// They lie over the level in its scene, so their layers are above the
-// kitchen's.
+// They lie over the level in its scene: their layers (20000 and up) are
+// above every kitchen object, the heroine, the cards and the balloons.
 
 void LevelScreens_AddTextures(CResourceReader@ r)
 {
@@ -45,13 +45,34 @@ void LevelScreens_Parts(CResourceReader@ r, const string &in name)
     r.AddNamedPart("_hide", 1300, 1600, 1);
 }
 
-// The panel behind a page, fading in and out with it.
+// The panel behind a page, fading in and out with it, over a veil that
+// dims the whole level beneath: the kitchen, the heroine and the cards
+// stay visible but no longer compete with the page.
 void LevelScreens_Panel(CResourceReader@ r, int zoomX, int zoomY)
 {
+    r.CreateSpriteObjectData("veil");
+    r.AddSpriteIDResource(SPR_LEVELSCREENS_SHADE, 1600);
+    r.AddHotspot(5000, 5000, 0, 1600);
+    r.AddLayer(20000, 1600);
+    r.AddZoom(5100, 3850, 0, 1600);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(150, 0, 1000);
+    r.AddOpaque(150, 1, 300);
+    r.AddOpaque(0, 0, 0);
+    // The panel's picture lets a little through; drawn twice, it does not.
+    r.CreateSpriteObjectData("backing");
+    r.AddSpriteIDResource(SPR_INTERFACES_PANEL, 1600);
+    r.AddHotspot(5000, 5000, 0, 1600);
+    r.AddLayer(20001, 1600);
+    r.AddZoom(zoomX, zoomY, 0, 1600);
+    r.AddOpaque(0, 1, 300);
+    r.AddOpaque(255, 0, 1000);
+    r.AddOpaque(255, 1, 300);
+    r.AddOpaque(0, 0, 0);
     r.CreateSpriteObjectData("panel");
     r.AddSpriteIDResource(SPR_INTERFACES_PANEL, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
-    r.AddLayer(20000, 1600);
+    r.AddLayer(20002, 1600);
     r.AddZoom(zoomX, zoomY, 0, 1600);
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 0, 1000);

@@ -1,7 +1,7 @@
 // Serving pieces of the normal level. In "interfaces": the sign over the
 // heroine's target ("_show", "_hide"), the information balloons "balon"
 // (above the point) and "balon_2" (below it, near the top edge) with their
-// "_text", and the banners "level_complete_1" to "_4" that play "all" once,
+// "_text", wide enough for a name of three words, and the banners "level_complete_1" to "_4" that play "all" once,
 // their first two drawables hosting a star each. In "dishes": the dish of
 // each demo recipe, named by its id. Also the revolving door "door".
 
@@ -55,6 +55,7 @@ void Serving_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 1400);
     r.AddLayer(1, 1400);
     r.AddOffset(0, -40, 0, 1400);
+    r.AddZoom(175, 100, 0, 1400);
     r.AddOpaque(0, 1, 200);
     r.AddOpaque(255, 0, 1000);
     r.AddOpaque(255, 1, 200);
@@ -62,7 +63,9 @@ void Serving_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_BALON_TEXT, 1400);
     r.AddLayer(2, 1400);
-    r.AddOffset(0, -48, 0, 1400);
+    r.AddOffset(0, -46, 0, 1400);
+    r.AddZoom(80, 80, 0, 1400);
+    r.AddBlendMode(2, 1400);
     r.AddColor(255, 60, 40, 20, 0, 1400);
 
     r.CreateAnimationData("balon_2");
@@ -74,6 +77,7 @@ void Serving_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 1400);
     r.AddLayer(1, 1400);
     r.AddOffset(0, 40, 0, 1400);
+    r.AddZoom(175, 100, 0, 1400);
     r.AddOpaque(0, 1, 200);
     r.AddOpaque(255, 0, 1000);
     r.AddOpaque(255, 1, 200);
@@ -81,7 +85,9 @@ void Serving_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_BALON_TEXT, 1400);
     r.AddLayer(2, 1400);
-    r.AddOffset(0, 32, 0, 1400);
+    r.AddOffset(0, 34, 0, 1400);
+    r.AddZoom(80, 80, 0, 1400);
+    r.AddBlendMode(2, 1400);
     r.AddColor(255, 60, 40, 20, 0, 1400);
 
     // The restaurant's revolving door, "vertushka" in the level's layout:

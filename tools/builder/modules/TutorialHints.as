@@ -33,27 +33,39 @@ void TutorialHints_Fade(CResourceReader@ r)
     r.AddOpaque(0, 0, 0);
 }
 
+// A hint is an overlay of the level or map it opens over: above every
+// object, the heroine and the cards, below the popups of any screen.
 void TutorialHints_Hint(CResourceReader@ r, const string &in name, int style, int y)
 {
     r.CreateAnimationData(name);
     r.AddNamedPart("_show", 0, 250, 1);
     r.AddNamedPart("_idle", 250, 350, 0);
     r.AddNamedPart("_hide", 350, 600, 1);
+    // The panel is drawn twice: its picture lets a little of the level
+    // through, which two layers of it no longer do.
+    r.CreateSpriteObjectData("backing");
+    r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
+    r.AddHotspot(5000, 5000, 0, 600);
+    r.AddOffset(0, y, 0, 600);
+    r.AddZoom(92, 34, 0, 600);
+    r.AddLayer(20999, 600);
+    TutorialHints_Fade(r);
     r.CreateSpriteObjectData("panel");
     r.AddSpriteIDResource(SPR_MENU_PANEL, 600);
     r.AddHotspot(5000, 5000, 0, 600);
     r.AddOffset(0, y, 0, 600);
-    r.AddZoom(80, 30, 0, 600);
-    r.AddLayer(300, 600);
+    r.AddZoom(92, 34, 0, 600);
+    r.AddLayer(21000, 600);
     TutorialHints_Fade(r);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(style, 600);
-    r.AddOffset(0, y - 50, 0, 600);
-    r.AddLayer(301, 600);
+    r.AddOffset(0, y - 62, 0, 600);
+    r.AddZoom(85, 85, 0, 600);
+    r.AddLayer(21001, 600);
     TutorialHints_Fade(r);
     r.CreateSpriteObjectData("_item_back");
-    r.AddOffset(0, y + 40, 0, 600);
-    r.AddLayer(302, 600);
+    r.AddOffset(0, y + 48, 0, 600);
+    r.AddLayer(21002, 600);
     TutorialHints_Fade(r);
     r.AddSubstAnimation("menu", "small_button");
 }

@@ -57,6 +57,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_HEART, 1700);
     r.AddHotspot(5000, 5000, 0, 1700);
     r.AddLayer(1, 1700);
+    r.AddZoom(85, 85, 0, 1700);
     r.AddOpaque(255, 0, 1000);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
@@ -73,6 +74,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_HEART_SILVER, 1700);
     r.AddHotspot(5000, 5000, 0, 1700);
     r.AddLayer(1, 1700);
+    r.AddZoom(85, 85, 0, 1700);
     r.AddOpaque(255, 0, 1000);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
@@ -89,6 +91,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_HEART_GOLD, 1700);
     r.AddHotspot(5000, 5000, 0, 1700);
     r.AddLayer(1, 1700);
+    r.AddZoom(85, 85, 0, 1700);
     r.AddOpaque(255, 0, 1000);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
@@ -96,26 +99,27 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddOpaque(60, 1, 200);
     r.AddOpaque(255, 0, 0);
 
-    // Seven hearts in a row.
+    // Seven hearts in a row, 10 px apart: the row fits between the portrait
+    // and the card's right edge.
     r.CreateAnimationData("progres");
     r.AddNamedPart("_idle", 0, 1000, 0);
     r.CreateSpriteObjectData("_heart_0");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-39, 0, 0, 1000);
+    r.AddOffset(-30, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart");
     r.CreateSpriteObjectData("_heart_1");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-26, 0, 0, 1000);
+    r.AddOffset(-20, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart");
     r.CreateSpriteObjectData("_heart_2");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-13, 0, 0, 1000);
+    r.AddOffset(-10, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart");
     r.CreateSpriteObjectData("_heart_3");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
@@ -127,41 +131,42 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(13, 0, 0, 1000);
+    r.AddOffset(10, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart");
     r.CreateSpriteObjectData("_heart_5");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(26, 0, 0, 1000);
+    r.AddOffset(20, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart");
     r.CreateSpriteObjectData("_heart_6");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(39, 0, 0, 1000);
+    r.AddOffset(30, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart");
 
-    // Seven hearts in a row.
+    // Seven hearts in a row, 10 px apart: the row fits between the portrait
+    // and the card's right edge.
     r.CreateAnimationData("progres_silver");
     r.AddNamedPart("_idle", 0, 1000, 0);
     r.CreateSpriteObjectData("_heart_0");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-39, 0, 0, 1000);
+    r.AddOffset(-30, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_silver");
     r.CreateSpriteObjectData("_heart_1");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-26, 0, 0, 1000);
+    r.AddOffset(-20, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_silver");
     r.CreateSpriteObjectData("_heart_2");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-13, 0, 0, 1000);
+    r.AddOffset(-10, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_silver");
     r.CreateSpriteObjectData("_heart_3");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
@@ -173,41 +178,42 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(13, 0, 0, 1000);
+    r.AddOffset(10, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_silver");
     r.CreateSpriteObjectData("_heart_5");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(26, 0, 0, 1000);
+    r.AddOffset(20, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_silver");
     r.CreateSpriteObjectData("_heart_6");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(39, 0, 0, 1000);
+    r.AddOffset(30, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_silver");
 
-    // Seven hearts in a row.
+    // Seven hearts in a row, 10 px apart: the row fits between the portrait
+    // and the card's right edge.
     r.CreateAnimationData("progres_gold");
     r.AddNamedPart("_idle", 0, 1000, 0);
     r.CreateSpriteObjectData("_heart_0");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-39, 0, 0, 1000);
+    r.AddOffset(-30, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_gold");
     r.CreateSpriteObjectData("_heart_1");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-26, 0, 0, 1000);
+    r.AddOffset(-20, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_gold");
     r.CreateSpriteObjectData("_heart_2");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-13, 0, 0, 1000);
+    r.AddOffset(-10, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_gold");
     r.CreateSpriteObjectData("_heart_3");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
@@ -219,19 +225,19 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(13, 0, 0, 1000);
+    r.AddOffset(10, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_gold");
     r.CreateSpriteObjectData("_heart_5");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(26, 0, 0, 1000);
+    r.AddOffset(20, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_gold");
     r.CreateSpriteObjectData("_heart_6");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(39, 0, 0, 1000);
+    r.AddOffset(30, 0, 0, 1000);
     r.AddSubstAnimation("interfaces", "heart_gold");
 
     // The frame of a special customer's portrait.
@@ -252,13 +258,15 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddOpaque(0, 1, 400);
     r.AddOpaque(255, 0, 0);
 
-    // The recipe's name on the card.
+    // The recipe's name on the card, of one or two lines between the
+    // header and the hearts.
     r.CreateAnimationData("zakaz_text");
     r.AddNamedPart("all", 0, 1000, 0);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_TITLE, 1000);
     r.AddLayer(1, 1000);
-    r.AddZoom(75, 75, 0, 1000);
+    r.AddZoom(68, 68, 0, 1000);
+    r.AddBlendMode(2, 1000);
     r.AddColor(255, 90, 50, 20, 0, 1000);
 
     // Out of patience: blinks until the customer leaves.
@@ -312,6 +320,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddLayer(2, 700);
     r.AddZoom(60, 60, 0, 700);
     r.AddOffset(20, 0, 0, 700);
+    r.AddBlendMode(2, 700);
     r.AddColor(255, 90, 50, 20, 0, 700);
     r.CreateSpriteObjectData("stroke");
     r.AddSpriteIDResource(SPR_INTERFACES_STROKE, 700);
@@ -377,7 +386,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 1300);
     r.AddLayer(3, 1300);
     r.AddZoom(60, 60, 0, 1300);
-    r.AddColor(255, 255, 255, 255, 0, 1300);
+    r.AddOffset(0, -8, 0, 1300);
 
     // The payment: money and tips.
     r.CreateAnimationData("zakaz_many");
@@ -387,6 +396,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddLayer(1, 400);
     r.AddZoom(70, 70, 0, 400);
     r.AddOffset(0, -6, 0, 400);
+    r.AddBlendMode(2, 400);
     r.AddColor(255, 30, 120, 30, 0, 400);
     r.AddOpaque(0, 1, 400);
     r.AddOpaque(255, 0, 0);
@@ -395,7 +405,8 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddLayer(1, 400);
     r.AddZoom(70, 70, 0, 400);
     r.AddOffset(0, 8, 0, 400);
-    r.AddColor(255, 200, 90, 30, 0, 400);
+    r.AddBlendMode(2, 400);
+    r.AddColor(255, 160, 70, 10, 0, 400);
     r.AddOpaque(0, 1, 400);
     r.AddOpaque(255, 0, 0);
 
@@ -516,7 +527,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(4, 2000);
-    r.AddOffset(-10, 14, 0, 2000);
+    r.AddOffset(-12, 16, 0, 2000);
     r.CreateSpriteObjectData("_recept_2");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
@@ -531,7 +542,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(4, 2000);
-    r.AddOffset(22, 48, 0, 2000);
+    r.AddOffset(22, 56, 0, 2000);
     r.CreateSpriteObjectData("_icon_place");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);

@@ -56,8 +56,8 @@ const CContentModule kZakazModule{
     },
     {
         {"zakaz.blank", " "},
-        {"tips_many", "Tips:"},
-        {"item_item_delivery", "Serve"},
+        {"tips_many", "Pourboire :"},
+        {"item_item_delivery", "Servir"},
     },
 };
 

@@ -142,7 +142,7 @@ TEST_F(CookingBookTest, ALearnedRecipeShowsItsNameDishAndRows) {
     ASSERT_EQ(book->GetPages()[1], "recepts.recepts_001");
     const QX::AnimationHolder left = book->BuildLeftPage(2);
     ASSERT_TRUE(left);
-    EXPECT_STREQ(left->GetText("_recept_name"), L"Tomato salad");
+    EXPECT_STREQ(left->GetText("_recept_name"), L"Hamburger");
     const QX::HostHolder place(left->FindDrawable("_recept_place"));
     ASSERT_TRUE(place);
     EXPECT_STREQ(place->GetSubstituted(0)->GetName(), "recepts_001");
@@ -314,7 +314,7 @@ TEST_F(CookingBookTest, TheRowsOfAMirroredLeftPageStayOnThePaper) {
     const QX::HostHolder place(left->FindDrawable("_recept_place"));
     const QX::AnimationHolder row(place->GetSubstituted(1));
     ASSERT_TRUE(row);
-    EXPECT_STREQ(row->GetName(), "tomato");
+    EXPECT_STREQ(row->GetName(), "other_012");
     // The right-hand page's rows start 80 px in from the left: mirrored, 80 px in from the right.
     const QX::TPoint<float> at = row->GetPosition();
     EXPECT_NEAR(static_cast<float>(paper.right) - at.x, 80.0f - static_cast<float>(paper.left), 2.0f);

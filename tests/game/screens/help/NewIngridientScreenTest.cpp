@@ -101,18 +101,19 @@ TEST_F(NewIngridientScreenTest, CardsAppearOneAfterAnother) {
 }
 
 TEST_F(NewIngridientScreenTest, LongNamesAndTallPicturesAreScaledDown) {
-    // The fourth ingredient's picture is 60 px high, the first's 40.
-    Describe("product_meat.meat_133", L"Jambon");
-    Describe("product_meat.meat_069", L"Saucisson de montagne tres sec et fume au bois de hetre");
-    OpenFor(1);
+    // The twelfth level's first ingredient is a bottle, 50 px high; the
+    // second a fish, 34 px.
+    Describe("product_drink.drink_084", L"Vin blanc sec de Savoie, cuvée des coteaux ensoleillés");
+    Describe("product_fish.fish_119", L"Saumon");
+    OpenFor(12);
     const std::vector<QX::AnimationHolder> cards = ingredients->GetCards();
-    ASSERT_GE(cards.size(), 4u);
+    ASSERT_GE(cards.size(), 2u);
     struct Case {
         std::size_t card;
         bool squeezed;
         float pictureHeight;
     };
-    for (const Case& c : {Case{0, false, 40.0f}, Case{3, true, 60.0f}}) {
+    for (const Case& c : {Case{1, false, 34.0f}, Case{0, true, 50.0f}}) {
         SCOPED_TRACE(c.card);
         const QX::AnimationHolder& card = cards[c.card];
         const QX::TSmartIPtr<QX::ITextSprite, QX::IID_ITextSprite> text(card->FindDrawable("_text"));
@@ -131,7 +132,7 @@ TEST_F(NewIngridientScreenTest, LongNamesAndTallPicturesAreScaledDown) {
         // Its bottom rests on the top of the name.
         EXPECT_NEAR(picture->GetBoundingRect().bottom, card->FindDrawable("_text")->GetBoundingRect().top, 1.0f);
     }
-    EXPECT_STREQ(cards[0]->GetText("_text"), L"Jambon");
+    EXPECT_STREQ(cards[1]->GetText("_text"), L"Saumon");
 }
 
 TEST(SplitTitleAtFirstSpace, OnlyTheFirstSpaceBreaksTheLine) {
