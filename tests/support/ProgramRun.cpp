@@ -10,6 +10,8 @@
 
 #include "engine/common/EngineBase.h"
 #include "framework/app/Application.h"
+#include "framework/app/GameManager.h"
+#include "framework/core/Drawable.h"
 #include "framework/core/Platform.h"
 #include "framework/core/Service.h"
 #include "framework/media/ResourceReader.h"
@@ -52,8 +54,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 class CScriptPlayer {
 public:
     CScriptPlayer(const CInputScript& script, IScriptDriver& driver, HGE* hge, ::Engine::CEngineBase& engine,
-                  SRunResult& result)
-        : m_script(script), m_driver(driver), m_hge(hge), m_engine(engine), m_result(result) {}
+                  SRunResult& result, const std::function<void(const SCapturedFrame&)>& captured)
+        : m_script(script), m_driver(driver), m_hge(hge), m_engine(engine), m_result(result), m_captured(captured) {}
 
     void OnFrame(int frame) {
         TakeCaptures(frame);
@@ -105,6 +107,7 @@ private:
     void Play(const SStep& step, int frame) {
         switch (step.kind) {
             case EStep::MouseMove: m_driver.MoveMouse(step.x, step.y); break;
+            case EStep::MoveToPart: MoveToPart(step.text); break;
             case EStep::ButtonDown: m_driver.Button(step.key, true, m_flags); break;
             case EStep::ButtonUp: m_driver.Button(step.key, false, m_flags); break;
             case EStep::Wheel: m_driver.Wheel(step.key); break;
@@ -124,6 +127,23 @@ private:
             case EStep::Close: m_driver.Close(); break;
             case EStep::WaitLog: break;
         }
+    }
+
+    void MoveToPart(const std::string& part) {
+        const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
+        const THolder<IScreen> top = manager ? manager->GetTopScreen() : THolder<IScreen>();
+        const AnimationHolder layout = top ? top->GetAnimation() : AnimationHolder();
+        const TSmartIPtr<IDrawable, IID_IDrawable> found = layout ? layout->FindDrawable(part) : nullptr;
+        if (!found) {
+            Fail("the top screen " + (top ? "\"" + top->GetName() + "\"" : std::string("(none)")) + " has no part \"" +
+                 part + "\" to click");
+            return;
+        }
+        // A control is the animation hosted in the part: its pictures hold the place.
+        TRect<int> box = found->GetBoundingRect();
+        const TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> host(found);
+        if (const HostedHolder hosted = host ? host->GetSubstituted(0) : nullptr) box = hosted->GetBoundingRect();
+        m_driver.MoveMouse(static_cast<float>(box.left + box.right) / 2.0f, static_cast<float>(box.top + box.bottom) / 2.0f);
     }
 
     static int ModifierFlag(int key) {
@@ -149,6 +169,7 @@ private:
             return;
         }
         m_result.captures.push_back(std::move(picture));
+        if (m_captured) m_captured(m_result.captures.back());
     }
 
     // Before the first frame there is nothing to see: such captures wait for it.
@@ -182,6 +203,7 @@ private:
     HGE* m_hge;
     ::Engine::CEngineBase& m_engine;
     SRunResult& m_result;
+    const std::function<void(const SCapturedFrame&)>& m_captured;
     std::size_t m_next = 0;
     int m_segmentStart = 0;
     std::size_t m_logMark = 0;
@@ -301,7 +323,7 @@ SRunResult CProgramRun::Run(const CInputScript& script) {
     HGE* hge = hgeCreate(HGE_VERSION);
     ::Engine::CEngineBase& engine = *::Engine::CurrentEngine();
     driver->Prepare(script);
-    CScriptPlayer player(script, *driver, hge, engine, result);
+    CScriptPlayer player(script, *driver, hge, engine, result, m_captureObserver);
     int currentFrame = 0;
     engine.SetLogListener([&result, &currentFrame](const std::string& text) {
         std::string line = text;

@@ -1,0 +1,58 @@
+#pragma once
+// Looks at the running program's top screen as a player would: from a
+// scripted run's capture observer (between two frames) it draws the screen's
+// scene again, its own way, and lists what a player would find wrong:
+//
+// - a picture that depends on what was shown before: drawn over two loud
+//   colours, a pixel that differs shows through every picture;
+// - a text or control that cannot be seen, or is partly covered by what is
+//   drawn over it, or a text whose colour reads below 3:1 (WCAG) against
+//   what lies under it;
+// - a text outside its box (the smallest picture of its screen under it
+//   that holds its anchor) or outside the screen, two texts that overlap;
+// - a shown text that is a key of the text table or a broken fragment.
+//
+// Each inspection also writes the settled picture as <gallery>/<label>.png.
+//
+//   CScreenInspector inspector(GalleryFolder());
+//   program.SetCaptureObserver([&](const SCapturedFrame& f) { inspector.Inspect(f.name); });
+//   ...
+//   EXPECT_TRUE(inspector.Violations().empty()) << inspector.Report();
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace QX::Testing {
+
+class CScreenInspector {
+public:
+    explicit CScreenInspector(std::string galleryFolder);
+
+    // Inspects the top screen as it stands now, under the label.
+    void Inspect(const std::string& label);
+
+    // "<label>: <what is wrong>", in the order found.
+    const std::vector<std::string>& Violations() const { return m_violations; }
+    // The labels inspected.
+    const std::vector<std::string>& Inspected() const { return m_inspected; }
+    // Every violation, one a line.
+    std::string Report() const;
+
+private:
+    std::string m_gallery;
+    std::vector<std::string> m_violations;
+    std::vector<std::string> m_inspected;
+};
+
+// <build folder>/gallery/, made when missing.
+std::string GalleryFolder();
+
+// WCAG contrast ratio of two opaque RGB colours (0xRRGGBB), 1 to 21.
+double ContrastRatio(std::uint32_t a, std::uint32_t b);
+
+// Why a shown text looks like a key or a fragment rather than words; empty
+// when it reads as words.
+std::string KeyOrFragment(const std::wstring& text);
+
+}  // namespace QX::Testing
