@@ -129,11 +129,25 @@ private:
         }
     }
 
+    // The part in the animation or, nearest first, in the animations hosted in it.
+    static TSmartIPtr<IDrawable, IID_IDrawable> FindPart(const AnimationHolder& animation, const std::string& part,
+                                                        int depth) {
+        if (TSmartIPtr<IDrawable, IID_IDrawable> found = animation->FindDrawable(part)) return found;
+        if (depth == 0) return nullptr;
+        for (int i = 0; i < animation->GetDrawableCount(); ++i) {
+            const TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> host(animation->GetDrawable(i));
+            for (int j = 0; host && host->GetSubstituted(j); ++j)
+                if (TSmartIPtr<IDrawable, IID_IDrawable> found = FindPart(host->GetSubstituted(j), part, depth - 1))
+                    return found;
+        }
+        return nullptr;
+    }
+
     void MoveToPart(const std::string& part) {
         const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
         const THolder<IScreen> top = manager ? manager->GetTopScreen() : THolder<IScreen>();
         const AnimationHolder layout = top ? top->GetAnimation() : AnimationHolder();
-        const TSmartIPtr<IDrawable, IID_IDrawable> found = layout ? layout->FindDrawable(part) : nullptr;
+        const TSmartIPtr<IDrawable, IID_IDrawable> found = layout ? FindPart(layout, part, 4) : nullptr;
         if (!found) {
             Fail("the top screen " + (top ? "\"" + top->GetName() + "\"" : std::string("(none)")) + " has no part \"" +
                  part + "\" to click");

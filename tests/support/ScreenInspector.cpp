@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "framework/app/BaseControl.h"
 #include "framework/app/GameManager.h"
 #include "framework/app/GfxEffect.h"
 #include "framework/core/Font.h"
@@ -86,6 +87,7 @@ struct SItem {
     AnimationHolder root;   // the outermost host's animation
     std::string path;       // "animation.part > hosted animation.part", outermost first
     bool own = false;       // of the top screen
+    bool disabled = false;  // of a disabled control
     TRect<float> bounds;
     // Texts only.
     bool text = false;
@@ -231,6 +233,13 @@ public:
             // A popup shares the scene of the screen beneath: its own are those of its layout.
             item.own = !popup || (layout && item.root == layout);
             item.bounds = ToFloat(drawable->GetBoundingRect());
+            // A disabled control may be faded: its contrast is not asked for.
+            if (const std::size_t at = item.path.find("._item_"); at != std::string::npos) {
+                const std::size_t from = at + 7;
+                const std::string name = item.path.substr(from, item.path.find(' ', from) - from);
+                const THolder<HGENS::CBaseControl> control = top->FindControl(name);
+                item.disabled = control && !control->IsEnabled();
+            }
             MeasureText(item);
             m_items.push_back(std::move(item));
         }
@@ -302,7 +311,10 @@ private:
             if (Difference(alone[p], kMagenta) >= kInkDifference) ink.push_back(p);
         if (ink.empty()) return false;
 
-        if (const std::string why = KeyOrFragment(item.shown); !why.empty()) Add(what + " " + why);
+        // A question's later lines go on from its first one.
+        const bool goesOn = item.path.find("._phrase_") != std::string::npos && item.path.back() != '1';
+        if (const std::string why = KeyOrFragment(item.shown); !why.empty() && !goesOn) Add(what + " " + why);
+        if (const std::string why = NotFrench(item.shown); !why.empty()) Add(what + " " + why);
         const Pixels under = drawer.Draw(kBlack, [index](std::size_t i) { return i < index; });
         const Pixels over = drawer.Draw(kBlack, [index](std::size_t i) { return i <= index; });
         const Pixels without = drawer.Draw(kBlack, [index](std::size_t i) { return i != index; });
@@ -328,12 +340,12 @@ private:
         const double inFrame = strongest(seen);
         const double underIt = strongest(own);
         char number[64];
-        if (underIt < kLeastContrast) {
+        if (underIt < kLeastContrast && !item.disabled) {
             std::snprintf(number, sizeof number, "%.2f:1", underIt);
             Add(what + " reads at a contrast of " + number + " against what lies under it (at least 3:1 is needed)");
         }
-        const bool opaque = shows > 0 && covered * 5 > shows;
-        if (opaque || (underIt >= kLeastContrast && inFrame < kLeastContrast)) {
+        const bool opaque = shows > 0 && covered * 5 > shows && !CoveredByWholeScreen(index, item.textRect);
+        if (opaque || (underIt >= kLeastContrast && inFrame < kLeastContrast && !item.disabled)) {
             TPoint<float> at{(item.textRect.left + item.textRect.right) / 2, (item.textRect.top + item.textRect.bottom) / 2};
             if (covered > 0)
                 at = {static_cast<float>(coverX / static_cast<double>(covered)),
@@ -358,7 +370,9 @@ private:
         for (std::size_t i = 0; i < index; ++i) {
             const SItem& candidate = m_items[i];
             if (!candidate.own || candidate.text || !Holds(candidate.bounds, item.anchor)) continue;
-            if (Area(candidate.bounds) * 3 < Area(r) || candidate.bounds.bottom - candidate.bounds.top < item.lineHeight * 0.6f)
+            // Far narrower or lower than the text: an icon or a rule beside it, not its plate.
+            if (candidate.bounds.right - candidate.bounds.left < (r.right - r.left) * 0.5f ||
+                candidate.bounds.bottom - candidate.bounds.top < item.lineHeight * 0.6f)
                 continue;
             if (!box || Area(candidate.bounds) < Area(box->bounds)) box = &candidate;
         }
@@ -399,13 +413,14 @@ private:
             }
     }
 
-    // A control: an animation hosted in a part of the screen's layout, such
-    // as a button in "_item_ok". Its own pictures must show somewhere.
+    // A control: an animation hosted in an "_item_" part of the screen's
+    // layout, such as a button in "_item_ok". Its own pictures must show.
     void CheckControls(CFrameDrawer& drawer, const Pixels& frame) {
         std::map<IAnimation*, std::vector<std::size_t>> controls;
         for (std::size_t i = 0; i < m_items.size(); ++i) {
             const SItem& item = m_items[i];
-            if (item.own && item.owner && item.owner != item.root && !item.text) controls[item.owner.Get()].push_back(i);
+            if (item.own && item.owner && !item.text && !item.disabled && item.path.find("._item_") != std::string::npos)
+                controls[item.owner.Get()].push_back(i);
         }
         for (const auto& [animation, members] : controls) {
             const auto in = [&members](std::size_t i) {
@@ -421,12 +436,22 @@ private:
             }
             if (ink == 0 || shows * 2 > ink) continue;
             const SItem& first = m_items[members.front()];
+            // A picture over the whole screen stands for the screen's next state.
+            if (CoveredByWholeScreen(members.back(), first.bounds)) continue;
             std::string path = first.path;
             if (const std::size_t cut = path.rfind(" > "); cut != std::string::npos) path.resize(cut);
             TPoint<float> centre{(first.bounds.left + first.bounds.right) / 2, (first.bounds.top + first.bounds.bottom) / 2};
             Add("control " + path + " shows only " + std::to_string(100 * shows / ink) + "% of its pictures: it lies under " +
                 CovererAt(m_items, members.back(), centre, in));
         }
+    }
+
+    bool CoveredByWholeScreen(std::size_t after, const TRect<float>& area) const {
+        for (std::size_t i = after + 1; i < m_items.size(); ++i) {
+            const TRect<float>& b = m_items[i].bounds;
+            if (b.left <= 0 && b.top <= 0 && b.right >= kWidth && b.bottom >= kHeight && Area(area) > 0) return true;
+        }
+        return false;
     }
 
     // A popup lies above everything of the screen beneath: nothing of that
@@ -445,6 +470,8 @@ private:
         const TRect<float> screen{0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
         popup = {std::max(popup.left, screen.left), std::max(popup.top, screen.top), std::min(popup.right, screen.right),
                  std::min(popup.bottom, screen.bottom)};
+        std::vector<std::string> over;
+        std::size_t pixels = 0;
         for (std::size_t i = first + 1; i < m_items.size(); ++i) {
             const SItem& item = m_items[i];
             const TRect<float>& b = item.bounds;
@@ -457,10 +484,16 @@ private:
                     const auto p = static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
                     if (Difference(frame[p], without[p]) > 8) ++changed;
                 }
-            if (changed > 0)
-                Add(item.path + " of the screen beneath is drawn over the popup (" + std::to_string(changed) +
-                    " of its pixels within " + RectText(popup) + ")");
+            if (changed == 0) continue;
+            pixels += changed;
+            if (std::find(over.begin(), over.end(), item.path) == over.end()) over.push_back(item.path);
         }
+        if (over.empty()) return;
+        std::string names;
+        for (std::size_t i = 0; i < over.size() && i < 6; ++i) names += (i ? ", " : "") + over[i];
+        if (over.size() > 6) names += " and " + std::to_string(over.size() - 6) + " more";
+        Add(std::to_string(over.size()) + " pictures of the screen beneath are drawn over the popup (" +
+            std::to_string(pixels) + " pixels within " + RectText(popup) + "): " + names);
     }
 
     std::string m_label;
@@ -500,6 +533,39 @@ std::string KeyOrFragment(const std::wstring& text) {
     if (std::wstring(L"'\u2019,.;:!?)]}\u00BB").find(first) != std::wstring::npos)
         return "starts with punctuation: a fragment of a text, not a whole one";
     return {};
+}
+
+std::string NotFrench(const std::wstring& text) {
+    // Words the demo's texts use that are English, not French.
+    static const wchar_t* const kEnglish[] = {
+        L"the",    L"and",     L"you",   L"your",  L"who",    L"click",   L"serve", L"next",  L"find",
+        L"these",  L"them",    L"they",  L"with",  L"before", L"shelf",   L"kitchen", L"bread", L"cheese",
+        L"tomato", L"lettuce", L"stove", L"toast", L"oven",   L"customer", L"order", L"things", L"is"};
+    // French words the demo's texts write without the accents they need.
+    static const wchar_t* const kUnaccented[][2] = {
+        {L"ecran", L"écran"},         {L"etagere", L"étagère"},     {L"etageres", L"étagères"},
+        {L"ingredient", L"ingrédient"}, {L"ingredients", L"ingrédients"}, {L"precedent", L"précédent"},
+        {L"credits", L"crédits"},     {L"poele", L"poêle"},         {L"cuisiniere", L"cuisinière"},
+        {L"etape", L"étape"},         {L"deja", L"déjà"},           {L"creperie", L"crêperie"}};
+    std::wstring word;
+    const auto check = [&](std::wstring& w) -> std::string {
+        std::string found;
+        for (wchar_t& c : w) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        for (const wchar_t* english : kEnglish)
+            if (w == english) found = "is English ('" + WideToUtf8(w) + "'), not French";
+        for (const auto& pair : kUnaccented)
+            if (w == pair[0]) found = "writes '" + WideToUtf8(w) + "' without its accents ('" + WideToUtf8(pair[1]) + "')";
+        w.clear();
+        return found;
+    };
+    for (const wchar_t c : text) {
+        if (std::iswalpha(static_cast<wint_t>(c))) {
+            word += c;
+            continue;
+        }
+        if (const std::string found = check(word); !found.empty()) return found;
+    }
+    return check(word);
 }
 
 CScreenInspector::CScreenInspector(std::string galleryFolder) : m_gallery(std::move(galleryFolder)) {}

@@ -10,7 +10,8 @@
 //   what lies under it;
 // - a text outside its box (the smallest picture of its screen under it
 //   that holds its anchor) or outside the screen, two texts that overlap;
-// - a shown text that is a key of the text table or a broken fragment.
+// - a shown text that is a key of the text table or a broken fragment, or
+//   not French (an English word, or a French one without its accents).
 //
 // Each inspection also writes the settled picture as <gallery>/<label>.png.
 //
@@ -54,5 +55,9 @@ double ContrastRatio(std::uint32_t a, std::uint32_t b);
 // Why a shown text looks like a key or a fragment rather than words; empty
 // when it reads as words.
 std::string KeyOrFragment(const std::wstring& text);
+
+// Why a shown text is not the game's French (an English word, a French word
+// without its accents); empty when nothing of the kind is found.
+std::string NotFrench(const std::wstring& text);
 
 }  // namespace QX::Testing

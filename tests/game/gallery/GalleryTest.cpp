@@ -30,13 +30,14 @@ constexpr float kDialogNext[] = {700, 565};
 constexpr float kDialogSkip[] = {100, 565};
 constexpr float kStageOneHeroine[] = {200, 105};
 constexpr float kHelpNext[] = {600, 490};
-constexpr float kHelpSkip[] = {400, 490};
 constexpr float kLoseReplay[] = {480, 400};
 constexpr float kRoomBuy[] = {690, 480};
 constexpr float kFloorIcon[] = {240, 545};
 constexpr float kRoomExit[] = {700, 35};
 constexpr float kBookNext[] = {550, 562};
 constexpr float kBookIngredientsTab[] = {752, 511};
+// The first trophy a level wins (the ones before it are bought).
+constexpr std::size_t kWonTrophy = 20;
 constexpr float kBonusThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -146,16 +147,17 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
     script.MoveMouse(400, 300).Wait(100);
     run.ClickPart("_item_continue");
     run.Opens("HelpScreen", "14_help_1", 1000);
-    for (int page = 2; page <= 6; ++page) {
+    for (int page = 2; page <= 5; ++page) {
         run.Click(kHelpNext, 1200);
         run.Shot(std::to_string(13 + page) + "_help_" + std::to_string(page));
     }
-    run.Click(kHelpSkip);
+    // The last page's "next" starts the level.
+    run.Click(kHelpNext);
     script.WaitForScreen("GameScreen", 100);
-    run.Opens("NewIngridientScreen", "20_new_ingredients", 1000);
+    run.Opens("NewIngridientScreen", "19_new_ingredients", 1000);
     run.ClickPart("_item_ok", 2500);
-    run.Shot("21_level_first_hint");
-    run.Quit("22_confirm_quit");
+    run.Shot("20_level_first_hint");
+    run.Quit("21_confirm_quit");
     run.RunAndCheck();
 }
 
@@ -165,7 +167,11 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
 TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     CGalleryRun run;
     CInputScript& script = run.Script();
-    ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 1, 1)));
+    // A trophy won and not yet shown: the room opens with its news.
+    ASSERT_TRUE(run.Program().PutSaveFile("Setting", QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
+        ann.TutorialDue.fill(false);
+        ann.TrophyState[kWonTrophy] = kTrophyNew;
+    })));
     run.Title();
     run.ClickPart("_item_play");
     run.Opens("MapScreen", "23_map", 1500);
@@ -196,12 +202,13 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     run.Shot("31_statistics_counted").Press(HGEK_ENTER);
     run.Opens("NewReceptScreen", "32_new_recipes");
     run.ClickPart("_item_ok");
-    run.Opens("TrofyScreen", "33_trophy_room", 1500);
+    script.WaitForScreen("TrofyScreen", 100);
+    run.Opens("NewArtefactScreen", "33_new_artefact", 1200, 4000).Press(HGEK_ENTER);
+    script.WaitForLog("Destroy screen \"NewArtefactScreen\"", 3000).Wait(1500);
+    run.Shot("34_trophy_room");
     run.Click(kFloorIcon, 600);
-    run.Shot("34_trophy_buy_hint");
-    run.Click(kRoomBuy, 300);
-    run.Opens("NewArtefactScreen", "35_new_artefact", 800, 4000);
-    script.Wait(1500);
+    run.Shot("35_trophy_buy_hint");
+    run.Click(kRoomBuy, 1500);
     run.Click(kRoomExit);
     run.Opens("MapScreen", "36_map_after_level", 3000);
     run.Quit();
@@ -252,10 +259,11 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
     run.Opens("new_player_screen", "49_new_player_over_list", 600).Type("Ann").Wait(100).Press(HGEK_ENTER);
     run.Opens("CreditsScreen", "50_name_exists", 600);
     script.Press(HGEK_ENTER);
-    script.WaitForScreen("VeskChangePlayerScreen", 600);
+    // The message leaves the player list on top.
+    script.WaitForLog("Destroy screen \"CreditsScreen\"", 3000).Wait(800);
     run.ClickPart("_item_new");
     script.WaitForScreen("new_player_screen").Type("Bob").Wait(100).Press(HGEK_ENTER);
-    script.WaitForScreen("VeskChangePlayerScreen", 800);
+    script.WaitForLog("Destroy screen \"new_player_screen\"", 3000).Wait(800);
     run.Shot("51_change_player_two");
     run.ClickPart("_item_remove");
     run.Opens("confirm_screen", "52_confirm_remove", 600);
