@@ -155,8 +155,9 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
     run.Click(kHelpNext);
     script.WaitForScreen("GameScreen", 100);
     run.Opens("NewIngridientScreen", "19_new_ingredients", 1000);
-    run.ClickPart("_item_ok", 2500);
-    run.Shot("20_level_first_hint");
+    run.ClickPart("_item_ok");
+    // The tutorial's first hint opens over the level.
+    run.Opens("HintScreen", "20_level_first_hint", 1000, 15000);
     run.Quit("21_confirm_quit");
     run.RunAndCheck();
 }
