@@ -226,6 +226,7 @@ public:
         const AnimationHolder layout = top->GetAnimation();
         const bool popup = top->IsPopup();
         m_popup = popup;
+        m_screen = top->GetName();
         for (const SceneDrawableHolder& drawable : top->GetScene()->GetDrawables()) {
             SItem item;
             item.drawable = drawable;
@@ -254,6 +255,8 @@ public:
             return;
         }
         WriteGallery(gallery, frame);
+        if (m_popup && std::none_of(m_items.begin(), m_items.end(), [](const SItem& item) { return item.own; }))
+            Add("the popup \"" + m_screen + "\" shows nothing of its own (its layout is missing or empty)");
         CheckBackground(drawer);
         std::vector<std::size_t> texts;
         for (std::size_t i = 0; i < m_items.size(); ++i)
@@ -500,6 +503,7 @@ private:
     std::vector<std::string>& m_violations;
     std::vector<SItem> m_items;
     bool m_popup = false;
+    std::string m_screen;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ constexpr float kComicNext[] = {700, 560};
 constexpr float kDialogNext[] = {700, 565};
 constexpr float kDialogSkip[] = {100, 565};
 constexpr float kStageOneHeroine[] = {200, 105};
+constexpr float kLevel6Star[] = {84, 311};
 constexpr float kHelpNext[] = {600, 490};
 constexpr float kLoseReplay[] = {480, 400};
 constexpr float kRoomBuy[] = {690, 480};
@@ -38,6 +39,8 @@ constexpr float kBookNext[] = {550, 562};
 constexpr float kBookIngredientsTab[] = {752, 511};
 // The first trophy a level wins (the ones before it are bought).
 constexpr std::size_t kWonTrophy = 20;
+// The tutorial's row of the trophy room's buy hint.
+constexpr std::size_t kBuyHintRow = 8;
 constexpr float kBonusThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -99,8 +102,9 @@ public:
     }
 
     // Runs the script and checks the run and every shot.
-    void RunAndCheck() {
-        const SRunResult result = m_program.Run(m_script);
+    const SRunResult& RunAndCheck() {
+        m_result = m_program.Run(m_script);
+        const SRunResult& result = m_result;
         EXPECT_TRUE(result.ended) << result.Report();
         EXPECT_TRUE(result.errors.empty()) << result.Report();
         const std::vector<std::string> missing = QX::Testing::MissingResources(result);
@@ -109,9 +113,11 @@ public:
         EXPECT_TRUE(m_inspector.Violations().empty())
             << m_inspector.Violations().size() << " faults a player sees:\n"
             << m_inspector.Report();
+        return m_result;
     }
 
 private:
+    SRunResult m_result;
     CProgramRun m_program;
     CInputScript m_script;
     CScreenInspector m_inspector;
@@ -156,10 +162,18 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
     script.WaitForScreen("GameScreen", 100);
     run.Opens("NewIngridientScreen", "19_new_ingredients", 1000);
     run.ClickPart("_item_ok");
-    // The tutorial's first hint opens over the level.
-    run.Opens("HintScreen", "20_level_first_hint", 1000, 15000);
+    // The tutorial's first hint opens over the level once two orders wait.
+    run.Opens("HintScreen", "20_level_first_hint", 1000, 40000);
     run.Quit("21_confirm_quit");
-    run.RunAndCheck();
+    const SRunResult& result = run.RunAndCheck();
+    // Each part of the comic shows a picture of its own.
+    for (int part = 1; part <= 4; ++part) {
+        const SCapturedFrame* shown = result.Capture("0" + std::to_string(4 + part) + "_comic_" + std::to_string(part));
+        const SCapturedFrame* before = result.Capture(part == 1 ? "02_title" : "0" + std::to_string(3 + part) + "_comic_" + std::to_string(part - 1));
+        ASSERT_TRUE(shown && before);
+        EXPECT_GT(shown->DifferingPixels(*before), shown->argb.size() / 10)
+            << "comic part " << part << " looks like what was shown before it";
+    }
 }
 
 // Level 1 played by a prepared player: its customers and order cards, the
@@ -171,6 +185,7 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     // A trophy won and not yet shown: the room opens with its news.
     ASSERT_TRUE(run.Program().PutSaveFile("Setting", QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
         ann.TutorialDue.fill(false);
+        ann.TutorialDue[kBuyHintRow] = true;
         ann.TrophyState[kWonTrophy] = kTrophyNew;
     })));
     run.Title();
@@ -212,6 +227,27 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     run.Click(kRoomBuy, 1500);
     run.Click(kRoomExit);
     run.Opens("MapScreen", "36_map_after_level", 3000);
+    run.Quit();
+    run.RunAndCheck();
+}
+
+// The map in the second stage: the stars won, the rank, a level's tooltip.
+TEST(Gallery, TheMapInTheSecondStage) {
+    CGalleryRun run;
+    CInputScript& script = run.Script();
+    ASSERT_TRUE(run.Program().PutSaveFile("Setting", QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
+        ann.TutorialDue.fill(false);
+        ann.CurrentStage = 2;
+        ann.LevelInStage = 3;
+        ann.LevelJustWon = true;
+        for (int level = 0; level < 7; ++level) ann.LevelRank[static_cast<std::size_t>(level)] = 1 + level % 3;
+        ann.TrophyMoney = 1250;
+    })));
+    run.Title();
+    run.ClickPart("_item_play");
+    run.Opens("MapScreen", "37_map_stage_two", 3000);
+    script.MoveMouse(kLevel6Star[0], kLevel6Star[1]).Wait(400);
+    run.Shot("38_map_star_tooltip");
     run.Quit();
     run.RunAndCheck();
 }
