@@ -247,6 +247,17 @@ public:
         return true;
     }
 
+    std::vector<CScreenInspector::SPart> Parts() const {
+        std::vector<CScreenInspector::SPart> parts;
+        for (const SItem& item : m_items) {
+            if (!item.own) continue;
+            const auto round = [](float v) { return static_cast<int>(std::lround(v)); };
+            parts.push_back({item.path, round(item.bounds.left), round(item.bounds.top), round(item.bounds.right),
+                             round(item.bounds.bottom)});
+        }
+        return parts;
+    }
+
     void Run(const std::string& gallery) {
         CFrameDrawer drawer(m_items);
         const Pixels frame = drawer.All(kBlack);
@@ -578,6 +589,13 @@ void CScreenInspector::Inspect(const std::string& label) {
     m_inspected.push_back(label);
     CInspection inspection(label, m_violations);
     if (inspection.Collect()) inspection.Run(m_gallery);
+    m_parts.push_back(inspection.Parts());
+}
+
+std::vector<CScreenInspector::SPart> CScreenInspector::Parts(const std::string& label) const {
+    for (std::size_t i = 0; i < m_inspected.size() && i < m_parts.size(); ++i)
+        if (m_inspected[i] == label) return m_parts[i];
+    return {};
 }
 
 std::string CScreenInspector::Report() const {

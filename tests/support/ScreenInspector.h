@@ -40,10 +40,19 @@ public:
     // Every violation, one a line.
     std::string Report() const;
 
+    // A drawable of the top screen as an inspection found it.
+    struct SPart {
+        std::string path;  // "animation.part > hosted animation.part"
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    // The top screen's drawables at the inspection of that label; empty when none.
+    std::vector<SPart> Parts(const std::string& label) const;
+
 private:
     std::string m_gallery;
     std::vector<std::string> m_violations;
     std::vector<std::string> m_inspected;
+    std::vector<std::vector<SPart>> m_parts;  // one list for each label inspected
 };
 
 // <build folder>/gallery/, made when missing.

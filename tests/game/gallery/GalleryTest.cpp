@@ -6,6 +6,7 @@
 // level's debug keys end levels at once (the typed-code flag is set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,30 @@ public:
         return m_result;
     }
 
+    // Whether the shot shows pictures the earlier shot did not: parts of the
+    // top screen it lacked, whose place shows other pixels than in the
+    // earlier shot (a tenth of them at least).
+    bool ShowsAnew(const SRunResult& result, const std::string& shot, const std::string& earlier) const {
+        const SCapturedFrame* now = result.Capture(shot);
+        const SCapturedFrame* then = result.Capture(earlier);
+        if (!now || !then || now->argb.size() != then->argb.size()) return false;
+        const std::vector<CScreenInspector::SPart> old = m_inspector.Parts(earlier);
+        std::size_t inside = 0, changed = 0;
+        std::vector<bool> counted(now->argb.size(), false);
+        for (const CScreenInspector::SPart& part : m_inspector.Parts(shot)) {
+            if (std::any_of(old.begin(), old.end(), [&](const auto& o) { return o.path == part.path; })) continue;
+            for (int y = std::max(part.top, 0); y < std::min(part.bottom, now->height); ++y)
+                for (int x = std::max(part.left, 0); x < std::min(part.right, now->width); ++x) {
+                    const auto p = static_cast<std::size_t>(y * now->width + x);
+                    if (counted[p]) continue;
+                    counted[p] = true;
+                    ++inside;
+                    if (((now->argb[p] ^ then->argb[p]) & 0xFFFFFFu) != 0) ++changed;
+                }
+        }
+        return inside > 0 && changed * 10 >= inside;
+    }
+
 private:
     SRunResult m_result;
     CProgramRun m_program;
@@ -166,13 +191,12 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
     run.Opens("HintScreen", "20_level_first_hint", 1000, 40000);
     run.Quit("21_confirm_quit");
     const SRunResult& result = run.RunAndCheck();
-    // Each part of the comic shows a picture of its own.
+    // Each part of the comic shows a picture of its own where the comic lies.
+    std::string before = "02_title";
     for (int part = 1; part <= 4; ++part) {
-        const SCapturedFrame* shown = result.Capture("0" + std::to_string(4 + part) + "_comic_" + std::to_string(part));
-        const SCapturedFrame* before = result.Capture(part == 1 ? "02_title" : "0" + std::to_string(3 + part) + "_comic_" + std::to_string(part - 1));
-        ASSERT_TRUE(shown && before);
-        EXPECT_GT(shown->DifferingPixels(*before), shown->argb.size() / 10)
-            << "comic part " << part << " looks like what was shown before it";
+        const std::string shot = "0" + std::to_string(4 + part) + "_comic_" + std::to_string(part);
+        EXPECT_TRUE(run.ShowsAnew(result, shot, before)) << shot << " shows no picture of its own: where it differs from " << before << " it shows the same";
+        before = shot;
     }
 }
 
