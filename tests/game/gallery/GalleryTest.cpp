@@ -335,35 +335,36 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
     run.RunAndCheck();
 }
 
-// The bonus levels: the help over each, a search level and a catch level.
-TEST(Gallery, BothKindsOfBonusLevel) {
+// From the title to the bonus level the map offers, past its help.
+void IntoTheBonusLevel(CGalleryRun& run, const std::string& helpShot, int settleMs) {
+    run.Title();
+    run.ClickPart("_item_play");
+    run.Script().WaitForScreen("MapScreen", 1500);
+    run.ClickPart("_item_continue");
+    run.Opens("BonusHelpScreen", helpShot);
+    run.ClickPart("_item_ok");
+    run.Script().WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(settleMs);
+}
+
+// A search bonus level: its help, the picture to search, its statistics.
+TEST(Gallery, ASearchBonusLevel) {
     CGalleryRun run;
     CInputScript& script = run.Script();
     ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 5, 5)));
-    run.Title();
-    run.ClickPart("_item_play");
-    script.WaitForScreen("MapScreen", 1500);
-    run.ClickPart("_item_continue");
-    run.Opens("BonusHelpScreen", "60_bonus_search_help");
-    run.ClickPart("_item_ok");
-    script.WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(800);
+    IntoTheBonusLevel(run, "60_bonus_search_help", 800);
     run.Shot("61_bonus_search");
     for (const auto& thing : kBonusThings) script.Click(thing[0], thing[1]).Wait(300);
     script.WaitForLog("Bonus level 1 over", 40000);
     run.Opens("StatisticScreen", "62_bonus_statistics", 400, 20000);
     run.Quit();
     run.RunAndCheck();
+}
 
+// A catch bonus level: its help and the things flying across the kitchen.
+TEST(Gallery, ACatchBonusLevel) {
     CGalleryRun catchRun;
-    CInputScript& catchScript = catchRun.Script();
     ASSERT_TRUE(catchRun.Program().PutSaveFile("Setting", PlayerAt(6, 7, 41)));
-    catchRun.Title();
-    catchRun.ClickPart("_item_play");
-    catchScript.WaitForScreen("MapScreen", 1500);
-    catchRun.ClickPart("_item_continue");
-    catchRun.Opens("BonusHelpScreen", "63_bonus_catch_help");
-    catchRun.ClickPart("_item_ok");
-    catchScript.WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(2300);
+    IntoTheBonusLevel(catchRun, "63_bonus_catch_help", 2300);
     catchRun.Shot("64_bonus_catch");
     catchRun.Quit();
     catchRun.RunAndCheck();
