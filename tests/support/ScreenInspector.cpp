@@ -273,8 +273,9 @@ public:
         for (std::size_t i = 0; i < m_items.size(); ++i)
             if (m_items[i].own && m_items[i].text && Shows(m_items[i].shown) && CheckText(drawer, frame, i))
                 texts.push_back(i);
-        CheckOverlaps(texts);
+        CheckOverlaps(drawer, frame, texts);
         CheckControls(drawer, frame);
+        CheckOnPanel();
         CheckAbove(drawer, frame);
     }
 
@@ -409,22 +410,70 @@ private:
         return sides;
     }
 
-    void CheckOverlaps(const std::vector<std::size_t>& texts) {
-        for (std::size_t a = 0; a < texts.size(); ++a)
+    // Two texts overlap: both of the screen, or one of it and one beneath
+    // that still shows where they meet.
+    void CheckOverlaps(CFrameDrawer& drawer, const Pixels& frame, const std::vector<std::size_t>& texts) {
+        const auto overlap = [](const TRect<float>& a, const TRect<float>& b) {
+            return TRect<float>{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                                std::min(a.bottom, b.bottom)};
+        };
+        const auto report = [this](const SItem& one, const SItem& two, const TRect<float>& both) {
+            Add("texts " + Quoted(one.shown) + " of " + one.path + " and " + Quoted(two.shown) + " of " + two.path +
+                " overlap by " + std::to_string(static_cast<int>(both.right - both.left)) + "x" +
+                std::to_string(static_cast<int>(both.bottom - both.top)) + " px");
+        };
+        const auto meets = [](const TRect<float>& both) {
+            return both.right - both.left > 2 * kSlack && both.bottom - both.top > 2 * kSlack;
+        };
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const SItem& one = m_items[texts[a]];
             for (std::size_t b = a + 1; b < texts.size(); ++b) {
-                const SItem& one = m_items[texts[a]];
                 const SItem& two = m_items[texts[b]];
                 // A shadow is the same text again, a little offset.
-                if (one.shown == two.shown) continue;
-                const float w = std::min(one.textRect.right, two.textRect.right) -
-                                std::max(one.textRect.left, two.textRect.left);
-                const float h = std::min(one.textRect.bottom, two.textRect.bottom) -
-                                std::max(one.textRect.top, two.textRect.top);
-                if (w <= 2 * kSlack || h <= 2 * kSlack) continue;
-                Add("texts " + Quoted(one.shown) + " of " + one.path + " and " + Quoted(two.shown) + " of " + two.path +
-                    " overlap by " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)) +
-                    " px");
+                const TRect<float> both = overlap(one.textRect, two.textRect);
+                if (one.shown != two.shown && meets(both)) report(one, two, both);
             }
+            for (std::size_t i = 0; i < m_items.size(); ++i) {
+                const SItem& beneath = m_items[i];
+                if (beneath.own || !beneath.text || !Shows(beneath.shown)) continue;
+                const TRect<float> both = overlap(one.textRect, beneath.textRect);
+                if (!beneath.measured || !meets(both)) continue;
+                const Pixels without = drawer.Draw(kBlack, [i](std::size_t j) { return j != i; });
+                bool shows = false;
+                for (int y = static_cast<int>(both.top); y < static_cast<int>(both.bottom) && !shows; ++y)
+                    for (int x = static_cast<int>(both.left); x < static_cast<int>(both.right) && !shows; ++x) {
+                        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+                        const auto p = static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+                        shows = Difference(frame[p], without[p]) > 24;
+                    }
+                if (shows) report(one, beneath, both);
+            }
+        }
+    }
+
+    // A popup's controls lie on its panel: the largest picture of the popup
+    // that does not fill the screen.
+    void CheckOnPanel() {
+        if (!m_popup) return;
+        const SItem* panel = nullptr;
+        for (const SItem& item : m_items) {
+            const TRect<float>& b = item.bounds;
+            if (!item.own || item.text || (b.left <= 0 && b.top <= 0 && b.right >= kWidth && b.bottom >= kHeight)) continue;
+            if (!panel || Area(b) > Area(panel->bounds)) panel = &item;
+        }
+        if (!panel) return;
+        std::vector<std::string> seen;
+        for (const SItem& item : m_items) {
+            const std::size_t at = item.path.find("._item_");
+            if (!item.own || item.text || at == std::string::npos || &item == panel || Area(item.bounds) <= 0) continue;
+            const std::string control = item.path.substr(0, item.path.find(' ', at));
+            if (std::find(seen.begin(), seen.end(), control) != seen.end()) continue;
+            if (const std::string side = Outside(item.bounds, panel->bounds); !side.empty()) {
+                seen.push_back(control);
+                Add("control " + control + " at " + RectText(item.bounds) + " lies " + side + " the popup's panel " +
+                    panel->path + " " + RectText(panel->bounds));
+            }
+        }
     }
 
     // A control: an animation hosted in an "_item_" part of the screen's

@@ -108,7 +108,10 @@ public:
         const SRunResult& result = m_result;
         EXPECT_TRUE(result.ended) << result.Report();
         EXPECT_TRUE(result.errors.empty()) << result.Report();
-        const std::vector<std::string> missing = QX::Testing::MissingResources(result);
+        std::vector<std::string> missing = QX::Testing::MissingResources(result);
+        // A card without its object's description shows an empty name plate.
+        for (const std::string& line : result.LogLinesWith("has no description"))
+            if (std::find(missing.begin(), missing.end(), line) == missing.end()) missing.push_back(line);
         EXPECT_TRUE(missing.empty()) << "asked for and not in the pack:\n" << Joined(missing);
         EXPECT_EQ(m_inspector.Inspected(), m_shots) << "screens not reached:\n" << result.Report();
         EXPECT_TRUE(m_inspector.Violations().empty())

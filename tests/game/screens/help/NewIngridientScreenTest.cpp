@@ -138,9 +138,9 @@ TEST_F(NewIngridientScreenTest, AnIngredientWithoutADescriptionIsLoggedByName) {
     Describe("product_meat.meat_133", L"Jambon");
     OpenFor(1);
     ASSERT_GE(ingredients->GetCards().size(), 2u);
-    EXPECT_EQ(CountLogged("Object description \"product_meat.meat_133\""), 0);
-    EXPECT_EQ(CountLogged("Object description \""), static_cast<int>(ingredients->GetCards().size()) - 1);
-    EXPECT_EQ(CountLogged("Object description \"product_meat.meat_069\" not found: its card shows no name"), 1);
+    EXPECT_EQ(CountLogged("Object \"product_meat.meat_133\""), 0);
+    EXPECT_EQ(CountLogged("Object \""), static_cast<int>(ingredients->GetCards().size()) - 1);
+    EXPECT_EQ(CountLogged("Object \"product_meat.meat_069\" has no description: its card shows no name"), 1);
 }
 
 TEST(SplitTitleAtFirstSpace, OnlyTheFirstSpaceBreaksTheLine) {
