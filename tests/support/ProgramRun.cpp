@@ -131,7 +131,7 @@ private:
 
     // The part in the animation or, nearest first, in the animations hosted in it.
     static TSmartIPtr<IDrawable, IID_IDrawable> FindPart(const AnimationHolder& animation, const std::string& part,
-                                                        int depth) {
+                                                         int depth) {
         if (TSmartIPtr<IDrawable, IID_IDrawable> found = animation->FindDrawable(part)) return found;
         if (depth == 0) return nullptr;
         for (int i = 0; i < animation->GetDrawableCount(); ++i) {
@@ -157,7 +157,8 @@ private:
         TRect<int> box = found->GetBoundingRect();
         const TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> host(found);
         if (const HostedHolder hosted = host ? host->GetSubstituted(0) : nullptr) box = hosted->GetBoundingRect();
-        m_driver.MoveMouse(static_cast<float>(box.left + box.right) / 2.0f, static_cast<float>(box.top + box.bottom) / 2.0f);
+        m_driver.MoveMouse(static_cast<float>(box.left + box.right) / 2.0f,
+                           static_cast<float>(box.top + box.bottom) / 2.0f);
     }
 
     static int ModifierFlag(int key) {

@@ -361,7 +361,8 @@ private:
         }
         const bool opaque = shows > 0 && covered * 5 > shows && !CoveredByWholeScreen(index, item.textRect);
         if (opaque || (underIt >= kLeastContrast && inFrame < kLeastContrast && !item.disabled)) {
-            TPoint<float> at{(item.textRect.left + item.textRect.right) / 2, (item.textRect.top + item.textRect.bottom) / 2};
+            TPoint<float> at{(item.textRect.left + item.textRect.right) / 2,
+                             (item.textRect.top + item.textRect.bottom) / 2};
             if (covered > 0)
                 at = {static_cast<float>(coverX / static_cast<double>(covered)),
                       static_cast<float>(coverY / static_cast<double>(covered))};
@@ -458,7 +459,8 @@ private:
         const SItem* panel = nullptr;
         for (const SItem& item : m_items) {
             const TRect<float>& b = item.bounds;
-            if (!item.own || item.text || (b.left <= 0 && b.top <= 0 && b.right >= kWidth && b.bottom >= kHeight)) continue;
+            if (!item.own || item.text || (b.left <= 0 && b.top <= 0 && b.right >= kWidth && b.bottom >= kHeight))
+                continue;
             if (!panel || Area(b) > Area(panel->bounds)) panel = &item;
         }
         if (!panel) return;
@@ -482,7 +484,8 @@ private:
         std::map<IAnimation*, std::vector<std::size_t>> controls;
         for (std::size_t i = 0; i < m_items.size(); ++i) {
             const SItem& item = m_items[i];
-            if (item.own && item.owner && !item.text && !item.disabled && item.path.find("._item_") != std::string::npos)
+            if (item.own && item.owner && !item.text && !item.disabled &&
+                item.path.find("._item_") != std::string::npos)
                 controls[item.owner.Get()].push_back(i);
         }
         for (const auto& [animation, members] : controls) {
@@ -503,9 +506,10 @@ private:
             if (CoveredByWholeScreen(members.back(), first.bounds)) continue;
             std::string path = first.path;
             if (const std::size_t cut = path.rfind(" > "); cut != std::string::npos) path.resize(cut);
-            TPoint<float> centre{(first.bounds.left + first.bounds.right) / 2, (first.bounds.top + first.bounds.bottom) / 2};
-            Add("control " + path + " shows only " + std::to_string(100 * shows / ink) + "% of its pictures: it lies under " +
-                CovererAt(m_items, members.back(), centre, in));
+            TPoint<float> centre{(first.bounds.left + first.bounds.right) / 2,
+                                 (first.bounds.top + first.bounds.bottom) / 2};
+            Add("control " + path + " shows only " + std::to_string(100 * shows / ink) +
+                "% of its pictures: it lies under " + CovererAt(m_items, members.back(), centre, in));
         }
     }
 
@@ -531,14 +535,15 @@ private:
         }
         if (std::all_of(m_items.begin(), m_items.end(), [](const SItem& item) { return item.own; })) return;
         const TRect<float> screen{0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
-        popup = {std::max(popup.left, screen.left), std::max(popup.top, screen.top), std::min(popup.right, screen.right),
-                 std::min(popup.bottom, screen.bottom)};
+        popup = {std::max(popup.left, screen.left), std::max(popup.top, screen.top),
+                 std::min(popup.right, screen.right), std::min(popup.bottom, screen.bottom)};
         std::vector<std::string> over;
         std::size_t pixels = 0;
         for (std::size_t i = first + 1; i < m_items.size(); ++i) {
             const SItem& item = m_items[i];
             const TRect<float>& b = item.bounds;
-            if (item.own || b.right <= popup.left || b.left >= popup.right || b.bottom <= popup.top || b.top >= popup.bottom)
+            if (item.own || b.right <= popup.left || b.left >= popup.right || b.bottom <= popup.top ||
+                b.top >= popup.bottom)
                 continue;
             const Pixels without = drawer.Draw(kBlack, [i](std::size_t j) { return j != i; });
             std::size_t changed = 0;
@@ -580,8 +585,10 @@ std::string KeyOrFragment(const std::wstring& text) {
     if (t.empty()) return {};
     if (t.find_first_of(L"\r\n") != std::wstring::npos) return "holds a raw line break (a broken text table entry)";
     const bool spaced = t.find(L' ') != std::wstring::npos;
-    const bool digits = std::any_of(t.begin(), t.end(), [](wchar_t c) { return std::iswdigit(static_cast<wint_t>(c)); });
-    const bool letters = std::any_of(t.begin(), t.end(), [](wchar_t c) { return std::iswalpha(static_cast<wint_t>(c)); });
+    const bool digits =
+        std::any_of(t.begin(), t.end(), [](wchar_t c) { return std::iswdigit(static_cast<wint_t>(c)); });
+    const bool letters =
+        std::any_of(t.begin(), t.end(), [](wchar_t c) { return std::iswalpha(static_cast<wint_t>(c)); });
     if (!spaced && letters) {
         const std::string narrow = WideToUtf8(t);
         if (HGENS::HasText(narrow)) return "is a key of the text table, not its text";
@@ -602,15 +609,22 @@ std::string KeyOrFragment(const std::wstring& text) {
 std::string NotFrench(const std::wstring& text) {
     // Words the demo's texts use that are English, not French.
     static const wchar_t* const kEnglish[] = {
-        L"the",    L"and",     L"you",   L"your",  L"who",    L"click",   L"serve", L"next",  L"find",
-        L"these",  L"them",    L"they",  L"with",  L"before", L"shelf",   L"kitchen", L"bread", L"cheese",
-        L"tomato", L"lettuce", L"stove", L"toast", L"oven",   L"customer", L"order", L"things", L"is"};
+        L"the",    L"and",     L"you",   L"your",  L"who",    L"click",    L"serve",   L"next",   L"find",
+        L"these",  L"them",    L"they",  L"with",  L"before", L"shelf",    L"kitchen", L"bread",  L"cheese",
+        L"tomato", L"lettuce", L"stove", L"toast", L"oven",   L"customer", L"order",   L"things", L"is"};
     // French words the demo's texts write without the accents they need.
-    static const wchar_t* const kUnaccented[][2] = {
-        {L"ecran", L"écran"},         {L"etagere", L"étagère"},     {L"etageres", L"étagères"},
-        {L"ingredient", L"ingrédient"}, {L"ingredients", L"ingrédients"}, {L"precedent", L"précédent"},
-        {L"credits", L"crédits"},     {L"poele", L"poêle"},         {L"cuisiniere", L"cuisinière"},
-        {L"etape", L"étape"},         {L"deja", L"déjà"},           {L"creperie", L"crêperie"}};
+    static const wchar_t* const kUnaccented[][2] = {{L"ecran", L"écran"},
+                                                    {L"etagere", L"étagère"},
+                                                    {L"etageres", L"étagères"},
+                                                    {L"ingredient", L"ingrédient"},
+                                                    {L"ingredients", L"ingrédients"},
+                                                    {L"precedent", L"précédent"},
+                                                    {L"credits", L"crédits"},
+                                                    {L"poele", L"poêle"},
+                                                    {L"cuisiniere", L"cuisinière"},
+                                                    {L"etape", L"étape"},
+                                                    {L"deja", L"déjà"},
+                                                    {L"creperie", L"crêperie"}};
     std::wstring word;
     const auto check = [&](std::wstring& w) -> std::string {
         std::string found;
@@ -618,7 +632,8 @@ std::string NotFrench(const std::wstring& text) {
         for (const wchar_t* english : kEnglish)
             if (w == english) found = "is English ('" + WideToUtf8(w) + "'), not French";
         for (const auto& pair : kUnaccented)
-            if (w == pair[0]) found = "writes '" + WideToUtf8(w) + "' without its accents ('" + WideToUtf8(pair[1]) + "')";
+            if (w == pair[0])
+                found = "writes '" + WideToUtf8(w) + "' without its accents ('" + WideToUtf8(pair[1]) + "')";
         w.clear();
         return found;
     };

@@ -91,7 +91,8 @@ QX::AnimationHolder CNewIngridientScreen::AddIngridientElement(const std::string
     if (!card) return card;
     const QX::THolder<CObjectDescript> descript = FindObjectDescript(name);
     // The card takes its name from the description: without one it shows none.
-    if (!descript) QX::CEngineRef()->System_Log("Object \"%s\" has no description: its card shows no name", name.c_str());
+    if (!descript)
+        QX::CEngineRef()->System_Log("Object \"%s\" has no description: its card shows no name", name.c_str());
     const std::wstring title = descript ? SplitTitleAtFirstSpace(descript->Title) : std::wstring();
     card->SetText("_text", title.c_str());
     card->Update(0.0f);

@@ -76,8 +76,7 @@ public:
     CProgramRun& Program() { return m_program; }
 
     // Waits for the screen, lets it settle and inspects it as `shot`.
-    CInputScript& Opens(const std::string& screen, const std::string& shot, int settleMs = 800,
-                        int timeoutMs = 10000) {
+    CInputScript& Opens(const std::string& screen, const std::string& shot, int settleMs = 800, int timeoutMs = 10000) {
         m_shots.push_back(shot);
         return m_script.WaitForScreen(screen, settleMs, timeoutMs).Capture(shot);
     }
@@ -114,9 +113,8 @@ public:
             if (std::find(missing.begin(), missing.end(), line) == missing.end()) missing.push_back(line);
         EXPECT_TRUE(missing.empty()) << "asked for and not in the pack:\n" << Joined(missing);
         EXPECT_EQ(m_inspector.Inspected(), m_shots) << "screens not reached:\n" << result.Report();
-        EXPECT_TRUE(m_inspector.Violations().empty())
-            << m_inspector.Violations().size() << " faults a player sees:\n"
-            << m_inspector.Report();
+        EXPECT_TRUE(m_inspector.Violations().empty()) << m_inspector.Violations().size() << " faults a player sees:\n"
+                                                      << m_inspector.Report();
         return m_result;
     }
 
@@ -198,7 +196,8 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
     std::string before = "02_title";
     for (int part = 1; part <= 4; ++part) {
         const std::string shot = "0" + std::to_string(4 + part) + "_comic_" + std::to_string(part);
-        EXPECT_TRUE(run.ShowsAnew(result, shot, before)) << shot << " shows no picture of its own: where it differs from " << before << " it shows the same";
+        EXPECT_TRUE(run.ShowsAnew(result, shot, before))
+            << shot << " shows no picture of its own: where it differs from " << before << " it shows the same";
         before = shot;
     }
 }
@@ -211,10 +210,10 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     CInputScript& script = run.Script();
     // A trophy won and not yet shown: the room opens with its news.
     ASSERT_TRUE(run.Program().PutSaveFile("Setting", QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
-        ann.TutorialDue.fill(false);
-        ann.TutorialDue[kBuyHintRow] = true;
-        ann.TrophyState[kWonTrophy] = kTrophyNew;
-    })));
+                                              ann.TutorialDue.fill(false);
+                                              ann.TutorialDue[kBuyHintRow] = true;
+                                              ann.TrophyState[kWonTrophy] = kTrophyNew;
+                                          })));
     run.Title();
     run.ClickPart("_item_play");
     run.Opens("MapScreen", "23_map", 1500);
@@ -225,8 +224,9 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     run.Shot("24_level_customers");
     run.ClickPart("_item_menu");
     run.Opens("InGameMenuScreen", "25_pause_menu");
-    const char* const kQuestions[][2] = {
-        {"_item_main_menu", "26_confirm_title"}, {"_item_replay", "27_confirm_replay"}, {"_item_map", "28_confirm_map"}};
+    const char* const kQuestions[][2] = {{"_item_main_menu", "26_confirm_title"},
+                                         {"_item_replay", "27_confirm_replay"},
+                                         {"_item_map", "28_confirm_map"}};
     for (const auto& question : kQuestions) {
         run.ClickPart(question[0]);
         run.Opens("confirm_screen", question[1], 600);
@@ -263,13 +263,14 @@ TEST(Gallery, TheMapInTheSecondStage) {
     CGalleryRun run;
     CInputScript& script = run.Script();
     ASSERT_TRUE(run.Program().PutSaveFile("Setting", QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
-        ann.TutorialDue.fill(false);
-        ann.CurrentStage = 2;
-        ann.LevelInStage = 3;
-        ann.LevelJustWon = true;
-        for (int level = 0; level < 7; ++level) ann.LevelRank[static_cast<std::size_t>(level)] = 1 + level % 3;
-        ann.TrophyMoney = 1250;
-    })));
+                                              ann.TutorialDue.fill(false);
+                                              ann.CurrentStage = 2;
+                                              ann.LevelInStage = 3;
+                                              ann.LevelJustWon = true;
+                                              for (int level = 0; level < 7; ++level)
+                                                  ann.LevelRank[static_cast<std::size_t>(level)] = 1 + level % 3;
+                                              ann.TrophyMoney = 1250;
+                                          })));
     run.Title();
     run.ClickPart("_item_play");
     run.Opens("MapScreen", "37_map_stage_two", 3000);
@@ -386,9 +387,8 @@ TEST(Gallery, TheLastLevelIntoTheStorysEnding) {
     EXPECT_TRUE(result.ended) << result.Report();
     EXPECT_TRUE(result.errors.empty()) << result.Report();
     EXPECT_NE(result.Capture("final_screen"), nullptr);
-    EXPECT_TRUE(inspector.Violations().empty())
-        << inspector.Violations().size() << " faults a player sees:\n"
-        << inspector.Report();
+    EXPECT_TRUE(inspector.Violations().empty()) << inspector.Violations().size() << " faults a player sees:\n"
+                                                << inspector.Report();
 }
 
 }  // namespace

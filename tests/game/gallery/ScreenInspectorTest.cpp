@@ -44,8 +44,7 @@ TEST(ScreenInspector, KeysAndFragmentsAreToldFromWords) {
         {L"Rang 7\\nGrand chef", false},
         {L"", false},
     };
-    for (const auto& c : kCases)
-        EXPECT_EQ(!KeyOrFragment(c.text).empty(), c.flagged) << QX::WideToUtf8(c.text);
+    for (const auto& c : kCases) EXPECT_EQ(!KeyOrFragment(c.text).empty(), c.flagged) << QX::WideToUtf8(c.text);
 }
 
 TEST(ScreenInspector, EnglishWordsAndMissingAccentsAreNotTheGamesFrench) {
@@ -53,13 +52,11 @@ TEST(ScreenInspector, EnglishWordsAndMissingAccentsAreNotTheGamesFrench) {
         const wchar_t* text;
         bool flagged;
     } kCases[] = {
-        {L"Serve", true},         {L"Click a shelf", true}, {L"Who is next?", true},
-        {L"Plein ecran", true},   {L"Precedent", true},     {L"crêperie", false},
-        {L"Plein écran", false},  {L"Servir", false},       {L"Qui cuisine ?", false},
-        {L"Précédent", false},    {L"Pizza", false},        {L"Continuer", false},
+        {L"Serve", true},          {L"Click a shelf", true}, {L"Who is next?", true}, {L"Plein ecran", true},
+        {L"Precedent", true},      {L"crêperie", false},     {L"Plein écran", false}, {L"Servir", false},
+        {L"Qui cuisine ?", false}, {L"Précédent", false},    {L"Pizza", false},       {L"Continuer", false},
     };
-    for (const auto& c : kCases)
-        EXPECT_EQ(!NotFrench(c.text).empty(), c.flagged) << QX::WideToUtf8(c.text);
+    for (const auto& c : kCases) EXPECT_EQ(!NotFrench(c.text).empty(), c.flagged) << QX::WideToUtf8(c.text);
 }
 
 }  // namespace
