@@ -43,8 +43,7 @@ protected:
         std::vector<QX::TPoint<float>> places;
         for (const QX::AnimationHolder& card : ingredients->GetCards()) {
             const QX::TPoint<float> at = card->GetPosition();
-            places.push_back(
-                {at.x - place->GetHostTransform().position.x, at.y - place->GetHostTransform().position.y});
+            places.push_back({at.x - place->GetHostTransform().position.x, at.y - place->GetHostTransform().position.y});
         }
         return places;
     }
@@ -97,8 +96,7 @@ TEST_F(NewIngridientScreenTest, CardsAppearOneAfterAnother) {
     for (const QX::AnimationHolder& card : cards) EXPECT_FALSE(card->IsVisible());
     for (int shown = 1; shown <= 3; ++shown) {
         for (int i = 0; i < 6; ++i) Frame(50.0f);
-        for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(cards[static_cast<std::size_t>(i)]->IsVisible(), i < shown) << shown << " " << i;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(cards[static_cast<std::size_t>(i)]->IsVisible(), i < shown) << shown << " " << i;
     }
 }
 
