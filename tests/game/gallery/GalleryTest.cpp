@@ -73,6 +73,18 @@ public:
     }
 
     CInputScript& Script() { return m_script; }
+    // Serves the level's customers by clicks until the shot is taken.
+    void ServeUntil(const std::string& shot) {
+        m_serving = true;
+        m_program.SetCaptureObserver([this, shot](const SCapturedFrame& frame) {
+            m_inspector.Inspect(frame.name);
+            if (frame.name == shot) m_serving = false;
+        });
+        m_program.SetFrameObserver([serve = QX::Testing::LevelServer(&m_serving)](int frame) {
+            GetCheatClass()->CheatEnabled = true;
+            serve(frame);
+        });
+    }
     CProgramRun& Program() { return m_program; }
 
     // Waits for the screen, lets it settle and inspects it as `shot`.
@@ -144,6 +156,7 @@ public:
 
 private:
     SRunResult m_result;
+    bool m_serving = false;
     CProgramRun m_program;
     CInputScript m_script;
     CScreenInspector m_inspector;
@@ -221,7 +234,7 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     script.WaitForScreen("GameScreen", 100);
     script.WaitForScreen("NewIngridientScreen", 1000);
     run.ClickPart("_item_ok", 9000);
-    run.Shot("24_level_customers");
+    run.Shot("24a_level_customers");
     run.ClickPart("_item_menu");
     run.Opens("InGameMenuScreen", "25_pause_menu");
     const char* const kQuestions[][2] = {{"_item_main_menu", "26_confirm_title"},
@@ -254,6 +267,28 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     run.Click(kRoomBuy, 1500);
     run.Click(kRoomExit);
     run.Opens("MapScreen", "36_map_after_level", 3000);
+    run.Quit();
+    run.RunAndCheck();
+}
+
+// Level 1 served by clicks: the customers, their orders and balloons, the
+// money growing beside its coin.
+TEST(Gallery, TheFirstLevelServedByClicks) {
+    CGalleryRun run;
+    CInputScript& script = run.Script();
+    ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 1, 1)));
+    run.ServeUntil("24c_level_served_later");
+    run.Title();
+    run.ClickPart("_item_play");
+    script.WaitForScreen("MapScreen", 1500);
+    run.ClickPart("_item_continue");
+    script.WaitForScreen("GameScreen", 100);
+    script.WaitForScreen("NewIngridientScreen", 1000);
+    run.ClickPart("_item_ok", 15000);
+    run.Shot("24b_level_served");
+    script.Wait(15000);
+    run.Shot("24c_level_served_later");
+    script.Wait(1000);
     run.Quit();
     run.RunAndCheck();
 }
