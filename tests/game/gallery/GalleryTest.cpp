@@ -163,6 +163,23 @@ private:
     std::vector<std::string> m_shots;
 };
 
+// From the title through the map into the level it offers; the map is
+// inspected as `mapShot` when one is named.
+void FromTheTitleToTheLevel(CGalleryRun& run, const std::string& mapShot = {}) {
+    run.Title();
+    run.ClickPart("_item_play");
+    if (mapShot.empty()) run.Script().WaitForScreen("MapScreen", 1500);
+    else run.Opens("MapScreen", mapShot, 1500);
+    run.ClickPart("_item_continue");
+}
+
+// A normal level opens with its new ingredients, closed with "ok".
+void PastTheNewIngredients(CGalleryRun& run, int waitMs) {
+    run.Script().WaitForScreen("GameScreen", 100);
+    run.Script().WaitForScreen("NewIngridientScreen", 1000);
+    run.ClickPart("_item_ok", waitMs);
+}
+
 // A first start: the publisher's splash, the title, a new player, the
 // comic, the story's first dialog with its phone call, the map's arrival,
 // the help pages and level 1 with its new ingredients and first hint.
@@ -227,13 +244,8 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
                                               ann.TutorialDue[kBuyHintRow] = true;
                                               ann.TrophyState[kWonTrophy] = kTrophyNew;
                                           })));
-    run.Title();
-    run.ClickPart("_item_play");
-    run.Opens("MapScreen", "23_map", 1500);
-    run.ClickPart("_item_continue");
-    script.WaitForScreen("GameScreen", 100);
-    script.WaitForScreen("NewIngridientScreen", 1000);
-    run.ClickPart("_item_ok", 9000);
+    FromTheTitleToTheLevel(run, "23_map");
+    PastTheNewIngredients(run, 9000);
     run.Shot("24a_level_customers");
     run.ClickPart("_item_menu");
     run.Opens("InGameMenuScreen", "25_pause_menu");
@@ -249,9 +261,7 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     script.Press(HGEK_0 + 9);
     run.Opens("LoseScreen", "29_lose");
     run.Click(kLoseReplay);
-    script.WaitForScreen("GameScreen", 100);
-    script.WaitForScreen("NewIngridientScreen", 1000);
-    run.ClickPart("_item_ok", 1500);
+    PastTheNewIngredients(run, 1500);
     script.Press(HGEK_0 + 1);
     run.Opens("StatisticScreen", "30_statistics", 400);
     script.Press(HGEK_ENTER).Wait(1500);
@@ -278,13 +288,8 @@ TEST(Gallery, TheFirstLevelServedByClicks) {
     CInputScript& script = run.Script();
     ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 1, 1)));
     run.ServeUntil("24c_level_served_later");
-    run.Title();
-    run.ClickPart("_item_play");
-    script.WaitForScreen("MapScreen", 1500);
-    run.ClickPart("_item_continue");
-    script.WaitForScreen("GameScreen", 100);
-    script.WaitForScreen("NewIngridientScreen", 1000);
-    run.ClickPart("_item_ok", 15000);
+    FromTheTitleToTheLevel(run);
+    PastTheNewIngredients(run, 15000);
     run.Shot("24b_level_served");
     script.Wait(15000);
     run.Shot("24c_level_served_later");
@@ -376,10 +381,7 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
 
 // From the title to the bonus level the map offers, past its help.
 void IntoTheBonusLevel(CGalleryRun& run, const std::string& helpShot, int settleMs) {
-    run.Title();
-    run.ClickPart("_item_play");
-    run.Script().WaitForScreen("MapScreen", 1500);
-    run.ClickPart("_item_continue");
+    FromTheTitleToTheLevel(run);
     run.Opens("BonusHelpScreen", helpShot);
     run.ClickPart("_item_ok");
     run.Script().WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(settleMs);
