@@ -59,7 +59,8 @@ void CConfirmMenuScreen::SetPhrase(const char* phraseKey) {
         std::snprintf(suffix, sizeof suffix, "_%02d", line);
         char part[16];
         std::snprintf(part, sizeof part, "_phrase_%d", line);
-        const wchar_t* text = registry->GetOptionalText(key + suffix);
+        // A question must have its first line: a missing one is logged by its key.
+        const wchar_t* text = line == 1 ? registry->GetText(key + suffix) : registry->GetOptionalText(key + suffix);
         if (text && *text) {
             m_root->SetText(part, text);
             m_root->SetObjectVisible(part, true);

@@ -108,6 +108,12 @@ void CScene::Render() {
     if (engine.Get()) engine->Gfx_SetClipping(0, 0, 0, 0);
 }
 
+std::vector<SceneDrawableHolder> CScene::GetDrawables() {
+    std::vector<SceneDrawableHolder> drawables;
+    m_drawables.ForEach([&drawables](SceneDrawableHolder& drawable) { drawables.push_back(drawable); });
+    return drawables;
+}
+
 void CScene::SortByLayer() {
     // Asked for from inside a drawing walk: done at the next update instead.
     if (!m_drawables.StableSortBy([](const SceneDrawableHolder& drawable) { return drawable->GetLayer(); })) {

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Drawable.h"
@@ -64,6 +65,9 @@ public:
 
     int GetAnimationCount() const { return m_animations.Count(); }
     int GetDrawableCount() const { return m_drawables.Count(); }
+    // The listed drawables in the order the next Render draws them, for a
+    // caller that draws them itself (a test drawing a frame with some left out).
+    std::vector<SceneDrawableHolder> GetDrawables();
 
 private:
     SceneAnimationHolder Place(SceneAnimationHolder animation, const char* part, int loops, const float& delay);

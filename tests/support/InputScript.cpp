@@ -135,6 +135,12 @@ CInputScript& CInputScript::Click(float x, float y, int button) {
     return WaitFrames(1);
 }
 
+CInputScript& CInputScript::ClickPart(std::string part, int button) {
+    Add(EStep::MoveToPart).text = std::move(part);
+    WaitFrames(1).ButtonDown(button).WaitFrames(1).ButtonUp(button);
+    return WaitFrames(1);
+}
+
 CInputScript& CInputScript::Wheel(int steps) {
     Add(EStep::Wheel).key = steps;
     return *this;

@@ -32,14 +32,14 @@
 
 namespace QX::Testing {
 
-enum class EStep { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, Capture, WaitLog, Close, LoseFocus };
+enum class EStep { MouseMove, MoveToPart, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, Capture, WaitLog, Close, LoseFocus };
 
 struct SStep {
     EStep kind = EStep::MouseMove;
     int timeMs = 0;      // from the start, or from the end of the latest wait
     float x = 0, y = 0;  // MouseMove, in the game's coordinates
     int key = 0;         // virtual key or mouse button (HGEK_*); Wheel: steps
-    std::string text;    // Text; Capture: the frame's name; WaitLog: part of the line
+    std::string text;    // Text; Capture: the frame's name; WaitLog: part of the line; MoveToPart: the part
     int timeoutMs = 0;   // WaitLog: the run fails after waiting this long; LoseFocus: the time away
 };
 
@@ -64,6 +64,10 @@ public:
     CInputScript& ButtonUp(int button = HGEK_LBUTTON);
     // Moves there, then presses and releases the button one frame apart.
     CInputScript& Click(float x, float y, int button = HGEK_LBUTTON);
+    // Click at the middle of a part of the top screen's layout (such as
+    // "_item_ok", or what it hosts), found when the step plays: the run
+    // fails when the top screen has no such part.
+    CInputScript& ClickPart(std::string part, int button = HGEK_LBUTTON);
     CInputScript& Wheel(int steps);
     CInputScript& KeyDown(int key);
     CInputScript& KeyUp(int key);

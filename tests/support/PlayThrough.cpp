@@ -362,6 +362,16 @@ SRunResult CPlayThrough::Run() {
     return result;
 }
 
+std::function<void(int)> LevelServer(const bool* serving) {
+    const std::shared_ptr<CLevelPlayer> player = std::make_shared<CLevelPlayer>();
+    // The run's painting is left as the script has it.
+    player->paints = false;
+    return [player, serving](int frame) {
+        player->enabled = *serving;
+        player->OnFrame(frame);
+    };
+}
+
 std::vector<std::string> ScreenSequence(const SRunResult& result) {
     static const std::string head = "Create screen \"";
     std::vector<std::string> screens;

@@ -23,6 +23,7 @@
 //   const SRunResult result = play.Run();
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ private:
     std::vector<std::vector<std::uint8_t>> m_saves;
     long long m_lastStamp = -1;
 };
+
+// A frame observer that serves the customers of the level under way as the
+// first start's player does, one click at a time, while `*serving` is set.
+std::function<void(int)> LevelServer(const bool* serving);
 
 // The names of the "Create screen" lines of a log, in order.
 std::vector<std::string> ScreenSequence(const SRunResult& result);

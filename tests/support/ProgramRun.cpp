@@ -10,6 +10,8 @@
 
 #include "engine/common/EngineBase.h"
 #include "framework/app/Application.h"
+#include "framework/app/GameManager.h"
+#include "framework/core/Drawable.h"
 #include "framework/core/Platform.h"
 #include "framework/core/Service.h"
 #include "framework/media/ResourceReader.h"
@@ -52,8 +54,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 class CScriptPlayer {
 public:
     CScriptPlayer(const CInputScript& script, IScriptDriver& driver, HGE* hge, ::Engine::CEngineBase& engine,
-                  SRunResult& result)
-        : m_script(script), m_driver(driver), m_hge(hge), m_engine(engine), m_result(result) {}
+                  SRunResult& result, const std::function<void(const SCapturedFrame&)>& captured)
+        : m_script(script), m_driver(driver), m_hge(hge), m_engine(engine), m_result(result), m_captured(captured) {}
 
     void OnFrame(int frame) {
         TakeCaptures(frame);
@@ -105,6 +107,7 @@ private:
     void Play(const SStep& step, int frame) {
         switch (step.kind) {
             case EStep::MouseMove: m_driver.MoveMouse(step.x, step.y); break;
+            case EStep::MoveToPart: MoveToPart(step.text); break;
             case EStep::ButtonDown: m_driver.Button(step.key, true, m_flags); break;
             case EStep::ButtonUp: m_driver.Button(step.key, false, m_flags); break;
             case EStep::Wheel: m_driver.Wheel(step.key); break;
@@ -125,6 +128,38 @@ private:
             case EStep::LoseFocus: m_driver.LoseFocus(step.timeoutMs); break;
             case EStep::WaitLog: break;
         }
+    }
+
+    // The part in the animation or, nearest first, in the animations hosted in it.
+    static TSmartIPtr<IDrawable, IID_IDrawable> FindPart(const AnimationHolder& animation, const std::string& part,
+                                                         int depth) {
+        if (TSmartIPtr<IDrawable, IID_IDrawable> found = animation->FindDrawable(part)) return found;
+        if (depth == 0) return nullptr;
+        for (int i = 0; i < animation->GetDrawableCount(); ++i) {
+            const TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> host(animation->GetDrawable(i));
+            for (int j = 0; host && host->GetSubstituted(j); ++j)
+                if (TSmartIPtr<IDrawable, IID_IDrawable> found = FindPart(host->GetSubstituted(j), part, depth - 1))
+                    return found;
+        }
+        return nullptr;
+    }
+
+    void MoveToPart(const std::string& part) {
+        const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
+        const THolder<IScreen> top = manager ? manager->GetTopScreen() : THolder<IScreen>();
+        const AnimationHolder layout = top ? top->GetAnimation() : AnimationHolder();
+        const TSmartIPtr<IDrawable, IID_IDrawable> found = layout ? FindPart(layout, part, 4) : nullptr;
+        if (!found) {
+            Fail("the top screen " + (top ? "\"" + top->GetName() + "\"" : std::string("(none)")) + " has no part \"" +
+                 part + "\" to click");
+            return;
+        }
+        // A control is the animation hosted in the part: its pictures hold the place.
+        TRect<int> box = found->GetBoundingRect();
+        const TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> host(found);
+        if (const HostedHolder hosted = host ? host->GetSubstituted(0) : nullptr) box = hosted->GetBoundingRect();
+        m_driver.MoveMouse(static_cast<float>(box.left + box.right) / 2.0f,
+                           static_cast<float>(box.top + box.bottom) / 2.0f);
     }
 
     static int ModifierFlag(int key) {
@@ -150,6 +185,7 @@ private:
             return;
         }
         m_result.captures.push_back(std::move(picture));
+        if (m_captured) m_captured(m_result.captures.back());
     }
 
     // Before the first frame there is nothing to see: such captures wait for it.
@@ -183,6 +219,7 @@ private:
     HGE* m_hge;
     ::Engine::CEngineBase& m_engine;
     SRunResult& m_result;
+    const std::function<void(const SCapturedFrame&)>& m_captured;
     std::size_t m_next = 0;
     int m_segmentStart = 0;
     std::size_t m_logMark = 0;
@@ -302,7 +339,7 @@ SRunResult CProgramRun::Run(const CInputScript& script) {
     HGE* hge = hgeCreate(HGE_VERSION);
     ::Engine::CEngineBase& engine = *::Engine::CurrentEngine();
     driver->Prepare(script);
-    CScriptPlayer player(script, *driver, hge, engine, result);
+    CScriptPlayer player(script, *driver, hge, engine, result, m_captureObserver);
     int currentFrame = 0;
     engine.SetLogListener([&result, &currentFrame](const std::string& text) {
         std::string line = text;

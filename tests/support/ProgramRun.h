@@ -98,6 +98,13 @@ public:
         m_frameEnd = std::move(end);
     }
 
+    // Called between two frames right after each capture is taken, with
+    // the capture: the program stands as it drew that frame, so a test may
+    // draw it again its own way.
+    void SetCaptureObserver(std::function<void(const SCapturedFrame&)> observer) {
+        m_captureObserver = std::move(observer);
+    }
+
     SRunResult Run(const CInputScript& script);
 
     // "headless" or "gl".
@@ -113,6 +120,7 @@ private:
     std::function<void(int)> m_observer;
     std::function<void(int)> m_frameStart;
     std::function<void(int)> m_frameEnd;
+    std::function<void(const SCapturedFrame&)> m_captureObserver;
 };
 
 }  // namespace QX::Testing

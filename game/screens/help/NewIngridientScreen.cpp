@@ -4,6 +4,7 @@
 
 #include "framework/app/Keyset.h"
 #include "framework/core/Drawable.h"
+#include "framework/core/EngineRef.h"
 #include "framework/core/Service.h"
 #include "framework/core/Sprite.h"
 #include "game/data/CheatClass.h"
@@ -90,6 +91,9 @@ QX::AnimationHolder CNewIngridientScreen::AddIngridientElement(const std::string
     const QX::AnimationHolder card = m_scene->CreateAnimation("main_menu.element_ingr");
     if (!card) return card;
     const QX::THolder<CObjectDescript> descript = FindObjectDescript(name);
+    // The card takes its name from the description: without one it shows none.
+    if (!descript)
+        QX::CEngineRef()->System_Log("Object \"%s\" has no description: its card shows no name", name.c_str());
     const std::wstring title = descript ? SplitTitleAtFirstSpace(descript->Title) : std::wstring();
     card->SetText("_text", title.c_str());
     card->Update(0.0f);

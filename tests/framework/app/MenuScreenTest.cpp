@@ -135,6 +135,20 @@ TEST_F(MenuScreenTest, ThePhraseShowsTheLinesThatHaveTexts) {
     EXPECT_STREQ(popup->GetText("_phrase_3"), L"B");
 }
 
+TEST_F(MenuScreenTest, AQuestionWithoutItsFirstLineIsLoggedByItsKey) {
+    const THolder<IScreen> menu = Open("menu");
+    menu->AddMenuButton("play", "play", true, SF_ACTIVE);
+    menu->AddMenuButton("remove", "remove", true, SF_ACTIVE);
+    RunFrames(kFramesToActive);
+    // Only the first line is needed: "confirm_remove_02" may be missing.
+    Answer(menu, KEY_ESCAPE);
+    EXPECT_EQ(CountLogged("Text \"confirm_remove_0"), 0);
+    RunFrames(kFramesToActive);
+    ClickAt(kFirstX, kButtonY);
+    EXPECT_NE(manager->GetTopScreen(), menu);
+    EXPECT_TRUE(Logged("Text \"confirm_play_01\" not found"));
+}
+
 TEST_F(MenuScreenTest, TheAnswerButtonsClickToo) {
     const THolder<IScreen> menu = OpenMenu(SF_ACTIVE);
     ClickAt(kSecondX, kButtonY);

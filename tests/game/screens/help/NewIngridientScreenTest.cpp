@@ -135,6 +135,15 @@ TEST_F(NewIngridientScreenTest, LongNamesAndTallPicturesAreScaledDown) {
     EXPECT_STREQ(cards[1]->GetText("_text"), L"Saumon");
 }
 
+TEST_F(NewIngridientScreenTest, AnIngredientWithoutADescriptionIsLoggedByName) {
+    Describe("product_meat.meat_133", L"Jambon");
+    OpenFor(1);
+    ASSERT_GE(ingredients->GetCards().size(), 2u);
+    EXPECT_EQ(CountLogged("Object \"product_meat.meat_133\""), 0);
+    EXPECT_EQ(CountLogged("Object \""), static_cast<int>(ingredients->GetCards().size()) - 1);
+    EXPECT_EQ(CountLogged("Object \"product_meat.meat_069\" has no description: its card shows no name"), 1);
+}
+
 TEST(SplitTitleAtFirstSpace, OnlyTheFirstSpaceBreaksTheLine) {
     EXPECT_EQ(SplitTitleAtFirstSpace(L"Huile d'olive vierge"), L"Huile \\nd'olive vierge");
     EXPECT_EQ(SplitTitleAtFirstSpace(L"Sel"), L"Sel");

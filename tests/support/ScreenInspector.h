@@ -1,0 +1,72 @@
+#pragma once
+// Looks at the running program's top screen as a player would: from a
+// scripted run's capture observer (between two frames) it draws the screen's
+// scene again, its own way, and lists what a player would find wrong:
+//
+// - a picture that depends on what was shown before: drawn over two loud
+//   colours, a pixel that differs shows through every picture;
+// - a text or control that cannot be seen, or is partly covered by what is
+//   drawn over it, or a text whose colour reads below 3:1 (WCAG) against
+//   what lies under it;
+// - a text outside its box (the smallest picture of its screen under it
+//   that holds its anchor) or outside the screen, two texts that overlap;
+// - a shown text that is a key of the text table or a broken fragment, or
+//   not French (an English word, or a French one without its accents).
+//
+// Each inspection also writes the settled picture as <gallery>/<label>.png.
+//
+//   CScreenInspector inspector(GalleryFolder());
+//   program.SetCaptureObserver([&](const SCapturedFrame& f) { inspector.Inspect(f.name); });
+//   ...
+//   EXPECT_TRUE(inspector.Violations().empty()) << inspector.Report();
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace QX::Testing {
+
+class CScreenInspector {
+public:
+    explicit CScreenInspector(std::string galleryFolder);
+
+    // Inspects the top screen as it stands now, under the label.
+    void Inspect(const std::string& label);
+
+    // "<label>: <what is wrong>", in the order found.
+    const std::vector<std::string>& Violations() const { return m_violations; }
+    // The labels inspected.
+    const std::vector<std::string>& Inspected() const { return m_inspected; }
+    // Every violation, one a line.
+    std::string Report() const;
+
+    // A drawable of the top screen as an inspection found it.
+    struct SPart {
+        std::string path;  // "animation.part > hosted animation.part"
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    // The top screen's drawables at the inspection of that label; empty when none.
+    std::vector<SPart> Parts(const std::string& label) const;
+
+private:
+    std::string m_gallery;
+    std::vector<std::string> m_violations;
+    std::vector<std::string> m_inspected;
+    std::vector<std::vector<SPart>> m_parts;  // one list for each label inspected
+};
+
+// <build folder>/gallery/, made when missing.
+std::string GalleryFolder();
+
+// WCAG contrast ratio of two opaque RGB colours (0xRRGGBB), 1 to 21.
+double ContrastRatio(std::uint32_t a, std::uint32_t b);
+
+// Why a shown text looks like a key or a fragment rather than words; empty
+// when it reads as words.
+std::string KeyOrFragment(const std::wstring& text);
+
+// Why a shown text is not the game's French (an English word, a French word
+// without its accents); empty when nothing of the kind is found.
+std::string NotFrench(const std::wstring& text);
+
+}  // namespace QX::Testing
