@@ -362,22 +362,25 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddNamedPart("_over", 1000, 1100, 0);
     r.AddNamedPart("_down", 1100, 1200, 0);
     r.AddNamedPart("_leave", 1200, 1300, 0);
+    // The face is a little lower than its picture, so that it keeps clear
+    // of the item row above it.
     r.CreateSpriteObjectData("face");
     r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_FACE, 1300);
     r.AddHotspot(5000, 5000, 0, 1300);
     r.AddLayer(1, 1300);
-    r.AddZoom(100, 100, 0, 100);
-    r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
-    r.AddZoom(100, 100, 0, 500);
-    r.AddZoom(108, 108, 0, 100);
-    r.AddZoom(95, 95, 0, 100);
-    r.AddZoom(100, 100, 0, 100);
-    r.AddZoom(100, 100, 0, 0);
+    r.AddZoom(100, 85, 0, 100);
+    r.AddZoom(100, 85, 1, 200);
+    r.AddZoom(115, 98, 1, 200);
+    r.AddZoom(100, 85, 0, 500);
+    r.AddZoom(108, 92, 0, 100);
+    r.AddZoom(95, 81, 0, 100);
+    r.AddZoom(100, 85, 0, 100);
+    r.AddZoom(100, 85, 0, 0);
     r.CreateSpriteObjectData("_veil");
     r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_OFF, 1300);
     r.AddHotspot(5000, 5000, 0, 1300);
     r.AddLayer(2, 1300);
+    r.AddZoom(100, 85, 0, 1300);
     r.AddOpaque(0, 0, 800);
     r.AddOpaque(255, 0, 100);
     r.AddOpaque(0, 0, 400);
@@ -385,7 +388,7 @@ void Zakaz_Fill(CResourceReader@ r)
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 1300);
     r.AddLayer(3, 1300);
-    r.AddZoom(60, 60, 0, 1300);
+    r.AddZoom(58, 58, 0, 1300);
     r.AddOffset(0, -8, 0, 1300);
 
     // The payment: money and tips.
