@@ -299,8 +299,20 @@ bool ReadRaster(GifFileType* gif, int width, int height, std::vector<GifPixelTyp
 
 }  // namespace
 
-int DecodeGifGrey(const void* data, std::size_t size, CGreyImage& image) {
-    image = CGreyImage{};
+namespace {
+
+// The first picture of a GIF: its indices, its palette (entries past the
+// file's count stay black) and the transparent index of the control
+// extension before it, or -1.
+struct GifFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<GifPixelType> indices;
+    GifColorType colours[256] = {};
+    int transparent = -1;
+};
+
+int ReadFirstGifFrame(const void* data, std::size_t size, GifFrame& frame) {
     if (!data || size == 0) return IMAGE_EMPTY;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     if (size < 6 || std::memcmp(bytes, "GIF", 3) != 0) return IMAGE_UNKNOWN_FORMAT;
@@ -319,7 +331,14 @@ int DecodeGifGrey(const void* data, std::size_t size, CGreyImage& image) {
         if (DGifGetRecordType(s.gif, &record) != GIF_OK) return IMAGE_BAD_DATA;
         if (record == TERMINATE_RECORD_TYPE) return IMAGE_BAD_DATA;
         if (record == EXTENSION_RECORD_TYPE) {
-            if (!SkipExtension(s.gif)) return IMAGE_BAD_DATA;
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(s.gif, &code, &block) != GIF_OK) return IMAGE_BAD_DATA;
+            if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4)
+                frame.transparent = (block[1] & 1) ? block[4] : -1;
+            while (block) {
+                if (DGifGetExtensionNext(s.gif, &block) != GIF_OK) return IMAGE_BAD_DATA;
+            }
             continue;
         }
         if (record != IMAGE_DESC_RECORD_TYPE) return IMAGE_BAD_DATA;
@@ -327,26 +346,34 @@ int DecodeGifGrey(const void* data, std::size_t size, CGreyImage& image) {
         break;
     }
 
-    const int width = s.gif->Image.Width;
-    const int height = s.gif->Image.Height;
-    if (width <= 0 || height <= 0) return IMAGE_BAD_DATA;
-    if (!SizeAllowed(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height))) return IMAGE_TOO_LARGE;
+    frame.width = s.gif->Image.Width;
+    frame.height = s.gif->Image.Height;
+    if (frame.width <= 0 || frame.height <= 0) return IMAGE_BAD_DATA;
+    if (!SizeAllowed(static_cast<std::uint64_t>(frame.width), static_cast<std::uint64_t>(frame.height)))
+        return IMAGE_TOO_LARGE;
     const ColorMapObject* palette = s.gif->Image.ColorMap ? s.gif->Image.ColorMap : s.gif->SColorMap;
     if (!palette || !palette->Colors || palette->ColorCount <= 0) return IMAGE_BAD_DATA;
+    std::copy_n(palette->Colors, std::min(palette->ColorCount, 256), frame.colours);
+    if (!ReadRaster(s.gif, frame.width, frame.height, frame.indices)) return IMAGE_BAD_DATA;
+    return IMAGE_OK;
+}
 
-    std::vector<GifPixelType> indices;
-    if (!ReadRaster(s.gif, width, height, indices)) return IMAGE_BAD_DATA;
+}  // namespace
 
-    std::uint8_t greyOf[256] = {};  // an index past the palette reads as black
-    const int colours = std::min(palette->ColorCount, 256);
-    for (int i = 0; i < colours; ++i) {
-        const GifColorType& c = palette->Colors[i];
+int DecodeGifGrey(const void* data, std::size_t size, CGreyImage& image) {
+    image = CGreyImage{};
+    GifFrame frame;
+    if (const int result = ReadFirstGifFrame(data, size, frame); result != IMAGE_OK) return result;
+    std::uint8_t greyOf[256];
+    for (int i = 0; i < 256; ++i) {
+        const GifColorType& c = frame.colours[i];
         greyOf[i] = static_cast<std::uint8_t>((c.Red * 306 + c.Green * 601 + c.Blue * 117) >> 10);
     }
-    image.width = width;
-    image.height = height;
-    image.grey.resize(indices.size());
-    std::transform(indices.begin(), indices.end(), image.grey.begin(), [&](GifPixelType i) { return greyOf[i]; });
+    image.width = frame.width;
+    image.height = frame.height;
+    image.grey.resize(frame.indices.size());
+    std::transform(frame.indices.begin(), frame.indices.end(), image.grey.begin(),
+                   [&](GifPixelType i) { return greyOf[i]; });
     return IMAGE_OK;
 }
 
@@ -386,6 +413,24 @@ bool ReadGifFrameSizes(const std::uint8_t* data, std::size_t size, std::uint32_t
             if (DGifGetCodeNext(s.gif, &block) != GIF_OK) return false;
         }
     }
+}
+
+bool DecodeGifArgb(const std::uint8_t* data, std::size_t size, SImage& image) {
+    using namespace QX::Platform;
+    GifFrame frame;
+    if (ReadFirstGifFrame(data, size, frame) != IMAGE_OK) return false;
+    std::uint32_t argbOf[256];
+    for (int i = 0; i < 256; ++i) {
+        const GifColorType& c = frame.colours[i];
+        const std::uint32_t alpha = i == frame.transparent ? 0u : 0xFFu;
+        argbOf[i] = alpha << 24 | std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
+    }
+    image.width = frame.width;
+    image.height = frame.height;
+    image.texels.resize(frame.indices.size());
+    std::transform(frame.indices.begin(), frame.indices.end(), image.texels.begin(),
+                   [&](GifPixelType i) { return argbOf[i]; });
+    return true;
 }
 
 }  // namespace Engine

@@ -84,7 +84,7 @@ SDL_Surface* LoadTyped(SDL_RWops* source, EImageFormat format) {
         case EImageFormat::Png: return IMG_LoadPNG_RW(source);
         case EImageFormat::Jpeg: return IMG_LoadJPG_RW(source);
         case EImageFormat::Bmp: return IMG_LoadBMP_RW(source);
-        case EImageFormat::Gif: return IMG_LoadGIF_RW(source);
+        case EImageFormat::Gif: break;  // decoded by giflib
     }
     return nullptr;
 }
@@ -136,6 +136,13 @@ bool DecodeImage(const Bytes& bytes, SImage& image, std::string& error) {
                 std::to_string(kMaxImageSide);
         if (header.width <= kMaxImageSide && header.height <= kMaxImageSide && header.width > 0 && header.height > 0)
             error = "the picture is " + size + ", more than " + std::to_string(kMaxImagePixels) + " pixels";
+        return false;
+    }
+    // The image library's GIF reader does not survive damaged files.
+    if (header.format == EImageFormat::Gif) {
+        if (DecodeGifArgb(bytes.data(), bytes.size(), image)) return true;
+        image = SImage{};
+        error = "the GIF picture is damaged";
         return false;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

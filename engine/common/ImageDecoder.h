@@ -40,6 +40,10 @@ bool ReadImageHeader(const std::vector<std::uint8_t>& bytes, SImageHeader& heade
 // trailer; false when a record is damaged or there is no frame.
 bool ReadGifFrameSizes(const std::uint8_t* data, std::size_t size, std::uint32_t& width, std::uint32_t& height);
 
+// The first picture of a GIF through giflib, its transparent colour with
+// alpha 0; false when it is damaged or too large.
+bool DecodeGifArgb(const std::uint8_t* data, std::size_t size, SImage& image);
+
 // The decoded size of a picture from its header (4 bytes a pixel), or 0
 // when the header cannot be read or the picture is larger than allowed.
 std::size_t DecodedImageBytes(const std::vector<std::uint8_t>& bytes);

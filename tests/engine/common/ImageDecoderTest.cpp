@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -150,6 +151,43 @@ TEST(ImageDecoder, AGifWithDamagedRecordsIsRefusedBeforeItIsDecoded) {
         EXPECT_FALSE(Engine::DecodeImage(file, image, error));
         EXPECT_EQ(error, "the picture's header is damaged or cut short");
     }
+}
+
+// Found by the fuzzer: a GIF that reads whole but whose rows run short made
+// the image library free memory it never allocated. GIFs are decoded by
+// giflib, which stops at the damage.
+TEST(ImageDecoder, AGifWhoseRowsRunShortIsRefusedWithoutHarm) {
+    const Bytes file = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x10, 0x01, 0x00, 0x01, 0x01, 0x01, 0x01,
+                        0x01, 0x01, 0x01, 0x01, 0x01, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F,
+                        0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F,
+                        0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F,
+                        0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F,
+                        0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x4F, 0x01,
+                        0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x3B};
+    Engine::SImage image;
+    std::string error;
+    EXPECT_FALSE(Engine::DecodeImage(file, image, error));
+    EXPECT_EQ(error, "the GIF picture is damaged");
+    EXPECT_TRUE(image.texels.empty());
+}
+
+// The colour the control extension names is transparent.
+TEST(ImageDecoder, AGifsTransparentColourHasNoAlpha) {
+    QX::Testing::GifPicture picture;
+    picture.width = 2;
+    picture.height = 1;
+    picture.palette = {{10, 20, 30}, {200, 100, 50}};
+    picture.indices = {0, 1};
+    Bytes file = QX::Testing::MakeGif(picture);
+    // A control extension naming index 1, before the picture's descriptor.
+    const Bytes control = {0x21, 0xF9, 4, 1, 0, 0, 1, 0};
+    const auto descriptor = std::find(file.begin() + 13 + 6, file.end(), 0x2C);
+    file.insert(descriptor, control.begin(), control.end());
+    Engine::SImage image;
+    std::string error;
+    ASSERT_TRUE(Engine::DecodeImage(file, image, error)) << error;
+    EXPECT_EQ(image.texels, (std::vector<std::uint32_t>{0xFF0A141Eu, 0x00C86432u}));
 }
 
 TEST(ImageDecoder, EachFormatStillDecodes) {
