@@ -10,7 +10,7 @@
 
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/core/Service.h"
-#include "game/level/Particle.h"
+#include "game/level/particles/Particle.h"
 
 namespace {
 

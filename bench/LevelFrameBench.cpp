@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/Service.h"
 #include "framework/media/Resource.h"
 #include "framework/media/Scene.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/GameField.h"
-#include "game/level/GameScene.h"
-#include "game/level/Tutorial.h"
+#include "game/level/field/GameField.h"
+#include "game/level/field/GameScene.h"
+#include "game/level/talk/Tutorial.h"
 
 namespace {
 

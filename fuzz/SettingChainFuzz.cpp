@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/Service.h"
 #include "game/data/PlayerProfiles.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "framework/app/Application.h"
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/Platform.h"
 #include "framework/core/StreamEncoding.h"
 

@@ -1,5 +1,5 @@
 // The program entry.
-#include "framework/app/Application.h"
+#include "framework/app/shell/Application.h"
 #include "framework/core/Service.h"
 #include "game/screens/Application.h"
 

@@ -13,7 +13,7 @@
 #include "framework/core/Point.h"
 #include "framework/core/Rect.h"
 #include "framework/core/RefCount.h"
-#include "framework/core/Scene.h"
+#include "framework/core/IScene.h"
 #include "framework/core/Transform.h"
 
 namespace QX {

@@ -10,7 +10,7 @@
 #include "framework/core/PropertiesTransform.h"
 #include "framework/core/Rect.h"
 #include "framework/core/RefCount.h"
-#include "framework/core/Scene.h"
+#include "framework/core/IScene.h"
 #include "framework/core/Transform.h"
 
 namespace QX {

@@ -6,7 +6,7 @@
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Holder.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IObjectData.h"
 #include "framework/core/RefCount.h"
 
 namespace QX {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/core/Font.h"
+#include "framework/core/IFont.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"
 #include "framework/core/TextDescrition.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/AnimationData.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IAnimationData.h"
+#include "framework/core/IObjectData.h"
 
 namespace QX::HGENS {
 

@@ -9,7 +9,7 @@
 #include "framework/core/Drawable.h"
 #include "framework/core/Holder.h"
 #include "framework/core/ObjectAnimation.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IObjectData.h"
 #include "framework/core/PropertiesTransform.h"
 #include "framework/core/Rect.h"
 #include "framework/core/Transform.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/core/AnimationData.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IAnimationData.h"
+#include "framework/core/IObjectData.h"
 #include "framework/core/RefCount.h"
 #include "framework/core/TextDescrition.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/core/AnimationData.h"
+#include "framework/core/IAnimationData.h"
 #include "framework/core/EngineRef.h"
 #include "framework/media/Resource.h"
 

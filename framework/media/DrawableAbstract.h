@@ -11,7 +11,7 @@
 #include "framework/core/Drawable.h"
 #include "framework/core/GuardedList.h"
 #include "framework/core/ObjectAnimation.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IObjectData.h"
 #include "framework/core/ParamPlayer.h"
 #include "framework/core/PropertiesTransform.h"
 

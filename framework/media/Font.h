@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/core/Font.h"
+#include "framework/core/IFont.h"
 #include "framework/core/HgeColor.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"

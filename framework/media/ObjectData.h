@@ -10,7 +10,7 @@
 
 #include "framework/core/Holder.h"
 #include "framework/core/ObjectAnimation.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IObjectData.h"
 
 namespace QX::HGENS {
 

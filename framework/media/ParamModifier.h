@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/Holder.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IObjectData.h"
 #include "framework/core/RefCount.h"
 #include "framework/core/Transform.h"
 

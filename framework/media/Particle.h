@@ -7,9 +7,9 @@
 
 #include "framework/core/Drawable.h"
 #include "framework/core/ObjectAnimation.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IObjectData.h"
 #include "framework/core/ParamPlayer.h"
-#include "framework/core/Particle.h"
+#include "framework/core/IParticle.h"
 #include "framework/core/PropertiesTransform.h"
 #include "framework/core/Transform.h"
 #include "framework/media/HgeParticleSystem.h"

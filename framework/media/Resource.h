@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/core/AnimationData.h"
-#include "framework/core/Font.h"
+#include "framework/core/IAnimationData.h"
+#include "framework/core/IFont.h"
 #include "framework/core/Hge.h"
 #include "framework/core/Holder.h"
 #include "framework/core/RefCount.h"

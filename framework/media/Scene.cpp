@@ -1,6 +1,6 @@
 #include "framework/media/Scene.h"
 
-#include "framework/core/AnimationData.h"
+#include "framework/core/IAnimationData.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/ObjectAnimation.h"
 #include "framework/core/Service.h"

@@ -19,8 +19,8 @@
 #include "framework/core/Event.h"
 #include "framework/core/GuardedList.h"
 #include "framework/core/Holder.h"
-#include "framework/core/Particle.h"
-#include "framework/core/Scene.h"
+#include "framework/core/IParticle.h"
+#include "framework/core/IScene.h"
 
 namespace QX::HGENS {
 

@@ -6,7 +6,7 @@
 
 #include "framework/core/EngineRef.h"
 #include "framework/core/ObjectAnimation.h"
-#include "framework/core/ObjectData.h"
+#include "framework/core/IObjectData.h"
 #include "framework/core/ParamPlayer.h"
 #include "framework/core/Sound.h"
 #include "framework/media/Resource.h"

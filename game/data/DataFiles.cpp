@@ -1,6 +1,6 @@
 #include "game/data/DataFiles.h"
 
-#include "framework/app/DataInputStream.h"
+#include "framework/app/shell/DataInputStream.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/TextEncoding.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/app/CustomCursor.h"
+#include "framework/app/effects/CustomCursor.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/Music.h"

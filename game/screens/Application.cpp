@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/app/ConfirmMenuScreen.h"
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/screens/ConfirmMenuScreen.h"
+#include "framework/app/screens/ScreenAbstract.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
@@ -16,7 +16,7 @@
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
 #include "game/screens/dialog/DialogScreen.h"
 #include "game/screens/help/HelpScreen.h"

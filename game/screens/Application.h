@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/app/Application.h"
-#include "framework/app/Screen.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/screens/Screen.h"
 #include "framework/core/DataStream.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/Holder.h"

@@ -1,6 +1,6 @@
 #include "game/screens/ScreenSounds.h"
 
-#include "framework/app/BaseControl.h"
+#include "framework/app/controls/BaseControl.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/EngineRef.h"
 #include "framework/media/GameSound.h"

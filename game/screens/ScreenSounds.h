@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/screens/ScreenAbstract.h"
 #include "framework/core/Point.h"
 
 // Menu buttons and Escape: active phase only, "_show" again when begun

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "framework/app/Application.h"
+#include "framework/app/shell/Application.h"
 
 namespace QX::Testing {
 

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/GameField.h"
-#include "game/level/Zacaz.h"
+#include "game/level/field/GameField.h"
+#include "game/level/orders/Zacaz.h"
 #include "game/screens/dialog/DialogScreen.h"
 #include "game/screens/hint/HintScreen.h"
 #include "tests/support/MemoryStreams.h"

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "engine/common/EngineBase.h"
-#include "framework/app/Application.h"
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/Platform.h"
 #include "framework/core/Service.h"

@@ -11,7 +11,7 @@
 #include "framework/core/Drawable.h"
 #include "framework/core/GuardedList.h"
 #include "framework/core/ObjectAnimation.h"
-#include "framework/core/Scene.h"
+#include "framework/core/IScene.h"
 #include "tests/support/LiveObjects.h"
 
 namespace QX::Testing {

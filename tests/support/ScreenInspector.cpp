@@ -8,10 +8,10 @@
 #include <functional>
 #include <map>
 
-#include "framework/app/BaseControl.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/GfxEffect.h"
-#include "framework/core/Font.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/effects/GfxEffect.h"
+#include "framework/core/IFont.h"
 #include "framework/core/ObjectAnimation.h"
 #include "framework/core/Platform.h"
 #include "framework/core/Sprite.h"

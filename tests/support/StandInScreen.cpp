@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 
 namespace {
 

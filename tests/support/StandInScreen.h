@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/screens/ScreenAbstract.h"
 
 class CStandInScreen : public QX::HGENS::CScreenAbstract {
 public:

@@ -4,15 +4,15 @@
 
 #include <utility>
 
-#include "framework/app/CustomCursor.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/effects/CustomCursor.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Resource.h"
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/ScreenSounds.h"
 
 namespace {

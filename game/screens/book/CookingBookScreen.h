@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/ButtonControl.h"
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/controls/ButtonControl.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Holder.h"
 #include "framework/core/Rect.h"

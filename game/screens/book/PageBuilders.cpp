@@ -2,7 +2,7 @@
 
 #include "framework/core/Drawable.h"
 #include "framework/media/Resource.h"
-#include "game/level/TextWrap.h"
+#include "game/level/talk/TextWrap.h"
 #include "game/screens/book/CookingBookScreen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/screens/dialog/DialogScreen.h"
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"

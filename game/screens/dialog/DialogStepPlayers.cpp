@@ -1,5 +1,5 @@
 // What each kind of story step shows on the dialog screen.
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/Hge.h"
@@ -7,7 +7,7 @@
 #include "framework/media/GameSound.h"
 #include "framework/media/Resource.h"
 #include "framework/media/SpriteObject.h"
-#include "game/level/Speech.h"
+#include "game/level/talk/Speech.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/dialog/DialogScreen.h"
 #include "game/screens/effects/WaveEffect.h"

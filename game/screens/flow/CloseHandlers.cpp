@@ -1,9 +1,9 @@
 // The close handler of each screen type: its result, the player's progress
 // and the flow properties choose the next screen.
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/GameProperties.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/Application.h"
 #include "game/screens/flow/FlowNames.h"
 #include "game/screens/level/LevelContent.h"

@@ -1,7 +1,7 @@
 // The generic part of the flow: the close handlers attached to new screens,
 // the results every screen shares, and the replace step.
-#include "framework/app/GameManager.h"
-#include "framework/app/SmoothShow.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/effects/SmoothShow.h"
 #include "framework/core/GameProperties.h"
 #include "game/screens/Application.h"
 #include "game/screens/flow/FlowNames.h"

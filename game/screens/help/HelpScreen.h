@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
-#include "game/level/DeliveryButton.h"
-#include "game/level/Particle.h"
+#include "game/level/orders/DeliveryButton.h"
+#include "game/level/particles/Particle.h"
 
 struct CHelpParticleItem {
     std::string file;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/Service.h"

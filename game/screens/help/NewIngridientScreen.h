@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 
 // The group the next browse step shows, and the layout it made last.

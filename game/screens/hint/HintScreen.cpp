@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/HgeColor.h"
-#include "game/level/GameFieldBase.h"
-#include "game/level/Tutorial.h"
-#include "game/level/VeskObject.h"
+#include "game/level/field/GameFieldBase.h"
+#include "game/level/talk/Tutorial.h"
+#include "game/level/kitchen/VeskObject.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/level/GameScreen.h"
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Rect.h"
 #include "framework/core/Sprite.h"
-#include "game/level/LevelScreenNames.h"
+#include "game/level/field/LevelScreenNames.h"
 
 class CHintScreen : public QX::HGENS::CMenuScreenAbstract {
 public:

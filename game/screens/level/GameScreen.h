@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Point.h"
-#include "game/level/GameFieldBase.h"
+#include "game/level/field/GameFieldBase.h"
 
 class CGameScreen : public QX::HGENS::CMenuScreenAbstract {
 public:

@@ -5,8 +5,8 @@
 #include "framework/media/Resource.h"
 #include "framework/media/Scene.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/GameField.h"
-#include "game/level/Hosting.h"
+#include "game/level/field/GameField.h"
+#include "game/level/actions/Hosting.h"
 #include "game/screens/ScreenSounds.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 
 class CLoseScreen : public QX::HGENS::CMenuScreenAbstract {

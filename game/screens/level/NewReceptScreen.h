@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 
 class CNewReceptScreen : public QX::HGENS::CMenuScreenAbstract {
 public:

@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Resource.h"
 #include "framework/media/Scene.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/GameField.h"
-#include "game/level/Hosting.h"
-#include "game/level/Speech.h"
-#include "game/level/TimeOfDay.h"
+#include "game/level/field/GameField.h"
+#include "game/level/actions/Hosting.h"
+#include "game/level/talk/Speech.h"
+#include "game/level/field/TimeOfDay.h"
 #include "game/screens/level/GameScreen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // go off until the player leaves with "ok". A first "ok" while the numbers
 // still count only hurries them: each remaining one completes in a frame.
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "game/screens/ScreenSounds.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/media/GameSound.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/map/MapScreen.h"

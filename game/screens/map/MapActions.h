@@ -6,8 +6,8 @@
 
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Point.h"
-#include "game/level/ActionWorker.h"
-#include "game/level/Particle.h"
+#include "game/level/actions/ActionWorker.h"
+#include "game/level/particles/Particle.h"
 
 class CMapWaitAction : public CActionBase {
 public:

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/EngineRef.h"
 #include "framework/media/GameSound.h"

@@ -1,15 +1,15 @@
 // The map screen's life and the building of the map from the player record.
 #include "game/screens/map/MapScreen.h"
 
-#include "framework/app/BaseControl.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Service.h"
 #include "framework/media/Scene.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Particle.h"
-#include "game/level/Speech.h"
-#include "game/level/Tutorial.h"
+#include "game/level/particles/Particle.h"
+#include "game/level/talk/Speech.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/ScreenSounds.h"
 
 QX::THolder<CMapScreen> g_CurrentMapScreen;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/Rect.h"
-#include "game/level/ActionWorker.h"
+#include "game/level/actions/ActionWorker.h"
 #include "game/screens/map/MapLevelStars.h"
 
 class CMapScreen;

@@ -3,17 +3,17 @@
 // map opens with.
 #include <string>
 
-#include "framework/app/BaseControl.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/EngineRef.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Resource.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/BasicActions.h"
-#include "game/level/Particle.h"
-#include "game/level/Speech.h"
+#include "game/level/actions/BasicActions.h"
+#include "game/level/particles/Particle.h"
+#include "game/level/talk/Speech.h"
 #include "game/screens/map/MapActions.h"
 #include "game/screens/map/MapScreen.h"
 

@@ -1,7 +1,7 @@
 #include "game/screens/menus/CreditsScreen.h"
 
-#include "framework/app/Keyset.h"
-#include "game/level/HansvelGameField.h"
+#include "framework/app/shell/Keyset.h"
+#include "game/level/field/HansvelGameField.h"
 #include "game/screens/ScreenSounds.h"
 
 void CCreditsScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new CCreditsScreen(); }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "framework/app/MenuScreenAbstract.h"
-#include "game/level/LevelScreenNames.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
+#include "game/level/field/LevelScreenNames.h"
 #include "game/screens/ScreenSounds.h"
 
 class CCreditsScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "game/screens/ScreenSounds.h"
-#include "game/level/Speech.h"
+#include "game/level/talk/Speech.h"
 
 void CFinalScreen::Create(QX::THolder<QX::IScreen>& screen) { screen = new CFinalScreen(); }
 

@@ -3,7 +3,7 @@
 // with a "next" button that is enabled once the part on show has played;
 // after the fifth it closes with "escape".
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 
 class CFinalScreen : public QX::HGENS::CMenuScreenAbstract {
 public:

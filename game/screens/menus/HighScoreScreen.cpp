@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "game/screens/ScreenSounds.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/GameProperties.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Sprite.h"
 #include "game/screens/ScreenSounds.h"

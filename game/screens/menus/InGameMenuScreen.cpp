@@ -1,7 +1,7 @@
 #include "game/screens/menus/InGameMenuScreen.h"
 
-#include "framework/app/CustomCursor.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/effects/CustomCursor.h"
+#include "framework/app/shell/Keyset.h"
 #include "game/screens/ScreenSounds.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/EngineRef.h"

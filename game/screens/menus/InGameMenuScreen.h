@@ -5,9 +5,9 @@
 // moment it changes; they differ in their commands: "ok" in options mode,
 // "continue", "replay", "map" and "main_menu" in pause mode.
 
-#include "framework/app/CheckBoxControl.h"
-#include "framework/app/MenuScreenAbstract.h"
-#include "framework/app/SliderControl.h"
+#include "framework/app/controls/CheckBoxControl.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
+#include "framework/app/controls/SliderControl.h"
 #include "game/screens/ScreenSounds.h"
 
 class CInGameMenuScreen : public TScreenWithSound<QX::HGENS::CMenuScreenAbstract> {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/app/ButtonControl.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/controls/ButtonControl.h"
+#include "framework/app/shell/Keyset.h"
 #include "game/screens/ScreenSounds.h"
 #include "framework/core/Drawable.h"
 

@@ -2,7 +2,7 @@
 // The main menu over the title: five buttons and a selector that glides in
 // 100 ms to whichever button the mouse enters, starting with "help".
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Point.h"
 #include "game/screens/ScreenSounds.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "framework/app/CustomCursor.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/effects/CustomCursor.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
@@ -12,7 +12,7 @@
 #include "framework/media/SpriteObject.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Speech.h"
+#include "game/level/talk/Speech.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/effects/WaveEffect.h"
 #include "game/screens/menus/NewPlayerName.h"

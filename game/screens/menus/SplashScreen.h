@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Delegate.h"
 

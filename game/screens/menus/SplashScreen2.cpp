@@ -1,7 +1,7 @@
 #include "game/screens/menus/SplashScreen2.h"
 
-#include "framework/app/GameManager.h"
-#include "framework/app/SpalshDrawable.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/screens/SpalshDrawable.h"
 #include "game/screens/menus/SplashScreen.h"
 
 void CSplashScreen2::Create(QX::THolder<QX::IScreen>& screen) { screen = new CSplashScreen2(); }

@@ -3,7 +3,7 @@
 // in and out one after the other; it cannot be skipped. Once the last one
 // has faded out it replaces itself by the title screen.
 
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/screens/ScreenAbstract.h"
 
 namespace QX::HGENS {
 class CSpalshDrawable;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/app/ButtonControl.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/ListBoxControl.h"
+#include "framework/app/controls/ButtonControl.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/controls/ListBoxControl.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/menus/CreditsScreen.h"

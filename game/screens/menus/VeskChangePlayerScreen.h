@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "framework/app/ChangePlayerMenuScreen.h"
+#include "framework/app/screens/ChangePlayerMenuScreen.h"
 #include "framework/core/Point.h"
 
 class CVeskChangePlayerScreen : public QX::HGENS::CChangePlayerMenuScreen {

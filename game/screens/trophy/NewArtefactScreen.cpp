@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/level/StatisticScreen.h"
 

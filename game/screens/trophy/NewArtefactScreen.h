@@ -2,7 +2,7 @@
 // The announcement of a won trophy over the trophy room: the trophy's
 // picture, fireworks at random moments, and "ok" to go on.
 
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 
 class CNewArtefactScreen : public QX::HGENS::CMenuScreenAbstract {
 public:

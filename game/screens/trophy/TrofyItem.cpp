@@ -4,7 +4,7 @@
 
 #include "framework/core/Drawable.h"
 #include "framework/media/GameSound.h"
-#include "game/level/Particle.h"
+#include "game/level/particles/Particle.h"
 
 namespace {
 

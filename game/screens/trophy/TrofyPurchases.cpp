@@ -3,7 +3,7 @@
 // furnishings settling into their idle part, and the fountain and clock.
 #include <string>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/media/GameSound.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/trophy/NewArtefactScreen.h"

@@ -7,17 +7,17 @@
 #include <cmath>
 #include <string>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Resource.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Speech.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Speech.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/trophy/TrofyCatalogue.h"
 

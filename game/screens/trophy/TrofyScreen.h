@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "framework/app/ButtonControl.h"
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/controls/ButtonControl.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Drawable.h"
-#include "game/level/Particle.h"
+#include "game/level/particles/Particle.h"
 #include "game/screens/trophy/TrofyItem.h"
 
 class CTrofyScreen : public QX::HGENS::CMenuScreenAbstract {

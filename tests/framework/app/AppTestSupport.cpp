@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Window.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Window.h"
 #include "framework/core/Service.h"
 
 namespace QX::Testing {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "framework/app/Application.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/screens/ScreenAbstract.h"
 
 namespace QX::Testing {
 

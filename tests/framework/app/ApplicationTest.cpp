@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Application.h"
+#include "framework/app/shell/Application.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "framework/media/ResourceReader.h"

@@ -4,8 +4,8 @@
 // disable the button or destroy its screen during the click.
 #include <gtest/gtest.h>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Mouse.h"
 #include "tests/framework/app/ControlFixture.h"
 
 namespace QX::Testing {

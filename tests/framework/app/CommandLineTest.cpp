@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/app/Application.h"
-#include "framework/app/CommandLine.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/shell/CommandLine.h"
 
 namespace QX::HGENS {
 namespace {

@@ -2,8 +2,8 @@
 // finds its parts and looks and works with the pack's font.
 #include <gtest/gtest.h>
 
-#include "framework/app/GameManager.h"
-#include "framework/core/AnimationData.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/core/IAnimationData.h"
 #include "tests/framework/app/ControlFixture.h"
 
 namespace QX::Testing {

@@ -1,8 +1,8 @@
 #include "tests/framework/app/ControlFixture.h"
 
-#include "framework/app/GameManager.h"
-#include "framework/app/Mouse.h"
-#include "framework/core/AnimationData.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Mouse.h"
+#include "framework/core/IAnimationData.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/TextTable.h"
 #include "tools/writers/FontFile.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/BaseControl.h"
-#include "framework/app/ButtonControl.h"
-#include "framework/app/CheckBoxControl.h"
-#include "framework/app/EditControl.h"
-#include "framework/app/ListBoxControl.h"
-#include "framework/app/RadioGroupControl.h"
-#include "framework/app/SliderControl.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/controls/ButtonControl.h"
+#include "framework/app/controls/CheckBoxControl.h"
+#include "framework/app/controls/EditControl.h"
+#include "framework/app/controls/ListBoxControl.h"
+#include "framework/app/controls/RadioGroupControl.h"
+#include "framework/app/controls/SliderControl.h"
 #include "tests/framework/app/ControlScreen.h"
 #include "tests/framework/media/MediaFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "framework/app/ScreenAbstract.h"
+#include "framework/app/screens/ScreenAbstract.h"
 
 namespace QX::Testing {
 

@@ -2,12 +2,12 @@
 // confirmation screen, and its custom cursor.
 #include <gtest/gtest.h>
 
-#include "framework/app/ButtonControl.h"
-#include "framework/app/ConfirmMenuScreen.h"
-#include "framework/app/CustomCursor.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/controls/ButtonControl.h"
+#include "framework/app/screens/ConfirmMenuScreen.h"
+#include "framework/app/effects/CustomCursor.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/ObjectAnimation.h"

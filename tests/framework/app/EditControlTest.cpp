@@ -3,7 +3,7 @@
 // limits, the editing keys with the cursor's place, and the focus.
 #include <gtest/gtest.h>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "tests/framework/app/ControlFixture.h"
 
 namespace QX::Testing {

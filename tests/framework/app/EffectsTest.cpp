@@ -2,9 +2,9 @@
 // custom cursor drawn only while it lies on the screen.
 #include <gtest/gtest.h>
 
-#include "framework/app/CustomCursor.h"
-#include "framework/app/Mouse.h"
-#include "framework/app/SmoothShow.h"
+#include "framework/app/effects/CustomCursor.h"
+#include "framework/app/shell/Mouse.h"
+#include "framework/app/effects/SmoothShow.h"
 #include "framework/core/GameProperties.h"
 #include "tests/framework/app/ScreenFixture.h"
 

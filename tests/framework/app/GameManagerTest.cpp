@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/NoneEffect.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/effects/NoneEffect.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/Service.h"
 #include "framework/media/Resource.h"

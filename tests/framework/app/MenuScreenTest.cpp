@@ -3,8 +3,8 @@
 // a confirmation whose layout is missing.
 #include <gtest/gtest.h>
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/ObjectAnimation.h"
 #include "framework/media/Resource.h"

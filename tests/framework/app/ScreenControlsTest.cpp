@@ -3,9 +3,9 @@
 // parent, the title, and the extra events.
 #include <gtest/gtest.h>
 
-#include "framework/app/ListBoxControl.h"
-#include "framework/app/SliderControl.h"
-#include "framework/app/SmoothShow.h"
+#include "framework/app/controls/ListBoxControl.h"
+#include "framework/app/controls/SliderControl.h"
+#include "framework/app/effects/SmoothShow.h"
 #include "framework/core/Drawable.h"
 #include "tests/framework/app/ScreenFixture.h"
 

@@ -1,7 +1,7 @@
 #include "tests/framework/app/ScreenFixture.h"
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/TextTable.h"
 #include "tests/framework/media/TestFont.h"

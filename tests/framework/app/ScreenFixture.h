@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/ConfirmMenuScreen.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/screens/ConfirmMenuScreen.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "tests/framework/media/MediaFixture.h"
 
 namespace QX::Testing {

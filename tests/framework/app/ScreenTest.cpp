@@ -3,7 +3,7 @@
 // yes/no confirmation of a hotkey.
 #include <gtest/gtest.h>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "tests/framework/app/ScreenFixture.h"
 
 namespace QX::Testing {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "tests/framework/app/AppTestSupport.h"

@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "framework/app/PublisherScreen.h"
-#include "framework/app/SpalshDrawable.h"
+#include "framework/app/screens/PublisherScreen.h"
+#include "framework/app/screens/SpalshDrawable.h"
 #include "framework/core/GameProperties.h"
 #include "tests/framework/media/MediaFixture.h"
 #include "tools/writers/JpegFile.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Application.h"
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
-#include "framework/app/Window.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
+#include "framework/app/shell/Window.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "framework/core/Service.h"

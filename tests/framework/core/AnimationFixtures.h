@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/AnimationData.h"
+#include "framework/core/IAnimationData.h"
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/InterfaceTable.h"
 #include "framework/core/ObjectAnimation.h"
-#include "framework/core/ObjectData.h"
-#include "framework/core/Particle.h"
+#include "framework/core/IObjectData.h"
+#include "framework/core/IParticle.h"
 #include "framework/core/Sound.h"
 #include "framework/core/Sprite.h"
 #include "tests/support/LiveObjects.h"

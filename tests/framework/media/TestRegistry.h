@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/core/AnimationData.h"
+#include "framework/core/IAnimationData.h"
 #include "framework/core/Holder.h"
 
 namespace QX::Testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/Service.h"
-#include "game/level/ActionWorker.h"
+#include "game/level/actions/ActionWorker.h"
 
 namespace {
 

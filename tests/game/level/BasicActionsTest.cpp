@@ -9,8 +9,8 @@
 #include "framework/core/Delegate.h"
 #include "framework/media/GameSound.h"
 #include "game/data/ObjectDescript.h"
-#include "game/level/BasicActions.h"
-#include "game/level/GameFieldBase.h"
+#include "game/level/actions/BasicActions.h"
+#include "game/level/field/GameFieldBase.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace leveltest {

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "game/data/GameRandom.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/HansvelGameField.h"
+#include "game/level/field/HansvelGameField.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace leveltest {

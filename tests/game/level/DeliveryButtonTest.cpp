@@ -3,9 +3,9 @@
 // animation every frame, so that a click lands on a card that slides.
 #include <gtest/gtest.h>
 
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/media/TextTable.h"
-#include "game/level/DeliveryButton.h"
+#include "game/level/orders/DeliveryButton.h"
 #include "tests/framework/app/ControlFixture.h"
 
 namespace QX::Testing {

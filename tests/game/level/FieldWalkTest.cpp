@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Mouse.h"
-#include "framework/app/ScreenAbstract.h"
-#include "game/level/DeliveryButton.h"
-#include "game/level/GameFieldBase.h"
-#include "game/level/Pers.h"
+#include "framework/app/shell/Mouse.h"
+#include "framework/app/screens/ScreenAbstract.h"
+#include "game/level/orders/DeliveryButton.h"
+#include "game/level/field/GameFieldBase.h"
+#include "game/level/kitchen/Pers.h"
 #include "tests/game/level/LevelFixture.h"
 #include "tests/support/LiveObjects.h"
 

@@ -5,8 +5,8 @@
 
 #include "framework/core/Delegate.h"
 #include "framework/core/Service.h"
-#include "game/level/FlyObject.h"
-#include "game/level/FlyObjectWorker.h"
+#include "game/level/actions/FlyObject.h"
+#include "game/level/actions/FlyObjectWorker.h"
 #include "tests/framework/core/RecordingAnimation.h"
 
 namespace {

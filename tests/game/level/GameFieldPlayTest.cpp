@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/HgeColor.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/BasicActions.h"
-#include "game/level/GameField.h"
-#include "game/level/ServeActions.h"
+#include "game/level/actions/BasicActions.h"
+#include "game/level/field/GameField.h"
+#include "game/level/actions/ServeActions.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace leveltest {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/GameSound.h"
-#include "game/level/GameFieldBase.h"
+#include "game/level/field/GameFieldBase.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace leveltest {

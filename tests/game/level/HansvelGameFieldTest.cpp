@@ -9,7 +9,7 @@
 #include "framework/core/HgeColor.h"
 #include "game/data/ObjectDescript.h"
 #include "game/data/Recept.h"
-#include "game/level/BasicActions.h"
+#include "game/level/actions/BasicActions.h"
 #include "tests/game/level/BonusFixture.h"
 
 namespace leveltest {

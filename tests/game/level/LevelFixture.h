@@ -15,9 +15,9 @@
 #include "framework/media/ResourceReader.h"
 #include "framework/media/Scene.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/GameScene.h"
-#include "game/level/TimeOfDay.h"
-#include "game/level/Tutorial.h"
+#include "game/level/field/GameScene.h"
+#include "game/level/field/TimeOfDay.h"
+#include "game/level/talk/Tutorial.h"
 
 namespace leveltest {
 

@@ -6,7 +6,7 @@
 
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/core/Service.h"
-#include "game/level/ParticleManager.h"
+#include "game/level/particles/ParticleManager.h"
 #include "tests/game/level/PresetBytes.h"
 
 namespace {

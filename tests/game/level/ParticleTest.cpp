@@ -6,7 +6,7 @@
 #include "framework/core/AnimationObject.h"
 #include "framework/core/Service.h"
 #include "framework/media/Scene.h"
-#include "game/level/Particle.h"
+#include "game/level/particles/Particle.h"
 #include "tests/game/level/PresetBytes.h"
 
 namespace {

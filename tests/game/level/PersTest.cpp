@@ -8,8 +8,8 @@
 
 #include "engine/headless/HeadlessEngine.h"
 #include "framework/core/Service.h"
-#include "game/level/GameFieldBase.h"
-#include "game/level/Pers.h"
+#include "game/level/field/GameFieldBase.h"
+#include "game/level/kitchen/Pers.h"
 
 namespace {
 

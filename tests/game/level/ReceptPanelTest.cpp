@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/ReceptPanel.h"
+#include "game/level/orders/ReceptPanel.h"
 #include "tests/game/level/ZacazFixture.h"
 
 namespace leveltest {

@@ -8,7 +8,7 @@
 #include "framework/core/Service.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Music.h"
-#include "game/level/Speech.h"
+#include "game/level/talk/Speech.h"
 
 namespace {
 

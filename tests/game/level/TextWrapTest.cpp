@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/level/TextWrap.h"
+#include "game/level/talk/TextWrap.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/ScreenAbstract.h"
-#include "game/level/GameFieldBase.h"
-#include "game/level/Pers.h"
-#include "game/level/PhraseBalloons.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/screens/ScreenAbstract.h"
+#include "game/level/field/GameFieldBase.h"
+#include "game/level/kitchen/Pers.h"
+#include "game/level/talk/PhraseBalloons.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace leveltest {

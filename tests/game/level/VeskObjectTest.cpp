@@ -5,8 +5,8 @@
 
 #include "framework/media/Scene.h"
 #include "game/data/ObjectDescript.h"
-#include "game/level/GameScene.h"
-#include "game/level/VeskObject.h"
+#include "game/level/field/GameScene.h"
+#include "game/level/kitchen/VeskObject.h"
 #include "tests/framework/media/MediaFixture.h"
 #include "tools/writers/PngFile.h"
 

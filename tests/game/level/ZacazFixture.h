@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/data/Recept.h"
-#include "game/level/GameFieldBase.h"
-#include "game/level/Zacaz.h"
+#include "game/level/field/GameFieldBase.h"
+#include "game/level/orders/Zacaz.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace leveltest {

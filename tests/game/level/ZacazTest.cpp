@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Mouse.h"
 #include "tests/game/level/ZacazFixture.h"
 
 namespace leveltest {

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/HansvelGameField.h"
+#include "game/level/field/HansvelGameField.h"
 #include "game/screens/level/GameScreen.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"

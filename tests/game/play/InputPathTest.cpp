@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/Delegate.h"
 #include "tests/support/ProgramRun.h"
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/CheatClass.h"
 #include "game/data/FieldReader.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "framework/app/DataOutputStream.h"
+#include "framework/app/shell/DataOutputStream.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Service.h"
 #include "framework/core/TextEncoding.h"

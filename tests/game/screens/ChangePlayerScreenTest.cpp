@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "framework/app/Keyset.h"
-#include "framework/app/ListBoxControl.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/controls/ListBoxControl.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/menus/VeskChangePlayerScreen.h"
 #include "tests/game/screens/MenuFixture.h"

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "framework/app/Application.h"
-#include "framework/app/BaseControl.h"
-#include "framework/app/ConfirmMenuScreen.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/MenuScreenAbstract.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/screens/ConfirmMenuScreen.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/TextTable.h"
 #include "game/screens/menus/CreditsScreen.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "tests/framework/media/MediaFixture.h"
 
 namespace gamescreens {

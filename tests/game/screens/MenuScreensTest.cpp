@@ -2,11 +2,11 @@
 // menu, and the credits, bonus-help and final screens on code-built layouts.
 #include <gtest/gtest.h>
 
-#include "framework/app/CheckBoxControl.h"
-#include "framework/app/CustomCursor.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
-#include "framework/app/SliderControl.h"
+#include "framework/app/controls/CheckBoxControl.h"
+#include "framework/app/effects/CustomCursor.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
+#include "framework/app/controls/SliderControl.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"

@@ -2,9 +2,9 @@
 // boxes against the engine's windowed state and the properties.
 #include <gtest/gtest.h>
 
-#include "framework/app/CheckBoxControl.h"
-#include "framework/app/CustomCursor.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/controls/CheckBoxControl.h"
+#include "framework/app/effects/CustomCursor.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Drawable.h"
 #include "framework/core/GameProperties.h"
 #include "tests/game/screens/MenuFixture.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/headless/HeadlessEngine.h"
-#include "framework/app/ConfirmMenuScreen.h"
-#include "framework/app/GameManager.h"
+#include "framework/app/screens/ConfirmMenuScreen.h"
+#include "framework/app/shell/GameManager.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Service.h"
 #include "game/data/PlayerProfiles.h"

@@ -1,8 +1,8 @@
 // The final screen's parts, and the credits and bonus-help pages.
 #include <gtest/gtest.h>
 
-#include "framework/app/Keyset.h"
-#include "game/level/HansvelGameField.h"
+#include "framework/app/shell/Keyset.h"
+#include "game/level/field/HansvelGameField.h"
 #include "game/screens/menus/CreditsScreen.h"
 #include "game/screens/menus/FinalScreen.h"
 #include "tests/game/screens/MenuFixture.h"

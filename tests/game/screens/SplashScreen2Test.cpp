@@ -1,7 +1,7 @@
 // The publisher splash: its pictures one after the other, then the title.
 #include <gtest/gtest.h>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "tests/game/screens/MenuFixture.h"
 #include "tools/writers/PngFile.h"
 

@@ -2,8 +2,8 @@
 // binds to, with click rectangles once shown.
 #include <gtest/gtest.h>
 
-#include "framework/app/BaseControl.h"
-#include "framework/core/AnimationData.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/core/IAnimationData.h"
 #include "framework/media/Resource.h"
 #include "tests/game/screens/MenuFixture.h"
 

@@ -2,7 +2,7 @@
 // and a player's first comic, stepped with Escape to its end.
 #include <gtest/gtest.h>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/menus/SplashScreen.h"
 #include "tests/game/screens/MenuFixture.h"

@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/app/Application.h"
-#include "framework/app/PublisherScreen.h"
+#include "framework/app/shell/Application.h"
+#include "framework/app/screens/PublisherScreen.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "framework/core/StreamEncoding.h"

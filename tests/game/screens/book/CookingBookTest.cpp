@@ -4,10 +4,10 @@
 // static pages after a failed capture, and closing.
 #include <gtest/gtest.h>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/book/CookingBookScreen.h"
 #include "game/screens/level/LevelContent.h"
 #include "tests/game/screens/help/HelpPagesFixture.h"

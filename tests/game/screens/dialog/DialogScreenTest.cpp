@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Sprite.h"
 #include "framework/core/TextEncoding.h"
 #include "framework/media/Resource.h"
 #include "game/data/GameRandom.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Speech.h"
+#include "game/level/talk/Speech.h"
 #include "game/screens/dialog/DialogScreen.h"
 #include "tests/game/screens/MenuFixture.h"
 

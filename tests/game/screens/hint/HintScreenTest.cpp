@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "framework/app/Keyset.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/Delegate.h"
 #include "framework/media/Scene.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/hint/HintScreen.h"
 #include "tests/game/screens/trophy/TrofyFixture.h"
 

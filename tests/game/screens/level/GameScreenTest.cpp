@@ -11,8 +11,8 @@
 
 #include "framework/media/Scene.h"
 #include "game/data/CheatClass.h"
-#include "game/level/GameField.h"
-#include "game/level/Speech.h"
+#include "game/level/field/GameField.h"
+#include "game/level/talk/Speech.h"
 #include "tests/game/screens/level/LevelScreenFixture.h"
 #include "tests/support/MemoryStreams.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/GameManager.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/MenuScreenAbstract.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/screens/MenuScreenAbstract.h"
 #include "framework/core/GameProperties.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/level/GameScreen.h"
 #include "game/screens/level/LoseScreen.h"
 #include "game/screens/level/NewReceptScreen.h"

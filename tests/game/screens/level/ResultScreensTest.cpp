@@ -6,7 +6,7 @@
 
 #include "framework/core/TextEncoding.h"
 #include "framework/media/Resource.h"
-#include "game/level/Hosting.h"
+#include "game/level/actions/Hosting.h"
 #include "tests/game/screens/level/LevelScreenFixture.h"
 
 namespace levelscreens {

@@ -8,7 +8,7 @@
 
 #include "framework/core/Service.h"
 #include "framework/media/Scene.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/map/MapActions.h"
 #include "tests/game/screens/map/MapFixture.h"
 

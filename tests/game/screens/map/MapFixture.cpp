@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "framework/app/Application.h"
+#include "framework/app/shell/Application.h"
 #include "framework/core/GameProperties.h"
 
-#include "framework/app/BaseControl.h"
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
-#include "game/level/Tutorial.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
+#include "game/level/talk/Tutorial.h"
 
 namespace gamescreens {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/GameManager.h"
+#include "framework/app/shell/GameManager.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/map/MapScreen.h"
 #include "tests/framework/media/MediaFixture.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "framework/app/ConfirmMenuScreen.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/screens/ConfirmMenuScreen.h"
+#include "framework/app/shell/Keyset.h"
 #include "tests/game/screens/map/MapFixture.h"
 
 namespace gamescreens {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "framework/app/Keyset.h"
-#include "framework/app/Mouse.h"
+#include "framework/app/shell/Keyset.h"
+#include "framework/app/shell/Mouse.h"
 #include "framework/media/Scene.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/GameFieldBase.h"
-#include "game/level/Speech.h"
-#include "game/level/Tutorial.h"
+#include "game/level/field/GameFieldBase.h"
+#include "game/level/talk/Speech.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/hint/HintScreen.h"
 #include "game/screens/trophy/NewArtefactScreen.h"
 

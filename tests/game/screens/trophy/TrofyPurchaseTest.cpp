@@ -3,12 +3,12 @@
 // announcements, and the hint at the "buy" button.
 #include <gtest/gtest.h>
 
-#include "framework/app/BaseControl.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/media/GameSound.h"
 #include "framework/media/Scene.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Tutorial.h"
+#include "game/level/talk/Tutorial.h"
 #include "game/screens/hint/HintScreen.h"
 #include "game/screens/trophy/NewArtefactScreen.h"
 #include "game/screens/trophy/TrofyCatalogue.h"

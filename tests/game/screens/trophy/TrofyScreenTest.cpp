@@ -3,12 +3,12 @@
 // the keys.
 #include <gtest/gtest.h>
 
-#include "framework/app/BaseControl.h"
-#include "framework/app/Keyset.h"
+#include "framework/app/controls/BaseControl.h"
+#include "framework/app/shell/Keyset.h"
 #include "framework/core/GameProperties.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/level/Speech.h"
+#include "game/level/talk/Speech.h"
 #include "tests/game/screens/trophy/TrofyFixture.h"
 
 namespace trofytest {
