@@ -426,9 +426,12 @@ private:
             Add(what + " at " + RectText(r) + " runs " + side + " the 800x600 screen");
         // The box: the smallest picture of the screen drawn under the text that holds its anchor.
         const SItem* box = nullptr;
+        const bool control = item.path.find("._item_") != std::string::npos;
         for (std::size_t i = 0; i < index; ++i) {
             const SItem& candidate = m_items[i];
             if (!candidate.own || candidate.text || !Holds(candidate.bounds, item.anchor)) continue;
+            // A control's text lies on the control's own plate, not on what passes behind it.
+            if (control && candidate.owner != item.owner) continue;
             // Past the screen's edges or as high as the screen: a backdrop, a
             // beam or a half of the screen, not a plate made for the text.
             const TRect<float>& b = candidate.bounds;
