@@ -154,10 +154,24 @@ private:
                  part + "\" to click");
             return;
         }
-        // A control is the animation hosted in the part: its pictures hold the place.
+        // A control is the animation hosted in the part: its largest picture,
+        // the plate, is where a player clicks (all of them together may take
+        // in a text placed far off).
         TRect<int> box = found->GetBoundingRect();
         const TSmartIPtr<ISubstitutedContainer, IID_ISubstitutedContainer> host(found);
-        if (const HostedHolder hosted = host ? host->GetSubstituted(0) : nullptr) box = hosted->GetBoundingRect();
+        if (const HostedHolder hosted = host ? host->GetSubstituted(0) : nullptr) {
+            box = hosted->GetBoundingRect();
+            long largest = -1;
+            for (int i = 0; i < hosted->GetDrawableCount(); ++i) {
+                const TSmartIPtr<IDrawable, IID_IDrawable> picture(hosted->GetDrawable(i));
+                if (!picture || !picture->IsVisible()) continue;
+                const TRect<int> r = picture->GetBoundingRect();
+                const long area = static_cast<long>(r.right - r.left) * static_cast<long>(r.bottom - r.top);
+                if (r.right <= r.left || r.bottom <= r.top || area <= largest) continue;
+                largest = area;
+                box = r;
+            }
+        }
         m_driver.MoveMouse(static_cast<float>(box.left + box.right) / 2.0f,
                            static_cast<float>(box.top + box.bottom) / 2.0f);
     }

@@ -37,8 +37,16 @@ constexpr std::uint32_t kBlack = 0xFF000000u;
 // own ink, not an anti-aliased edge.
 constexpr int kInkDifference = 64;
 constexpr double kLeastContrast = 3.0;
+// Magenta and green differ by 255 in each channel: this much of the difference
+// left is an eighth of the last frame showing through.
+constexpr int kPastShowsThrough = 32;
 // Slack for rounding between the font's metrics and the pictures' edges.
 constexpr float kSlack = 1.5f;
+// How far a shadow lies from its text, at most.
+constexpr float kShadowOffset = 6.0f;
+// How much larger than a text a picture laid wholly over it is, at least,
+// to be a page or a cover rather than the text's plate.
+constexpr float kPageToText = 8.0f;
 
 int Difference(std::uint32_t a, std::uint32_t b) {
     int most = 0;
@@ -304,7 +312,9 @@ private:
         std::size_t open = 0;
         TRect<float> where{1e9f, 1e9f, -1e9f, -1e9f};
         for (std::size_t p = 0; p < magenta.size() && p < green.size(); ++p) {
-            if (Difference(magenta[p], green[p]) <= 8) continue;
+            // A cover of at least 7/8 opacity, drawn every frame, lets at most
+            // an eighth of the last frame through: it fades within a few frames.
+            if (Difference(magenta[p], green[p]) <= kPastShowsThrough) continue;
             ++open;
             const auto x = static_cast<float>(p % kWidth), y = static_cast<float>(p / kWidth);
             where = {std::min(where.left, x), std::min(where.top, y), std::max(where.right, x + 1),
@@ -326,10 +336,6 @@ private:
             if (Difference(alone[p], kMagenta) >= kInkDifference) ink.push_back(p);
         if (ink.empty()) return false;
 
-        // A question's later lines go on from its first one.
-        const bool goesOn = item.path.find("._phrase_") != std::string::npos && item.path.back() != '1';
-        if (const std::string why = KeyOrFragment(item.shown); !why.empty() && !goesOn) Add(what + " " + why);
-        if (const std::string why = NotFrench(item.shown); !why.empty()) Add(what + " " + why);
         const Pixels under = drawer.Draw(kBlack, [index](std::size_t i) { return i < index; });
         const Pixels over = drawer.Draw(kBlack, [index](std::size_t i) { return i <= index; });
         const Pixels without = drawer.Draw(kBlack, [index](std::size_t i) { return i != index; });
@@ -348,6 +354,12 @@ private:
             coverX += static_cast<double>(p % kWidth);
             coverY += static_cast<double>(p / kWidth);
         }
+        // A page laid over it: the text is not shown at all, it does not count.
+        if (shows > 0 && covered == shows && HiddenUnderPage(index)) return false;
+        // A question's later lines go on from its first one.
+        const bool goesOn = item.path.find("._phrase_") != std::string::npos && item.path.back() != '1';
+        if (const std::string why = KeyOrFragment(item.shown); !why.empty() && !goesOn) Add(what + " " + why);
+        if (const std::string why = NotFrench(item.shown); !why.empty()) Add(what + " " + why);
         const auto strongest = [](std::vector<double>& ratios) {
             std::sort(ratios.begin(), ratios.end(), std::greater<>());
             return ratios[ratios.size() / 5];
@@ -355,7 +367,8 @@ private:
         const double inFrame = strongest(seen);
         const double underIt = strongest(own);
         char number[64];
-        if (underIt < kLeastContrast && !item.disabled) {
+        // A shadow is meant to be dark on the ground: the text over it is what reads.
+        if (underIt < kLeastContrast && !item.disabled && !IsShadow(index)) {
             std::snprintf(number, sizeof number, "%.2f:1", underIt);
             Add(what + " reads at a contrast of " + number + " against what lies under it (at least 3:1 is needed)");
         }
@@ -375,6 +388,36 @@ private:
         return item.measured;
     }
 
+    // Wholly hidden under one later picture that holds its box and is far
+    // larger: a page, a logo or a cover laid over it, not the text's own plate
+    // drawn in the wrong order.
+    bool HiddenUnderPage(std::size_t index) const {
+        const TRect<float>& r = m_items[index].textRect;
+        if (!m_items[index].measured) return false;
+        for (std::size_t i = index + 1; i < m_items.size(); ++i) {
+            const SItem& cover = m_items[i];
+            if (cover.text || Area(cover.bounds) < Area(r) * kPageToText) continue;
+            if (cover.bounds.left <= r.left && cover.bounds.top <= r.top && cover.bounds.right >= r.right &&
+                cover.bounds.bottom >= r.bottom)
+                return true;
+        }
+        return false;
+    }
+
+    // The same text drawn again just after it, a few pixels off: it is that text's shadow.
+    bool IsShadow(std::size_t index) const {
+        const SItem& item = m_items[index];
+        if (!item.measured) return false;
+        for (std::size_t i = index + 1; i < m_items.size(); ++i) {
+            const SItem& over = m_items[i];
+            if (!over.own || !over.text || !over.measured || over.shown != item.shown) continue;
+            const float dx = std::abs(over.textRect.left - item.textRect.left);
+            const float dy = std::abs(over.textRect.top - item.textRect.top);
+            if (dx <= kShadowOffset && dy <= kShadowOffset) return true;
+        }
+        return false;
+    }
+
     void CheckPlace(std::size_t index, const std::string& what) {
         const SItem& item = m_items[index];
         const TRect<float>& r = item.textRect;
@@ -383,9 +426,17 @@ private:
             Add(what + " at " + RectText(r) + " runs " + side + " the 800x600 screen");
         // The box: the smallest picture of the screen drawn under the text that holds its anchor.
         const SItem* box = nullptr;
+        const bool control = item.path.find("._item_") != std::string::npos;
         for (std::size_t i = 0; i < index; ++i) {
             const SItem& candidate = m_items[i];
             if (!candidate.own || candidate.text || !Holds(candidate.bounds, item.anchor)) continue;
+            // A control's text lies on the control's own plate, not on what passes behind it.
+            if (control && candidate.owner != item.owner) continue;
+            // Past the screen's edges or as high as the screen: a backdrop, a
+            // beam or a half of the screen, not a plate made for the text.
+            const TRect<float>& b = candidate.bounds;
+            if (b.left < 0 || b.top < 0 || b.right > kWidth || b.bottom > kHeight || (b.top <= 0 && b.bottom >= kHeight))
+                continue;
             // Far narrower or lower than the text: an icon or a rule beside it, not its plate.
             if (candidate.bounds.right - candidate.bounds.left < (r.right - r.left) * 0.5f ||
                 candidate.bounds.bottom - candidate.bounds.top < item.lineHeight * 0.6f)
