@@ -48,8 +48,10 @@ void Bonus_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_BONUS_FLOOR, 1000);
     r.AddHotspot(0, 0, 0, 1000);
     r.AddLayer(1, 1000);
+    // A little past the screen's bottom and right edges: the picture's
+    // outermost pixels blend with the transparent texture beside it.
     r.AddOffset(-400, 30, 0, 1000);
-    r.AddZoom(313, 563, 0, 1000);
+    r.AddZoom(316, 580, 0, 1000);
     r.CreateSpriteObjectData("_plate");
     r.AddSpriteIDResource(SPR_BACK_1_PLATE, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);
