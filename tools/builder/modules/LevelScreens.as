@@ -209,7 +209,7 @@ void LevelScreens_Fill(CResourceReader@ r)
     // ---- how a bonus level is played, over its kitchen ----
     // Wide enough for the longer line of either help text.
     LevelScreens_Parts(r, "bonus_help_screen");
-    LevelScreens_Panel(r, 200, 150);
+    LevelScreens_Panel(r, 212, 150);
     LevelScreens_Text(r, "_text", STYLE_LEVELSCREENS_CAPTION, 0, -40, 1600);
     LevelScreens_Button(r, "_item_ok", 0, 70);
 
