@@ -41,15 +41,17 @@ void Bonus_Fill(CResourceReader@ r)
     r.CreateSpriteObjectData("wall");
     r.AddSpriteIDResource(SPR_BONUS_WALL, 1000);
     r.AddHotspot(0, 0, 0, 1000);
-    r.AddOffset(-400, -300, 0, 1000);
+    // Wall and floor reach a few pixels past the screen's edges: there the
+    // outermost texels blend with the transparent texture beside them.
+    r.AddOffset(-404, -304, 0, 1000);
     r.AddLayer(0, 1000);
-    r.AddZoom(313, 413, 0, 1000);
+    r.AddZoom(316, 419, 0, 1000);
     r.CreateSpriteObjectData("floor");
     r.AddSpriteIDResource(SPR_BONUS_FLOOR, 1000);
     r.AddHotspot(0, 0, 0, 1000);
     r.AddLayer(1, 1000);
-    r.AddOffset(-400, 30, 0, 1000);
-    r.AddZoom(313, 563, 0, 1000);
+    r.AddOffset(-404, 30, 0, 1000);
+    r.AddZoom(316, 580, 0, 1000);
     r.CreateSpriteObjectData("_plate");
     r.AddSpriteIDResource(SPR_BACK_1_PLATE, 1000);
     r.AddHotspot(5000, 5000, 0, 1000);

@@ -172,6 +172,17 @@ void Dialog_Fill(CResourceReader@ r)
     r.AddNamedPart("_show", 0, 300, 1);
     r.AddNamedPart("_idle", 300, 1300, 0);
     r.AddNamedPart("_hide", 1300, 1600, 1);
+    // A dark ground under the two halves' pictures (layer -5): while a
+    // half fades in, or should a picture be missing, nothing of the screen
+    // before shows through.
+    r.CreateSpriteObjectData("ground");
+    r.AddSpriteIDResource(SPR_DIALOG_WHITE, 1600);
+    r.AddHotspot(5000, 5000, 0, 1600);
+    // A little past the screen: a picture's outermost pixels blend with
+    // the transparent texture beside it.
+    r.AddZoom(2550, 1920, 0, 1600);
+    r.AddColor(255, 40, 30, 25, 0, 1600);
+    r.AddLayer(-10, 1600);
     // The buttons stand over the pictures, the characters and the final
     // pictures, and under the blender's flash.
     SamplerPart(r, "_item_skip", "button", -300, 265);
@@ -234,7 +245,8 @@ void Dialog_Fill(CResourceReader@ r)
 
     Dialog_Balloon(r, "dialog_baloon", SPR_DIALOG_BALOON);
     Dialog_Balloon(r, "dialog_baloon_2", SPR_DIALOG_BALOON_2);
-    Dialog_Shown(r, "final_back", SPR_DIALOG_FINAL_BACK, 625, 625, 12);
+    // Past the screen's edges, as the ground is.
+    Dialog_Shown(r, "final_back", SPR_DIALOG_FINAL_BACK, 632, 632, 12);
     Dialog_Shown(r, "final_screen", SPR_DIALOG_FINAL_SCREEN, 625, 625, 12);
     Dialog_Caption(r, "end", STYLE_DIALOG_END, -30, 250);
     Dialog_Caption(r, "thanks", STYLE_DIALOG_THANKS, 50, 100);

@@ -128,17 +128,19 @@ void Kitchen_Restaurant(CResourceReader@ r, const string &in group, int wall, in
     r.CreateSpriteObjectData("wall");
     r.AddSpriteIDResource(wall, 2000);
     r.AddHotspot(0, 0, 0, 2000);
-    r.AddOffset(-400, -300, 0, 2000);
+    // Wall and floor reach a few pixels past the screen's edges: there the
+    // outermost texels blend with the transparent texture beside them.
+    r.AddOffset(-404, -306, 0, 2000);
     r.AddLayer(0, 2000);
-    r.AddZoom(313, 688, 0, 2000);
+    r.AddZoom(316, 700, 0, 2000);
     r.AddColor(255, 255, 255, 255, 0, 1000);
     r.AddColor(255, 110, 110, 160, 0, 1000);
     r.CreateSpriteObjectData("floor");
     r.AddSpriteIDResource(floor, 2000);
     r.AddHotspot(0, 0, 0, 2000);
     r.AddLayer(1, 2000);
-    r.AddOffset(-400, 30, 0, 2000);
-    r.AddZoom(313, 1125, 0, 2000);
+    r.AddOffset(-404, 30, 0, 2000);
+    r.AddZoom(316, 1160, 0, 2000);
     r.CreateSpriteObjectData("_clock");
     r.AddSpriteIDResource(SPR_BACK_1_CLOCK_FACE, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);

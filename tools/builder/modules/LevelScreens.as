@@ -1,7 +1,7 @@
 // The screens over a level, in the module "main_menu": the lost level
 // ("lose_screen"), the statistics after a normal and after a bonus level
 // ("statistic_screen", "statistic_screen_bonus"), the new recipes
-// ("recept_screen"), the seven characters "man_1" to "man_7" and the
+// ("recept_screen"), the bonus level's help ("bonus_help_screen"), the seven characters "man_1" to "man_7" and the
 // fireworks; and the level's pause picture "pause_screen" in "interfaces".
 // They lie over the level in its scene: their layers (20000 and up) are
 // above every kitchen object, the heroine, the cards and the balloons.
@@ -204,6 +204,13 @@ void LevelScreens_Fill(CResourceReader@ r)
     LevelScreens_Parts(r, "statistic_screen_bonus");
     LevelScreens_Panel(r, 150, 160);
     LevelScreens_Hosted(r, "_texts", 20, 0, "statistic_texts_bonus");
+    LevelScreens_Button(r, "_item_ok", 0, 70);
+
+    // ---- how a bonus level is played, over its kitchen ----
+    // Wide enough for the longer line of either help text.
+    LevelScreens_Parts(r, "bonus_help_screen");
+    LevelScreens_Panel(r, 212, 150);
+    LevelScreens_Text(r, "_text", STYLE_LEVELSCREENS_CAPTION, 0, -40, 1600);
     LevelScreens_Button(r, "_item_ok", 0, 70);
 
     // ---- the new recipes ----

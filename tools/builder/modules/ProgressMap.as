@@ -94,6 +94,25 @@ void ProgressMap_Text(CResourceReader@ r, const string &in name, int style, int 
     ProgressMap_TextAt(r, name, style, 0, y, layer, length);
 }
 
+// A text in a colour of its own.
+void ProgressMap_Ink(CResourceReader@ r, const string &in name, int style, int x, int y, int layer, int length, int red,
+                     int green, int blue)
+{
+    r.CreateTextSpriteObjectData(name);
+    r.AddTextSpriteIDResource(style, length);
+    r.AddBlendMode(2, length);
+    r.AddOffset(x, y, 0, length);
+    r.AddLayer(layer, length);
+    r.AddColor(255, red, green, blue, 0, length);
+}
+
+// A restaurant's number in the map, in dark ink on the grass under the
+// house at (x, y): the medal's stars hang over the house's door.
+void ProgressMap_Number(CResourceReader@ r, int number, int style, int x, int y)
+{
+    ProgressMap_Ink(r, "number_" + number, style, x, y + 48, 3, 1600, 60, 35, 15);
+}
+
 // A star of the map: "_enter" settles it, "_over" enlarges it, "_show"
 // spins it in after a won level.
 void ProgressMap_Star(CResourceReader@ r, const string &in name, int sprite, int label)
@@ -111,8 +130,9 @@ void ProgressMap_Star(CResourceReader@ r, const string &in name, int sprite, int
     r.AddRotate(0, 0, 600);
     r.AddRotate(-360, 1, 400);
     r.AddRotate(0, 0, 0);
+    // Dark ink: a light one does not read on the light blue icon.
     if (label >= 0)
-        ProgressMap_Text(r, "number", label, -10, 3, 1000);
+        ProgressMap_Ink(r, "number", label, 0, -10, 3, 1000, 20, 25, 60);
 }
 
 // A balloon with a text, in and out, at `layer` over what it is made in,
@@ -178,30 +198,37 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddOffset(-200, -181, 0, 1600);
     r.AddLayer(2, 1600);
     r.AddSubstAnimation("ProgressMap", "res_1");
+    ProgressMap_Number(r, 1, STYLE_PROGRESSMAP_LABEL_1, -200, -181);
     r.CreateSpriteObjectData("_item_res_2");
     r.AddOffset(-305, -12, 0, 1600);
     r.AddLayer(2, 1600);
     r.AddSubstAnimation("ProgressMap", "res_2");
+    ProgressMap_Number(r, 2, STYLE_PROGRESSMAP_LABEL_2, -305, -12);
     r.CreateSpriteObjectData("_item_res_3");
     r.AddOffset(181, 197, 0, 1600);
     r.AddLayer(2, 1600);
     r.AddSubstAnimation("ProgressMap", "res_3");
+    ProgressMap_Number(r, 3, STYLE_PROGRESSMAP_LABEL_3, 181, 197);
     r.CreateSpriteObjectData("_item_res_4");
     r.AddOffset(215, -190, 0, 1600);
     r.AddLayer(2, 1600);
     r.AddSubstAnimation("ProgressMap", "res_4");
+    ProgressMap_Number(r, 4, STYLE_PROGRESSMAP_LABEL_4, 215, -190);
     r.CreateSpriteObjectData("_item_res_5");
     r.AddOffset(-230, 154, 0, 1600);
     r.AddLayer(2, 1600);
     r.AddSubstAnimation("ProgressMap", "res_5");
+    ProgressMap_Number(r, 5, STYLE_PROGRESSMAP_LABEL_5, -230, 154);
     r.CreateSpriteObjectData("_item_res_6");
     r.AddOffset(295, -18, 0, 1600);
     r.AddLayer(2, 1600);
     r.AddSubstAnimation("ProgressMap", "res_6");
+    ProgressMap_Number(r, 6, STYLE_PROGRESSMAP_LABEL_6, 295, -18);
     r.CreateSpriteObjectData("_item_res_7");
     r.AddOffset(-7, -20, 0, 1600);
     r.AddLayer(2, 1600);
     r.AddSubstAnimation("ProgressMap", "res_7");
+    ProgressMap_Number(r, 7, STYLE_PROGRESSMAP_LABEL_7, -7, -20);
     ProgressMap_Place(r, "_pers_place_1", -200, -195, 20, 1600);
     ProgressMap_Place(r, "_pers_place_2", -305, -38, 20, 1600);
     ProgressMap_Place(r, "_pers_place_3", 160, 170, 20, 1600);
@@ -280,7 +307,6 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
     r.AddZoom(100, 100, 0, 0);
-    ProgressMap_Text(r, "label", STYLE_PROGRESSMAP_LABEL_1, 12, 2, 400);
     r.CreateAnimationData("res_2");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
@@ -288,7 +314,6 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
     r.AddZoom(100, 100, 0, 0);
-    ProgressMap_Text(r, "label", STYLE_PROGRESSMAP_LABEL_2, 12, 2, 400);
     r.CreateAnimationData("res_3");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
@@ -296,7 +321,6 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
     r.AddZoom(100, 100, 0, 0);
-    ProgressMap_Text(r, "label", STYLE_PROGRESSMAP_LABEL_3, 12, 2, 400);
     r.CreateAnimationData("res_4");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
@@ -304,7 +328,6 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
     r.AddZoom(100, 100, 0, 0);
-    ProgressMap_Text(r, "label", STYLE_PROGRESSMAP_LABEL_4, 12, 2, 400);
     r.CreateAnimationData("res_5");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
@@ -312,7 +335,6 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
     r.AddZoom(100, 100, 0, 0);
-    ProgressMap_Text(r, "label", STYLE_PROGRESSMAP_LABEL_5, 12, 2, 400);
     r.CreateAnimationData("res_6");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
@@ -320,7 +342,6 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
     r.AddZoom(100, 100, 0, 0);
-    ProgressMap_Text(r, "label", STYLE_PROGRESSMAP_LABEL_6, 12, 2, 400);
     r.CreateAnimationData("res_7");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
@@ -328,7 +349,6 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 1, 200);
     r.AddZoom(115, 115, 1, 200);
     r.AddZoom(100, 100, 0, 0);
-    ProgressMap_Text(r, "label", STYLE_PROGRESSMAP_LABEL_7, 12, 2, 400);
     ProgressMap_Place(r, "_res_place", 0, 0, 3, 400);
 
     // The medal of a finished stage; its stars hang at "_star_place".

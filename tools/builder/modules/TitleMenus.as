@@ -1,6 +1,6 @@
 // The title screen with its rays, comic and dishes, and the menus that open
 // over it: main menu, high scores, options and pause, credits, the name-exists
-// message, bonus help and the final pages.
+// message and the final pages.
 //
 // Popups share the scene of the screen they open over, which draws by layer:
 // the title's own parts stay below 20000, the menus over the title from
@@ -80,17 +80,6 @@ void TitleMenus_Fade(CResourceReader@ r)
     r.AddOpaque(255, 0, 1000);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
-}
-
-// The panel behind a page, fading in and out with the screen.
-void TitleMenus_Panel(CResourceReader@ r, int zoom)
-{
-    r.CreateSpriteObjectData("panel");
-    r.AddSpriteIDResource(SPR_INTERFACES_PANEL, 1600);
-    r.AddHotspot(5000, 5000, 0, 1600);
-    r.AddLayer(30, 1600);
-    r.AddZoom(zoom, zoom, 0, 1600);
-    TitleMenus_Fade(r);
 }
 
 // A veil over the whole screen under a popup, so that the screen beneath
@@ -403,8 +392,4 @@ void TitleMenus_Fill(CResourceReader@ r)
     TitleMenus_Label(r, "more", STYLE_TITLEMENUS_EXISTS_MORE, 0, -20, message + 10, false);
     TitleMenus_Control(r, "_item_ok", "button", 0, 50, message + 10);
 
-    TitleMenus_ScreenParts(r, "bonus_help_screen");
-    TitleMenus_Panel(r, 150);
-    TitleMenus_Text(r, "_text", STYLE_CONTROLS_ENTRY, -120, -40, 33);
-    SamplerPart(r, "_item_ok", "button", 0, 70);
 }
