@@ -42,7 +42,7 @@ constexpr float kRoomExit[] = {700, 35};
 constexpr float kBookNext[] = {695, 563};
 constexpr float kBookIngredientsTab[] = {752, 511};
 // The first trophy a level wins (the ones before it are bought).
-constexpr std::size_t kWonTrophy = 20;
+constexpr std::size_t kWonTrophy = 21;
 // The tutorial's row of the trophy room's buy hint.
 constexpr std::size_t kBuyHintRow = 8;
 constexpr float kBonusThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
