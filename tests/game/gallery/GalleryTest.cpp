@@ -4,6 +4,7 @@
 // folder's "gallery" as <number>_<name>.png, numbered in the order a player
 // meets them. Each run starts from a prepared player so it stays short; the
 // level's debug keys end levels at once (the typed-code flag is set).
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,9 +69,10 @@ std::string Shape(const std::string& line) {
     return shape;
 }
 
-// The faults known to be open, as shapes (KnownFaults.txt, one a line):
-// they are reported, not failed on, until their content is mended, so that
-// any other fault fails the run.
+// The faults known to be open, as shapes (KnownFaults.txt, one a line, where
+// '*' stands for what varies from run to run, such as the dish a customer
+// orders): they are reported, not failed on, until their content is mended,
+// so that any other fault fails the run.
 std::vector<std::string> KnownFaults() {
     std::vector<std::string> known;
     std::ifstream file(QUENDOLIN_KNOWN_FAULTS);
@@ -84,7 +86,10 @@ std::vector<std::string> NewFaults(const std::vector<std::string>& faults) {
     const std::vector<std::string> known = KnownFaults();
     std::vector<std::string> fresh;
     for (const std::string& fault : faults)
-        if (std::find(known.begin(), known.end(), Shape(fault)) == known.end()) fresh.push_back(fault);
+        if (std::none_of(known.begin(), known.end(), [&](const std::string& pattern) {
+                return fnmatch(pattern.c_str(), Shape(fault).c_str(), FNM_NOESCAPE) == 0;
+            }))
+            fresh.push_back(fault);
     return fresh;
 }
 
