@@ -235,10 +235,10 @@ std::u16string CardName(const std::u16string& name) {
 }
 
 ReceptSpec LevelRecipe(const SRecipe& r) {
-    ReceptSpec spec{r.id, CardName(r.name), 20 + 10 * static_cast<int>(r.items.size()), {}};
-    for (const char16_t* title : r.items) spec.items.push_back({Titled(title, r.id).name, "", title, 0});
-    if (r.device != kNoDevice) spec.items.push_back(DeviceStep(r.device));
-    return spec;
+    ReceptSpec recipe{r.id, CardName(r.name), 20 + 10 * static_cast<int>(r.items.size()), {}};
+    for (const char16_t* title : r.items) recipe.items.push_back({Titled(title, r.id).name, "", title, 0});
+    if (r.device != kNoDevice) recipe.items.push_back(DeviceStep(r.device));
+    return recipe;
 }
 
 std::vector<ReceptSpec> Recepts() {
