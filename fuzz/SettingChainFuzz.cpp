@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QX::TService<CPlayerProfiles>::Release();
     manager->LoadSettings();
     manager->SaveSettings();
+    manager->WaitForSaves();
     std::remove(unread.c_str());
     QX::TService<CPlayerProfiles>::Release();
     manager->LoadSettings();

@@ -141,6 +141,9 @@ void CApplication::Shutdown() {
     if (m_gameManager) {
         m_gameManager->Shutdown();
         m_gameManager->SaveSettings();
+        // The program ends next: this save and any still being written
+        // must be on the disk first.
+        m_gameManager->WaitForSaves();
     }
     GetResource()->ReleaseAll();
 }

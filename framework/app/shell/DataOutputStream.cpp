@@ -68,4 +68,15 @@ unsigned CDataOutputStream::Skip(unsigned count) {
     return written;
 }
 
+unsigned CMemoryOutputStream::Write(const void* buffer, unsigned count) {
+    const auto* begin = static_cast<const std::uint8_t*>(buffer);
+    bytes.insert(bytes.end(), begin, begin + count);
+    return count;
+}
+
+unsigned CMemoryOutputStream::Skip(unsigned count) {
+    bytes.insert(bytes.end(), count, 0);
+    return count;
+}
+
 }  // namespace QX::HGENS

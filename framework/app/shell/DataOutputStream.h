@@ -1,10 +1,12 @@
 #pragma once
-// The file implementation of the output data stream. A failed write is
-// remembered until Close, which reports it and leaves its reason in errno;
-// the reason of a failed open goes to the log.
+// The output data streams: the file one, where a failed write is remembered
+// until Close, which reports it and leaves its reason in errno (the reason
+// of a failed open goes to the log), and one in memory.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "framework/core/DataStream.h"
 #include "framework/core/Holder.h"
@@ -35,5 +37,17 @@ private:
 };
 
 THolder<IDataOutputStream> CreateDataOutputStream();
+
+// Collects what is written in memory, open from the start: a save gathers
+// its bytes on the frame thread this way and writes the file elsewhere.
+class CMemoryOutputStream : public IDataOutputStream {
+public:
+    bool Close() override { return true; }
+    bool Open(const std::wstring&) override { return true; }
+    unsigned Write(const void* buffer, unsigned count) override;
+    unsigned Skip(unsigned count) override;
+
+    std::vector<std::uint8_t> bytes;
+};
 
 }  // namespace QX::HGENS

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/app/shell/SettingsWriter.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/Service.h"
 #include "framework/media/GameSound.h"
@@ -11,7 +12,10 @@
 
 namespace QX::HGENS {
 
-CGameManager::CGameManager() : m_music(CMusic::GetInstance()), m_sound(CGameSound::GetInstance()) {
+CGameManager::CGameManager()
+    : m_settingsWriter(std::make_unique<CSettingsWriter>()),
+      m_music(CMusic::GetInstance()),
+      m_sound(CGameSound::GetInstance()) {
     // The registry is made first so that it is released after the manager:
     // screens may still reach it while they are destroyed.
     GetResource();
@@ -128,6 +132,7 @@ bool CGameManager::UpdateScreens(const float* milliseconds) {
 }
 
 bool CGameManager::Frame(const float* milliseconds) {
+    LogFinishedSaves();
     if (m_music) m_music->Update(*milliseconds);
     if (m_sound) m_sound->Update(*milliseconds);
     if (m_screens.empty()) return false;

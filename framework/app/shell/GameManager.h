@@ -5,6 +5,7 @@
 // learns of screens, settings, typed characters, pause and resume.
 
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 namespace QX::HGENS {
 class CMusic;
 class CGameSound;
+class CSettingsWriter;
 
 // Fills the holder with a new screen of one type.
 using TScreenFactory = void (*)(THolder<IScreen>& screen);
@@ -133,7 +135,12 @@ public:
     THolder<IScreen> FindScreen(const std::string& name) override;
     THolder<IScreen> GetTopScreen() override;
 
+    // Gathers the bytes now and writes the file off the frame thread.
     void SaveSettings() override;
+    // Returns once every save asked for is on the disk (or has failed and
+    // said so in the log): what ends the program or hands the file to
+    // another one waits here.
+    void WaitForSaves();
     void LoadSettings() override;
     void ResetSettings() override;
     void Shutdown() override;
@@ -156,6 +163,8 @@ private:
                                 const char* extra);
     void DestroyOpenScreen(std::list<THolder<IScreen>>::iterator it);
     void ReadSettings(const THolder<IDataInputStream>& stream);
+    // Logs what the saves finished since the last call had to say.
+    void LogFinishedSaves();
 
     TScreenEvent m_screenCreated;
     TScreenEvent m_screenFinished;
@@ -175,6 +184,7 @@ private:
     // Set when the settings file exists but could not be read: saving over
     // it would lose every player in it.
     bool m_keepSettingFile = false;
+    std::unique_ptr<CSettingsWriter> m_settingsWriter;
     THolder<CMusic> m_music;
     THolder<CGameSound> m_sound;
 };

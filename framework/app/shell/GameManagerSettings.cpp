@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "framework/app/shell/Application.h"
 #include "framework/app/shell/DataInputStream.h"
 #include "framework/app/shell/DataOutputStream.h"
 #include "framework/app/shell/GameManager.h"
+#include "framework/app/shell/SettingsWriter.h"
 #include "framework/core/EngineRef.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
@@ -44,7 +47,6 @@ constexpr tagSettingField kFields[] = {
 constexpr unsigned kFieldCount = sizeof(kFields) / sizeof(kFields[0]);
 
 const wchar_t kSettingFile[] = L"Setting";
-const char kSaveFailed[] = "Cant't Save Setting";
 
 // Characters that may not stand in a folder name.
 bool IsForbiddenInFolderName(char c) {
@@ -110,45 +112,45 @@ std::wstring CGameManager::GetSavePath(const std::wstring& fileName) {
     return Utf8ToWide(folder + "/") + fileName;
 }
 
-// The file is written beside the old one and put in its place only when
-// every write and the close succeeded, so a failed save or a power loss
-// leaves the old file whole.
+// The bytes are gathered here, so that they are what the game holds at this
+// moment; the writer puts them beside the old file and in its place only
+// when every write and the close succeeded, so a failed save or a power
+// loss leaves the old file whole.
 void CGameManager::SaveSettings() {
     CEngineRef engine;
+    LogFinishedSaves();
     const std::wstring path = GetSavePath(kSettingFile);
     if (m_keepSettingFile) {
-        engine->System_Log("%s", kSaveFailed);
+        engine->System_Log("%s", kSettingSaveFailed);
         engine->System_Log("The settings file \"%s\" could not be read at the start; it is not written over",
                            WideToUtf8(path).c_str());
         return;
     }
-    const std::wstring temporary = path + L".tmp";
-    const THolder<IDataOutputStream> stream = CreateDataOutputStream();
-    if (path.empty() || !stream->Open(temporary)) {
-        engine->System_Log("%s", kSaveFailed);
+    if (path.empty()) {
+        engine->System_Log("%s", kSettingSaveFailed);
         return;
     }
 
+    const THolder<CMemoryOutputStream> stream(new CMemoryOutputStream());
     const THolder<CGameProperties> properties = GetGameProperties();
     WriteInt32BE(*stream, properties->GetInt(kFields[0].key));
     WriteInt32BE(*stream, properties->GetInt(kFields[1].key));
     WriteInt32BE(*stream, properties->GetInt(kFields[2].key));
     WriteInt32BE(*stream, engine->System_GetStateBool(HGE_WINDOWED) ? 0 : 1);
     FireSave(stream);
+    m_settingsWriter->Save(WideToUtf8(path), std::move(stream->bytes));
+}
 
-    const std::string temporaryName = WideToUtf8(temporary);
-    if (!stream->Close()) {
-        const int reason = errno;
-        engine->System_Log("%s", kSaveFailed);
-        engine->System_Log("Writing \"%s\" failed (%s); the old settings are kept", temporaryName.c_str(),
-                           std::strerror(reason));
-        std::remove(temporaryName.c_str());
-        return;
-    }
-    if (!Platform::ReplaceFile(temporaryName, WideToUtf8(path))) {
-        engine->System_Log("%s", kSaveFailed);
-        engine->System_Log("Renaming \"%s\" failed; the old settings are kept", temporaryName.c_str());
-    }
+void CGameManager::WaitForSaves() {
+    m_settingsWriter->Wait();
+    LogFinishedSaves();
+}
+
+void CGameManager::LogFinishedSaves() {
+    const std::vector<std::string> lines = m_settingsWriter->TakeLogLines();
+    if (lines.empty()) return;
+    CEngineRef engine;
+    for (const std::string& line : lines) engine->System_Log("%s", line.c_str());
 }
 
 void CGameManager::LoadSettings() {

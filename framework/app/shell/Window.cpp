@@ -142,6 +142,8 @@ void CheckDesktopDepth(HGE* hge) {
     if (answer == Platform::IDOK && !program.programPath.empty()) {
         Platform::ReleaseSingleInstance();
         manager->SaveSettings();
+        // The new copy reads the file at its start.
+        manager->WaitForSaves();
         hge->System_Launch(program.programPath.c_str());
     }
     // With no screen left the next frame ends the program.

@@ -4,12 +4,16 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,9 +25,31 @@
 #include "tools/writers/BigEndian.h"
 
 // The file-system calls that make a save durable, recorded in order while a
-// test asks for them; they go on to the C library's own.
+// test asks for them, with the sound volume of each file renamed into
+// place; they go on to the C library's own. The saves make them on a
+// thread of their own, which a test reads after the saves are finished.
 std::vector<std::string> g_fileCalls;
+std::vector<int> g_renamedVolumes;
 bool g_recordFileCalls = false;
+
+// While the gate is shut, a flush waits for it to open (5 s at most), as on
+// a slow disk.
+std::mutex g_gateMutex;
+std::condition_variable g_gateOpened;
+bool g_gateShut = false;
+
+void ShutGate() {
+    const std::lock_guard lock(g_gateMutex);
+    g_gateShut = true;
+}
+
+void OpenGate() {
+    {
+        const std::lock_guard lock(g_gateMutex);
+        g_gateShut = false;
+    }
+    g_gateOpened.notify_all();
+}
 
 std::string DescriptorPath(int fd) {
     std::error_code error;
@@ -32,13 +58,21 @@ std::string DescriptorPath(int fd) {
 
 extern "C" int fsync(int fd) {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    {
+        std::unique_lock lock(g_gateMutex);
+        g_gateOpened.wait_for(lock, std::chrono::seconds(5), [] { return !g_gateShut; });
+    }
     if (g_recordFileCalls) g_fileCalls.push_back("fsync " + DescriptorPath(fd));
     return real(fd);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    if (g_recordFileCalls) g_fileCalls.push_back(std::string("rename ") + from + " " + to);
+    if (g_recordFileCalls) {
+        g_fileCalls.push_back(std::string("rename ") + from + " " + to);
+        const std::vector<unsigned char> bytes = QX::Testing::ReadFileBytes(from);
+        g_renamedVolumes.push_back(bytes.size() >= 4 ? bytes[3] : -1);
+    }
     return real(from, to);
 }
 
@@ -104,6 +138,12 @@ protected:
 
     std::string SettingPath() const { return dataFolder + "/Quendolin/Setting"; }
 
+    // A save, and the wait for it to be on the disk.
+    void Save() {
+        manager->SaveSettings();
+        manager->WaitForSaves();
+    }
+
     ProfileStore store;
     THolder<QX::CGameProperties> properties;
 };
@@ -122,13 +162,13 @@ const Bytes kSavedWindowed = {
 TEST_F(SettingsTest, SaveWritesTheFormatByteForByte) {
     // "FullScreen" is not consulted: the engine's windowed state is.
     properties->SetInt("FullScreen", 1);
-    manager->SaveSettings();
+    Save();
     EXPECT_EQ(ReadFileBytes(SettingPath()), kSavedWindowed);
     EXPECT_FALSE(FileExists(SettingPath() + ".tmp"));
     EXPECT_EQ(store.heard, (std::vector<std::string>{"save"}));
 
     engine.Hge()->System_SetStateBool(HGE_WINDOWED, false);
-    manager->SaveSettings();
+    Save();
     Bytes fullScreen = kSavedWindowed;
     fullScreen[15] = 0x01;
     EXPECT_EQ(ReadFileBytes(SettingPath()), fullScreen);
@@ -137,16 +177,74 @@ TEST_F(SettingsTest, SaveWritesTheFormatByteForByte) {
 // A power loss at any moment leaves the old file or the new one: the new
 // file is on the disk before it is renamed, and the rename after.
 TEST_F(SettingsTest, SaveReachesTheDiskBeforeAndAfterTheRename) {
-    manager->SaveSettings();
+    Save();
     const std::string folder = std::filesystem::canonical(dataFolder + "/Quendolin").string();
     g_fileCalls.clear();
     g_recordFileCalls = true;
-    manager->SaveSettings();
+    Save();
     g_recordFileCalls = false;
     EXPECT_EQ(g_fileCalls,
               (std::vector<std::string>{"fsync " + folder + "/Setting.tmp",
                                         "rename " + SettingPath() + ".tmp " + SettingPath(), "fsync " + folder}));
     EXPECT_EQ(ReadFileBytes(SettingPath()), kSavedWindowed);
+}
+
+// The disk is slow here: a save hands its bytes over and returns while the
+// file is still being written, and what is written is the game as it stood
+// when the save was asked for, not as it is when the disk is ready.
+TEST_F(SettingsTest, ASaveReturnsBeforeTheDiskAndWritesTheGameAsItWasAskedFor) {
+    SetValues(9, 9, 0, 0);
+    store.name = L"Bob";
+    Save();
+    const Bytes old = ReadFileBytes(SettingPath());
+    ASSERT_FALSE(old.empty());
+    ASSERT_NE(old, kSavedWindowed);
+
+    ShutGate();
+    SetValues(75, 60, 1, 0);
+    store.name = L"Anna";
+    manager->SaveSettings();
+    EXPECT_EQ(ReadFileBytes(SettingPath()), old) << "the save waited for the disk";
+    SetValues(1, 2, 0, 0);
+    store.name = L"Cid";
+    OpenGate();
+    manager->WaitForSaves();
+    EXPECT_EQ(ReadFileBytes(SettingPath()), kSavedWindowed);
+    EXPECT_FALSE(FileExists(SettingPath() + ".tmp"));
+}
+
+// Saves asked for in a row are written one at a time and in order: the file
+// renamed into place never goes back to an older save, each is whole on the
+// disk before the next starts, and the last one asked for is what stays.
+TEST_F(SettingsTest, SavesInARowReachTheDiskOneAtATimeInTheOrderAskedFor) {
+    Save();
+    const std::string folder = std::filesystem::canonical(dataFolder + "/Quendolin").string();
+    g_fileCalls.clear();
+    g_renamedVolumes.clear();
+    g_recordFileCalls = true;
+    // The first save waits at its flush while the others are asked for.
+    ShutGate();
+    for (int volume = 1; volume <= 5; ++volume) {
+        SetValues(volume, 60, 1, 0);
+        manager->SaveSettings();
+    }
+    OpenGate();
+    manager->WaitForSaves();
+    g_recordFileCalls = false;
+
+    ASSERT_FALSE(g_renamedVolumes.empty());
+    EXPECT_TRUE(std::is_sorted(g_renamedVolumes.begin(), g_renamedVolumes.end()) &&
+                std::adjacent_find(g_renamedVolumes.begin(), g_renamedVolumes.end()) == g_renamedVolumes.end())
+        << testing::PrintToString(g_renamedVolumes);
+    EXPECT_EQ(g_renamedVolumes.back(), 5);
+    const std::vector<std::string> oneSave = {"fsync " + folder + "/Setting.tmp",
+                                              "rename " + SettingPath() + ".tmp " + SettingPath(), "fsync " + folder};
+    ASSERT_EQ(g_fileCalls.size(), oneSave.size() * g_renamedVolumes.size()) << testing::PrintToString(g_fileCalls);
+    for (std::size_t i = 0; i < g_fileCalls.size(); ++i)
+        EXPECT_EQ(g_fileCalls[i], oneSave[i % oneSave.size()]) << "call " << i;
+    Bytes last = kSavedWindowed;
+    last[3] = 5;
+    EXPECT_EQ(ReadFileBytes(SettingPath()), last);
 }
 
 TEST_F(SettingsTest, LoadReadsTheFourValuesAndHandsTheRestToTheLoadEvent) {
@@ -217,7 +315,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 
         const auto kind = std::filesystem::symlink_status(SettingPath()).type();
         engine->ClearLog();
-        manager->SaveSettings();
+        Save();
         EXPECT_TRUE(engine->HasLogLine("could not be read at the start; it is not written over")) << c.name;
         EXPECT_EQ(std::filesystem::symlink_status(SettingPath()).type(), kind) << c.name;
         EXPECT_FALSE(FileExists(SettingPath() + ".tmp")) << c.name;
@@ -229,7 +327,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     // Once the file reads again, saving goes on as before.
     std::filesystem::remove_all(SettingPath());
     manager->LoadSettings();
-    manager->SaveSettings();
+    Save();
     const Bytes saved = ReadFileBytes(SettingPath());
     ASSERT_GE(saved.size(), 16u);
     EXPECT_EQ(saved[3], 50);  // the default sound volume
@@ -308,7 +406,7 @@ TEST_F(SettingsTest, GarbageNeverCrashes) {
 
 // A save that fails half way leaves the old file whole.
 TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
-    manager->SaveSettings();
+    Save();
     const Bytes old = ReadFileBytes(SettingPath());
     ASSERT_EQ(old, kSavedWindowed);
 
@@ -322,7 +420,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
     small.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &small);
     engine->ClearLog();
-    manager->SaveSettings();
+    Save();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -335,7 +433,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
 // A link planted where the temporary file goes must not make the save
 // write into the file it points to.
 TEST_F(SettingsTest, ALinkInPlaceOfTheTemporaryFileIsNeverFollowed) {
-    manager->SaveSettings();
+    Save();
     const Bytes old = ReadFileBytes(SettingPath());
     const std::string victim = dataFolder + "/victim";
     const Bytes victimBytes = {'k', 'e', 'e', 'p'};
@@ -343,7 +441,7 @@ TEST_F(SettingsTest, ALinkInPlaceOfTheTemporaryFileIsNeverFollowed) {
     std::filesystem::create_symlink(victim, SettingPath() + ".tmp");
     SetValues(1, 2, 0, 0);
     engine->ClearLog();
-    manager->SaveSettings();
+    Save();
     EXPECT_EQ(ReadFileBytes(victim), victimBytes);
     EXPECT_EQ(ReadFileBytes(SettingPath()), old);
     EXPECT_TRUE(engine->HasLogLine("Can't create \"" + SettingPath() + ".tmp\": it is a symbolic link"));
@@ -352,7 +450,7 @@ TEST_F(SettingsTest, ALinkInPlaceOfTheTemporaryFileIsNeverFollowed) {
     // A plain file left by a save that was cut off is replaced.
     std::filesystem::remove(SettingPath() + ".tmp");
     WriteFileBytes(SettingPath() + ".tmp", Bytes(100, 0xEE));
-    manager->SaveSettings();
+    Save();
     EXPECT_FALSE(FileExists(SettingPath() + ".tmp"));
     EXPECT_EQ(ReadFileBytes(SettingPath()).size(), old.size());
     EXPECT_EQ(ReadFileBytes(SettingPath())[3], 1);
@@ -370,7 +468,7 @@ TEST_F(SettingsTest, ASaveOverTheFileSizeLimitFailsWithALogLineAndNoLeftovers) {
         small.rlim_cur = 64 * 1024;
         setrlimit(RLIMIT_FSIZE, &small);
         engine->ClearLog();
-        manager->SaveSettings();
+        Save();
         const bool logged = engine->HasLogLine("Setting.tmp\" failed (File too large); the old settings are kept");
         std::_Exit(FileExists(SettingPath() + ".tmp") ? 2 : logged ? 0 : 3);
     }
@@ -386,7 +484,7 @@ TEST_F(SettingsTest, NoSaveFolderMeansNoSaveAndTheDefaults) {
     WriteFileBytes(dataFolder + "/blocker", {1});
     setenv("XDG_DATA_HOME", (dataFolder + "/blocker/data").c_str(), 1);
     engine->ClearLog();
-    manager->SaveSettings();
+    Save();
     EXPECT_EQ(engine->LogLines().back(), "Cant't Save Setting");
     EXPECT_TRUE(store.heard.empty());  // the save event is not fired
     EXPECT_FALSE(FileExists("Setting"));

@@ -1,15 +1,34 @@
 // The real program through the game's application: it starts on the first
 // splash, asks before the window closes, keeps a player's record when a
-// level file does not load, and ends at once on a termination signal.
+// level file does not load, ends at once on a termination signal, and every
+// way out that saves leaves the settings file whole on the disk.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <thread>
 
+#include "engine/common/EngineBase.h"
+#include "framework/app/shell/GameManager.h"
+#include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
+
+// A slow disk while set: every flush to the disk takes this long first.
+std::atomic<int> g_flushDelayMs{0};
+
+extern "C" int fsync(int fd) {
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (const int delay = g_flushDelayMs.load()) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    return real(fd);
+}
 
 namespace {
 
@@ -97,6 +116,50 @@ TEST(GameStart, ATerminationSignalEndsTheGameWithoutAskingAndSaves) {
         EXPECT_TRUE(result.HasLogLine("Termination signal")) << result.Report();
         EXPECT_FALSE(result.HasLogLine("Create screen \"confirm_screen\"")) << result.Report();
         EXPECT_GE(result.settingFile.size(), 16u);
+    }
+}
+
+// A save the game asked for is still being written to a slow disk when
+// the program is told to end: the quit, each termination signal and a lost
+// display all wait for it and then save once more, so the file left holds
+// the last save, whole, and no temporary file is left beside it.
+TEST(GameStart, EveryWayOutThatSavesWaitsForTheSaveBeingWritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case kCases[] = {
+        // What the quit question's "yes" does.
+        {"quit", [] { QX::HGENS::GetGameManager()->DestroyAllScreens(); }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+        {"SIGHUP", [] { std::raise(SIGHUP); }},
+        // What the engine does when the display goes away.
+        {"lost display", [] { Engine::RaiseTermination(); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CProgramRun program;
+        program.SetFrameObserver([&c](int frame) {
+            if (frame != 10) return;
+            const QX::THolder<QX::CGameProperties> properties = QX::GetGameProperties();
+            properties->SetInt("SoundVolume", 11);
+            QX::HGENS::GetGameManager()->SaveSettings();
+            properties->SetInt("SoundVolume", 22);
+            c.end();
+        });
+        CInputScript script;
+        script.TimeLimit(8000);
+        g_flushDelayMs = 300;
+        const SRunResult result = program.Run(script);
+        g_flushDelayMs = 0;
+        ASSERT_TRUE(result.ended) << result.Report();
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_LE(result.frames, 12) << result.Report();
+        ASSERT_GE(result.settingFile.size(), 16u) << result.Report();
+        EXPECT_EQ(result.settingFile[3], 22) << "the sound volume of the last save";
+        EXPECT_FALSE(std::filesystem::exists(program.SaveFolder() + "Setting.tmp"));
+        EXPECT_FALSE(result.HasLogLine("Cant't Save Setting")) << result.Report();
     }
 }
 

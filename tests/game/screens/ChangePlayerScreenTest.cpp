@@ -113,7 +113,8 @@ TEST_F(ChangePlayerTest, LeavingMakesTheSelectedPlayerCurrent) {
     RunFrames(4);
     EXPECT_EQ(Take(), std::vector<std::string>{"VeskChangePlayerScreen back"});
     EXPECT_EQ(Current(), L"Bob");
-    // Written at once.
+    // Asked for at once, and on the disk once the save is finished.
+    manager->WaitForSaves();
     int settings = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ByteCodeFolder()))
         settings += entry.path().filename() == "Setting";
