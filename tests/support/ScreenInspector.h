@@ -20,6 +20,7 @@
 //   ...
 //   EXPECT_TRUE(inspector.Violations().empty()) << inspector.Report();
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
 
     // Inspects the top screen as it stands now, under the label.
     void Inspect(const std::string& label);
+    // Called once a frame: keeps the scene as it stood before the top screen
+    // came, so that a popup without a layout of its own (the help opened
+    // over a level) is told from the screen beneath by what it has added.
+    void Watch();
 
     // "<label>: <what is wrong>", in the order found.
     const std::vector<std::string>& Violations() const { return m_violations; }
@@ -53,10 +58,35 @@ private:
     std::vector<std::string> m_violations;
     std::vector<std::string> m_inspected;
     std::vector<std::vector<SPart>> m_parts;  // one list for each label inspected
+    const void* m_watchedTop = nullptr;
+    std::vector<const void*> m_lastSeen;  // the top scene's animations at the last frame
+    std::vector<const void*> m_beneath;   // the same, before the top screen came
 };
 
 // <build folder>/gallery/, made when missing.
 std::string GalleryFolder();
+
+// The pixels, by index, through which what was shown before stays visible:
+// they differ between the frame drawn over magenta and over green. A pixel
+// that differs between two draws over magenta moves by itself each time it
+// is drawn (a wave that advances as it renders): it says nothing of what
+// lies under it and is left out.
+std::vector<std::size_t> OpenPixels(const std::vector<std::uint32_t>& overMagenta,
+                                    const std::vector<std::uint32_t>& overGreen,
+                                    const std::vector<std::uint32_t>& overMagentaAgain);
+
+// A picture of a popup, as its panel is chosen from them.
+struct SPopupPicture {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool ofLayout = false;  // of the popup's layout, not an effect it made
+    bool control = false;   // of one of its controls
+    bool text = false;      // with the text's anchor in (anchorX, anchorY)
+    float anchorX = 0, anchorY = 0;
+};
+// The popup's panel: the largest picture of its layout, short of the whole
+// screen and outside its controls, that carries one of its texts (not a
+// control's); -1 when none does, as for a cup over a veil.
+int PopupPanel(const std::vector<SPopupPicture>& pictures);
 
 // WCAG contrast ratio of two opaque RGB colours (0xRRGGBB), 1 to 21.
 double ContrastRatio(std::uint32_t a, std::uint32_t b);
