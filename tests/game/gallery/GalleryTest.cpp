@@ -112,10 +112,11 @@ void TheGamesCursor(CPlayerRecord& player) {
 
 // A player at the given place with the title's comic seen, no dialog, help
 // or tutorial due, and the game's own mouse cursor.
-std::vector<std::uint8_t> PlayerAt(int stage, int levelInStage, int level) {
+std::vector<std::uint8_t> PlayerAt(int stage, int levelInStage, int level, int recipesLearned = 0) {
     return QX::Testing::SettingWithAnn([&](CPlayerRecord& ann) {
         ann.TutorialDue.fill(false);
         TheGamesCursor(ann);
+        ann.RecipesLearned = recipesLearned;
         ann.CurrentStage = stage;
         ann.LevelInStage = levelInStage;
         ann.SelectedLevel = level;
@@ -374,12 +375,13 @@ TEST(Gallery, TheMapInTheSecondStage) {
 }
 
 // From the title: the main menu, the credits, the options, the recipe book
-// with a turn and a tab, the high scores, the change of player with a name
-// that exists, a new player and a removal.
+// with a turn to a recipe learned and a tab, the high scores, the help with
+// its sixth page, the change of player with a name that exists, a new
+// player and a removal.
 TEST(Gallery, TheTitlesMenusAndPopups) {
     CGalleryRun run;
     CInputScript& script = run.Script();
-    ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 1, 1)));
+    ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 1, 1, 2)));
     run.Title();
     run.ClickPart("_item_menu");
     run.Opens("MainMenuScreen", "40_main_menu");
@@ -411,6 +413,13 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
     run.Opens("HighScoreScreen", "47_high_scores");
     run.ClickPart("_item_back");
     run.Title();
+    // The help from the title has a sixth page; past it the title comes back.
+    run.ClickPart("_item_help");
+    run.Opens("HelpScreen", "47b_help_from_the_title", 1000);
+    for (int page = 2; page <= 6; ++page) run.Click(kHelpNext, 1200);
+    run.Shot("47c_help_6");
+    run.Click(kHelpNext);
+    run.Title();
     run.ClickPart("_item_player");
     run.Opens("VeskChangePlayerScreen", "48_change_player");
     run.ClickPart("_item_new");
@@ -428,13 +437,6 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
     script.Press(HGEK_ESCAPE).Wait(600);
     run.ClickPart("_item_ok");
     run.Title("53_title_again");
-    // The help from the title has a sixth page; past it the title comes back.
-    run.ClickPart("_item_help");
-    run.Opens("HelpScreen", "54_help_from_the_title", 1000);
-    for (int page = 2; page <= 6; ++page) run.Click(kHelpNext, 1200);
-    run.Shot("55_help_6");
-    run.Click(kHelpNext);
-    run.Title();
     run.Quit();
     run.RunAndCheck();
 }
