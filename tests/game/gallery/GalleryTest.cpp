@@ -38,6 +38,7 @@ constexpr float kStageOneHeroine[] = {200, 105};
 constexpr float kLevel6Star[] = {84, 311};
 constexpr float kHelpNext[] = {600, 490};
 constexpr float kHelpSkip[] = {400, 490};
+constexpr float kCursorBox[] = {265, 265};
 constexpr float kLoseReplay[] = {480, 400};
 constexpr float kRoomBuy[] = {690, 480};
 constexpr float kFloorIcon[] = {240, 545};
@@ -395,6 +396,10 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
     script.WaitForScreen("MainMenuScreen");
     run.ClickPart("_item_options");
     run.Opens("InGameMenuScreen", "42_options");
+    // The game's cursor switched off leaves no picture of itself behind.
+    run.Click(kCursorBox, 300);
+    run.Shot("42b_options_without_the_games_cursor");
+    run.Click(kCursorBox, 300);
     run.ClickPart("_item_ok");
     run.Title();
     run.ClickPart("_item_menu");
