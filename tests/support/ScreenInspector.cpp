@@ -451,7 +451,8 @@ private:
             if (control && candidate.owner != item.owner) continue;
             // A picture of an animation hosted beside the text, such as a house
             // standing over its number, is a thing on the screen, not the text's plate.
-            if (std::find(item.hosts.begin(), item.hosts.end(), candidate.owner.Get()) == item.hosts.end()) continue;
+            if (std::find(item.hosts.begin(), item.hosts.end(), candidate.owner.Get()) == item.hosts.end())
+                continue;
             // Past the screen's edges or as high as the screen: a backdrop, a
             // beam or a half of the screen, not a plate made for the text.
             const TRect<float>& b = candidate.bounds;
@@ -788,7 +789,8 @@ void CScreenInspector::Watch() {
         m_beneath = m_lastSeen;
     }
     m_lastSeen.clear();
-    for (const SceneAnimationHolder& animation : top->GetScene()->GetAnimations()) m_lastSeen.push_back(animation.Get());
+    for (const SceneAnimationHolder& animation : top->GetScene()->GetAnimations())
+        m_lastSeen.push_back(animation.Get());
 }
 
 std::vector<CScreenInspector::SPart> CScreenInspector::Parts(const std::string& label) const {

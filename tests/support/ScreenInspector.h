@@ -9,13 +9,18 @@
 //   drawn over it, or a text whose colour reads below 3:1 (WCAG) against
 //   what lies under it;
 // - a text outside its box (the smallest picture of its screen under it
-//   that holds its anchor) or outside the screen, two texts that overlap;
+//   that holds its anchor, of its own animation or one that hosts it) or
+//   outside the screen, two texts that overlap;
 // - a shown text that is a key of the text table or a broken fragment, or
-//   not French (an English word, or a French one without its accents).
+//   not French (an English word, or a French one without its accents);
+// - for a popup, which shares the scene beneath it: a picture of that scene
+//   drawn over the popup, or a control off the popup's panel. What the popup
+//   added to the scene after its layout (its fireworks) is its own.
 //
 // Each inspection also writes the settled picture as <gallery>/<label>.png.
 //
 //   CScreenInspector inspector(GalleryFolder());
+//   program.SetFrameObserver([&](int) { inspector.Watch(); });
 //   program.SetCaptureObserver([&](const SCapturedFrame& f) { inspector.Inspect(f.name); });
 //   ...
 //   EXPECT_TRUE(inspector.Violations().empty()) << inspector.Report();

@@ -101,9 +101,15 @@ TEST(ScreenInspector, APopupsPanelIsTheLargestPictureOfItsLayoutThatCarriesOneOf
         std::vector<SPopupPicture> pictures;
         int panel;
     } kCases[] = {
-        {"a question on its panel", {veil, picture(200, 200, 600, 400), picture(380, 250, 420, 270), text(400, 300)}, 1},
-        {"the panel holds the text, the larger picture does not", {picture(200, 200, 600, 400), picture(0, 420, 790, 590), text(400, 300)}, 0},
-        {"a cup over a veil, its text below it", {veil, picture(272, 132, 528, 388), text(400, 420), button, text(400, 500, true)}, -1},
+        {"a question on its panel",
+         {veil, picture(200, 200, 600, 400), picture(380, 250, 420, 270), text(400, 300)},
+         1},
+        {"the panel holds the text, the larger picture does not",
+         {picture(200, 200, 600, 400), picture(0, 420, 790, 590), text(400, 300)},
+         0},
+        {"a cup over a veil, its text below it",
+         {veil, picture(272, 132, 528, 388), text(400, 420), button, text(400, 500, true)},
+         -1},
         {"only a button's label on the button", {button, text(400, 500, true)}, -1},
         {"an effect the popup made is no panel", {firework, text(300, 300)}, -1},
     };
