@@ -114,6 +114,12 @@ std::vector<SceneDrawableHolder> CScene::GetDrawables() {
     return drawables;
 }
 
+std::vector<SceneAnimationHolder> CScene::GetAnimations() {
+    std::vector<SceneAnimationHolder> animations;
+    m_animations.ForEach([&animations](SceneAnimationHolder& animation) { animations.push_back(animation); });
+    return animations;
+}
+
 void CScene::SortByLayer() {
     // Asked for from inside a drawing walk: done at the next update instead.
     if (!m_drawables.StableSortBy([](const SceneDrawableHolder& drawable) { return drawable->GetLayer(); })) {

@@ -68,6 +68,8 @@ public:
     // The listed drawables in the order the next Render draws them, for a
     // caller that draws them itself (a test drawing a frame with some left out).
     std::vector<SceneDrawableHolder> GetDrawables();
+    // The listed animations in the order they were added.
+    std::vector<SceneAnimationHolder> GetAnimations();
 
 private:
     SceneAnimationHolder Place(SceneAnimationHolder animation, const char* part, int loops, const float& delay);

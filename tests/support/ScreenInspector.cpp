@@ -40,6 +40,8 @@ constexpr double kLeastContrast = 3.0;
 // Magenta and green differ by 255 in each channel: this much of the difference
 // left is an eighth of the last frame showing through.
 constexpr int kPastShowsThrough = 32;
+// A change of a few levels in a pixel (a cover at 254 of 255) is lost on a player.
+constexpr int kUnseenChange = 4;
 // Slack for rounding between the font's metrics and the pictures' edges.
 constexpr float kSlack = 1.5f;
 // How far a shadow lies from its text, at most.
@@ -93,6 +95,7 @@ struct SItem {
     SceneDrawableHolder drawable;
     AnimationHolder owner;  // the animation the element belongs to
     AnimationHolder root;   // the outermost host's animation
+    std::vector<IAnimation*> hosts;  // the owner and the animations hosting it, outward
     std::string path;       // "animation.part > hosted animation.part", outermost first
     bool own = false;       // of the top screen
     bool disabled = false;  // of a disabled control
@@ -107,7 +110,8 @@ struct SItem {
 };
 
 // The element's names from the outermost host in, and that host's animation.
-std::string PathOf(IDrawable* drawable, AnimationHolder& owner, AnimationHolder& root) {
+std::string PathOf(IDrawable* drawable, AnimationHolder& owner, AnimationHolder& root,
+                   std::vector<IAnimation*>& hosts) {
     std::vector<std::string> parts;
     ElementHolder element(static_cast<IBase*>(drawable));
     for (int depth = 0; element && depth < 16; ++depth) {
@@ -118,6 +122,7 @@ std::string PathOf(IDrawable* drawable, AnimationHolder& owner, AnimationHolder&
         }
         if (depth == 0) owner = animation;
         root = animation;
+        hosts.push_back(animation.Get());
         const char* name = animation->GetName();
         parts.push_back(std::string(name ? name : "?") + "." + element->GetName());
         element = ElementHolder(animation->GetHost());
@@ -221,8 +226,9 @@ std::string CovererAt(const std::vector<SItem>& items, std::size_t after, const 
 
 class CInspection {
 public:
-    CInspection(const std::string& label, std::vector<std::string>& violations)
-        : m_label(label), m_violations(violations) {}
+    CInspection(const std::string& label, std::vector<std::string>& violations,
+                const std::vector<const void*>* beneath)
+        : m_label(label), m_violations(violations), m_beneath(beneath) {}
 
     bool Collect() {
         const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
@@ -235,12 +241,25 @@ public:
         const bool popup = top->IsPopup();
         m_popup = popup;
         m_screen = top->GetName();
+        m_layout = layout.Get();
+        // A popup shares the scene of the screen beneath, which is not updated
+        // while the popup is on top: its own are its layout and what entered
+        // the scene after it, such as the fireworks it sets off.
+        std::vector<IAnimation*> later;
+        bool afterLayout = false;
+        for (const SceneAnimationHolder& animation : top->GetScene()->GetAnimations()) {
+            if (afterLayout) later.push_back(animation.Get());
+            afterLayout = afterLayout || (layout && animation == layout);
+        }
         for (const SceneDrawableHolder& drawable : top->GetScene()->GetDrawables()) {
             SItem item;
             item.drawable = drawable;
-            item.path = PathOf(drawable.Get(), item.owner, item.root);
-            // A popup shares the scene of the screen beneath: its own are those of its layout.
-            item.own = !popup || (layout && item.root == layout);
+            item.path = PathOf(drawable.Get(), item.owner, item.root, item.hosts);
+            item.own = !popup || (layout && (item.root == layout || std::find(later.begin(), later.end(),
+                                                                               item.root.Get()) != later.end()));
+            // Without a layout: what was not in the scene before the popup came.
+            if (popup && !layout && m_beneath && item.root)
+                item.own = std::find(m_beneath->begin(), m_beneath->end(), item.root.Get()) == m_beneath->end();
             item.bounds = ToFloat(drawable->GetBoundingRect());
             // A disabled control may be faded: its contrast is not asked for.
             if (const std::size_t at = item.path.find("._item_"); at != std::string::npos) {
@@ -309,13 +328,11 @@ private:
     void CheckBackground(CFrameDrawer& drawer) {
         const Pixels magenta = drawer.All(kMagenta);
         const Pixels green = drawer.All(kGreen);
-        std::size_t open = 0;
+        const Pixels magentaAgain = drawer.All(kMagenta);
+        const std::vector<std::size_t> pixels = OpenPixels(magenta, green, magentaAgain);
+        const std::size_t open = pixels.size();
         TRect<float> where{1e9f, 1e9f, -1e9f, -1e9f};
-        for (std::size_t p = 0; p < magenta.size() && p < green.size(); ++p) {
-            // A cover of at least 7/8 opacity, drawn every frame, lets at most
-            // an eighth of the last frame through: it fades within a few frames.
-            if (Difference(magenta[p], green[p]) <= kPastShowsThrough) continue;
-            ++open;
+        for (const std::size_t p : pixels) {
             const auto x = static_cast<float>(p % kWidth), y = static_cast<float>(p / kWidth);
             where = {std::min(where.left, x), std::min(where.top, y), std::max(where.right, x + 1),
                      std::max(where.bottom, y + 1)};
@@ -349,7 +366,7 @@ private:
             own.push_back(ContrastRatio(over[p], under[p]));
             if (Difference(over[p], under[p]) == 0) continue;
             ++shows;
-            if (frame[p] != without[p]) continue;
+            if (Difference(frame[p], without[p]) > kUnseenChange) continue;
             ++covered;
             coverX += static_cast<double>(p % kWidth);
             coverY += static_cast<double>(p / kWidth);
@@ -432,6 +449,10 @@ private:
             if (!candidate.own || candidate.text || !Holds(candidate.bounds, item.anchor)) continue;
             // A control's text lies on the control's own plate, not on what passes behind it.
             if (control && candidate.owner != item.owner) continue;
+            // A picture of an animation hosted beside the text, such as a house
+            // standing over its number, is a thing on the screen, not the text's plate.
+            if (std::find(item.hosts.begin(), item.hosts.end(), candidate.owner.Get()) == item.hosts.end())
+                continue;
             // Past the screen's edges or as high as the screen: a backdrop, a
             // beam or a half of the screen, not a plate made for the text.
             const TRect<float>& b = candidate.bounds;
@@ -503,18 +524,27 @@ private:
         }
     }
 
-    // A popup's controls lie on its panel: the largest picture of the popup
-    // that does not fill the screen.
+    // A popup's controls lie on its panel (PopupPanel); a popup without one,
+    // such as a cup over a veil, leaves its controls where they stand.
     void CheckOnPanel() {
         if (!m_popup) return;
-        const SItem* panel = nullptr;
+        std::vector<SPopupPicture> pictures;
+        std::vector<const SItem*> of;
         for (const SItem& item : m_items) {
+            if (!item.own || (item.text && !item.measured)) continue;
             const TRect<float>& b = item.bounds;
-            if (!item.own || item.text || (b.left <= 0 && b.top <= 0 && b.right >= kWidth && b.bottom >= kHeight))
-                continue;
-            if (!panel || Area(b) > Area(panel->bounds)) panel = &item;
+            SPopupPicture picture{b.left, b.top, b.right, b.bottom};
+            picture.ofLayout = m_layout && item.root.Get() == m_layout;
+            picture.control = item.path.find("._item_") != std::string::npos;
+            picture.text = item.text && Shows(item.shown);
+            picture.anchorX = item.anchor.x;
+            picture.anchorY = item.anchor.y;
+            pictures.push_back(picture);
+            of.push_back(&item);
         }
-        if (!panel) return;
+        const int chosen = PopupPanel(pictures);
+        if (chosen < 0) return;
+        const SItem* panel = of[static_cast<std::size_t>(chosen)];
         std::vector<std::string> seen;
         for (const SItem& item : m_items) {
             const std::size_t at = item.path.find("._item_");
@@ -620,9 +650,46 @@ private:
     std::vector<SItem> m_items;
     bool m_popup = false;
     std::string m_screen;
+    IAnimation* m_layout = nullptr;
+    const std::vector<const void*>* m_beneath;
 };
 
 }  // namespace
+
+std::vector<std::size_t> OpenPixels(const std::vector<std::uint32_t>& overMagenta,
+                                    const std::vector<std::uint32_t>& overGreen,
+                                    const std::vector<std::uint32_t>& overMagentaAgain) {
+    std::vector<std::size_t> open;
+    const std::size_t count = std::min({overMagenta.size(), overGreen.size(), overMagentaAgain.size()});
+    for (std::size_t p = 0; p < count; ++p) {
+        // A cover of at least 7/8 opacity, drawn every frame, lets at most
+        // an eighth of the last frame through: it fades within a few frames.
+        if (Difference(overMagenta[p], overGreen[p]) <= kPastShowsThrough) continue;
+        if (Difference(overMagenta[p], overMagentaAgain[p]) > kPastShowsThrough / 4) continue;
+        open.push_back(p);
+    }
+    return open;
+}
+
+int PopupPanel(const std::vector<SPopupPicture>& pictures) {
+    int panel = -1;
+    float largest = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const SPopupPicture& p = pictures[i];
+        if (p.text || p.control || !p.ofLayout) continue;
+        if (p.left <= 0 && p.top <= 0 && p.right >= kWidth && p.bottom >= kHeight) continue;
+        const float area = std::max(0.0f, p.right - p.left) * std::max(0.0f, p.bottom - p.top);
+        const bool carries = std::any_of(pictures.begin(), pictures.end(), [&p](const SPopupPicture& t) {
+            return t.text && !t.control && t.anchorX >= p.left && t.anchorX <= p.right && t.anchorY >= p.top &&
+                   t.anchorY <= p.bottom;
+        });
+        if (carries && area > largest) {
+            largest = area;
+            panel = static_cast<int>(i);
+        }
+    }
+    return panel;
+}
 
 double ContrastRatio(std::uint32_t a, std::uint32_t b) {
     const double la = Luminance(a), lb = Luminance(b);
@@ -702,9 +769,28 @@ CScreenInspector::CScreenInspector(std::string galleryFolder) : m_gallery(std::m
 
 void CScreenInspector::Inspect(const std::string& label) {
     m_inspected.push_back(label);
-    CInspection inspection(label, m_violations);
+    const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
+    const THolder<IScreen> top = manager ? manager->GetTopScreen() : THolder<IScreen>();
+    CInspection inspection(label, m_violations, top && top.Get() == m_watchedTop ? &m_beneath : nullptr);
     if (inspection.Collect()) inspection.Run(m_gallery);
     m_parts.push_back(inspection.Parts());
+}
+
+void CScreenInspector::Watch() {
+    const THolder<HGENS::CGameManager> manager = HGENS::GetGameManager();
+    const THolder<IScreen> top = manager ? manager->GetTopScreen() : THolder<IScreen>();
+    if (!top || !top->GetScene()) {
+        m_watchedTop = nullptr;
+        m_lastSeen.clear();
+        return;
+    }
+    if (top.Get() != m_watchedTop) {
+        m_watchedTop = top.Get();
+        m_beneath = m_lastSeen;
+    }
+    m_lastSeen.clear();
+    for (const SceneAnimationHolder& animation : top->GetScene()->GetAnimations())
+        m_lastSeen.push_back(animation.Get());
 }
 
 std::vector<CScreenInspector::SPart> CScreenInspector::Parts(const std::string& label) const {

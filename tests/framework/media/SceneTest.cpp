@@ -248,6 +248,7 @@ TEST_F(SceneTest, CreatedAnimationsJoinTheSceneAndAutoRemovedOnesLeaveIt) {
     EXPECT_EQ(shot->GetPosition().y, 20.0f);
     EXPECT_EQ(scene->GetAnimationCount(), 2);
     EXPECT_EQ(scene->GetDrawableCount(), 2);
+    EXPECT_EQ(scene->GetAnimations(), (std::vector<SceneAnimationHolder>{still, shot}));
 
     // The update after the one that reached the end fires the end event,
     // and the animation leaves in that same update.
@@ -266,6 +267,8 @@ TEST_F(SceneTest, CreatedAnimationsJoinTheSceneAndAutoRemovedOnesLeaveIt) {
     EXPECT_EQ(late->GetTime(), 0.0f);
     scene->Update(100.0f);
     EXPECT_EQ(late->GetTime(), 100.0f);
+    // They are listed in the order they came, without the one that left.
+    EXPECT_EQ(scene->GetAnimations(), (std::vector<SceneAnimationHolder>{still, late}));
 }
 
 TEST_F(SceneTest, EndHandlersMayMoveClearOrAddAnimationsWithoutSkippingOthers) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/GameProperties.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/PlayThrough.h"
@@ -36,6 +37,8 @@ constexpr float kDialogSkip[] = {100, 565};
 constexpr float kStageOneHeroine[] = {200, 105};
 constexpr float kLevel6Star[] = {84, 311};
 constexpr float kHelpNext[] = {600, 490};
+constexpr float kHelpSkip[] = {400, 490};
+constexpr float kCursorBox[] = {265, 265};
 constexpr float kLoseReplay[] = {480, 400};
 constexpr float kRoomBuy[] = {690, 480};
 constexpr float kFloorIcon[] = {240, 545};
@@ -101,11 +104,20 @@ void ExpectNoNewFaults(const CScreenInspector& inspector) {
                     inspector.Report().c_str());
 }
 
-// A player at the given place with the title's comic seen and no dialog,
-// help or tutorial due.
-std::vector<std::uint8_t> PlayerAt(int stage, int levelInStage, int level) {
+// The player plays with the game's own mouse cursor. Her record takes the
+// cursor from the settings when the file is written, so they say so too.
+void TheGamesCursor(CPlayerRecord& player) {
+    player.CustomCursor = true;
+    QX::GetGameProperties()->SetInt("CustomCursor", 1);
+}
+
+// A player at the given place with the title's comic seen, no dialog, help
+// or tutorial due, and the game's own mouse cursor.
+std::vector<std::uint8_t> PlayerAt(int stage, int levelInStage, int level, int recipesLearned = 0) {
     return QX::Testing::SettingWithAnn([&](CPlayerRecord& ann) {
         ann.TutorialDue.fill(false);
+        TheGamesCursor(ann);
+        ann.RecipesLearned = recipesLearned;
         ann.CurrentStage = stage;
         ann.LevelInStage = levelInStage;
         ann.SelectedLevel = level;
@@ -120,7 +132,10 @@ public:
         m_script.TimeLimit(180000);
         m_program.SetCaptureObserver([this](const SCapturedFrame& frame) { m_inspector.Inspect(frame.name); });
         // The debug keys answer while the typed-code flag is on.
-        m_program.SetFrameObserver([](int) { GetCheatClass()->CheatEnabled = true; });
+        m_program.SetFrameObserver([this](int) {
+            GetCheatClass()->CheatEnabled = true;
+            m_inspector.Watch();
+        });
     }
 
     CInputScript& Script() { return m_script; }
@@ -131,8 +146,9 @@ public:
             m_inspector.Inspect(frame.name);
             if (frame.name == shot) m_serving = false;
         });
-        m_program.SetFrameObserver([serve = QX::Testing::LevelServer(&m_serving)](int frame) {
+        m_program.SetFrameObserver([this, serve = QX::Testing::LevelServer(&m_serving)](int frame) {
             GetCheatClass()->CheatEnabled = true;
+            m_inspector.Watch();
             serve(frame);
         });
     }
@@ -177,6 +193,9 @@ public:
         EXPECT_TRUE(missing.empty()) << "asked for and not in the pack:\n" << Joined(missing);
         EXPECT_EQ(m_inspector.Inspected(), m_shots) << "screens not reached:\n" << result.Report();
         ExpectNoNewFaults(m_inspector);
+        // The frames as the program drew them, with the mouse cursor, are
+        // looked at by eye (the inspector draws the screen without it).
+        EXPECT_TRUE(m_program.WriteFrames(result));
         return m_result;
     }
 
@@ -230,7 +249,7 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
     run.Shot("11_story_phone");
     run.Click(kDialogSkip);
     run.Opens("MapScreen", "12_map_arrival", 4500);
-    script.MoveMouse(kStageOneHeroine[0], kStageOneHeroine[1]).Wait(600);
+    script.MoveMouse(kStageOneHeroine[0], kStageOneHeroine[1]).Wait(800);
     run.Shot("13_map_hint");
     script.MoveMouse(400, 300).Wait(100);
     run.ClickPart("_item_continue");
@@ -272,6 +291,7 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
     ASSERT_TRUE(run.Program().PutSaveFile("Setting", QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
                                               ann.TutorialDue.fill(false);
                                               ann.TutorialDue[kBuyHintRow] = true;
+                                              TheGamesCursor(ann);
                                               ann.TrophyState[kWonTrophy] = kTrophyNew;
                                           })));
     FromTheTitleToTheLevel(run, "23_map");
@@ -288,6 +308,10 @@ TEST(Gallery, TheFirstLevelItsPauseMenuLoseAndWin) {
         script.Press(HGEK_ESCAPE).Wait(600);
     }
     run.ClickPart("_item_continue", 1000);
+    // The help opened over the level, its pages drawn over the kitchen, skipped.
+    run.ClickPart("_item_help");
+    run.Opens("HelpScreen", "28b_help_over_the_level", 1200);
+    run.Click(kHelpSkip, 1000);
     script.Press(HGEK_0 + 9);
     run.Opens("LoseScreen", "29_lose");
     run.Click(kLoseReplay);
@@ -334,6 +358,7 @@ TEST(Gallery, TheMapInTheSecondStage) {
     CInputScript& script = run.Script();
     ASSERT_TRUE(run.Program().PutSaveFile("Setting", QX::Testing::SettingWithAnn([](CPlayerRecord& ann) {
                                               ann.TutorialDue.fill(false);
+                                              TheGamesCursor(ann);
                                               ann.CurrentStage = 2;
                                               ann.LevelInStage = 3;
                                               ann.LevelJustWon = true;
@@ -344,19 +369,20 @@ TEST(Gallery, TheMapInTheSecondStage) {
     run.Title();
     run.ClickPart("_item_play");
     run.Opens("MapScreen", "37_map_stage_two", 3000);
-    script.MoveMouse(kLevel6Star[0], kLevel6Star[1]).Wait(400);
+    script.MoveMouse(kLevel6Star[0], kLevel6Star[1]).Wait(800);
     run.Shot("38_map_star_tooltip");
     run.Quit();
     run.RunAndCheck();
 }
 
 // From the title: the main menu, the credits, the options, the recipe book
-// with a turn and a tab, the high scores, the change of player with a name
-// that exists, a new player and a removal.
+// with a turn to a recipe learned and a tab, the high scores, the help with
+// its sixth page, the change of player with a name that exists, a new
+// player and a removal.
 TEST(Gallery, TheTitlesMenusAndPopups) {
     CGalleryRun run;
     CInputScript& script = run.Script();
-    ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 1, 1)));
+    ASSERT_TRUE(run.Program().PutSaveFile("Setting", PlayerAt(1, 1, 1, 2)));
     run.Title();
     run.ClickPart("_item_menu");
     run.Opens("MainMenuScreen", "40_main_menu");
@@ -370,6 +396,10 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
     script.WaitForScreen("MainMenuScreen");
     run.ClickPart("_item_options");
     run.Opens("InGameMenuScreen", "42_options");
+    // The game's cursor switched off leaves no picture of itself behind.
+    run.Click(kCursorBox, 300);
+    run.Shot("42b_options_without_the_games_cursor");
+    run.Click(kCursorBox, 300);
     run.ClickPart("_item_ok");
     run.Title();
     run.ClickPart("_item_menu");
@@ -387,6 +417,13 @@ TEST(Gallery, TheTitlesMenusAndPopups) {
     run.ClickPart("_item_hight_score");
     run.Opens("HighScoreScreen", "47_high_scores");
     run.ClickPart("_item_back");
+    run.Title();
+    // The help from the title has a sixth page; past it the title comes back.
+    run.ClickPart("_item_help");
+    run.Opens("HelpScreen", "47b_help_from_the_title", 1000);
+    for (int page = 2; page <= 6; ++page) run.Click(kHelpNext, 1200);
+    run.Shot("47c_help_6");
+    run.Click(kHelpNext);
     run.Title();
     run.ClickPart("_item_player");
     run.Opens("VeskChangePlayerScreen", "48_change_player");

@@ -5,7 +5,8 @@ namespace QX::Content {
 namespace {
 
 void PaintPanel(CCanvas& c) {
-    c.RoundedRect(2, 2, 252, 124, 18, Argb(235, 124, 72, 40), Argb(235, 78, 40, 22));
+    // Opaque: a tooltip on it hides what it covers, rather than letting it show faintly.
+    c.RoundedRect(2, 2, 252, 124, 18, Argb(255, 124, 72, 40), Argb(255, 78, 40, 22));
     c.RoundedFrame(2, 2, 252, 124, 18, 4, Argb(255, 232, 186, 96));
     c.RoundedFrame(10, 10, 236, 108, 12, 1.5f, Argb(140, 255, 230, 170));
 }

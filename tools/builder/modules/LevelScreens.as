@@ -59,7 +59,7 @@ void LevelScreens_Panel(CResourceReader@ r, int zoomX, int zoomY)
     r.AddOpaque(150, 0, 1000);
     r.AddOpaque(150, 1, 300);
     r.AddOpaque(0, 0, 0);
-    // The panel's picture lets a little through; drawn twice, it does not.
+    // Drawn twice, the panel lets less of the level through while it fades.
     r.CreateSpriteObjectData("backing");
     r.AddSpriteIDResource(SPR_INTERFACES_PANEL, 1600);
     r.AddHotspot(5000, 5000, 0, 1600);
@@ -157,10 +157,12 @@ void LevelScreens_Fill(CResourceReader@ r)
     LevelScreens_Man(r, "man_6", SPR_LEVELSCREENS_MAN_6);
     LevelScreens_Man(r, "man_7", SPR_LEVELSCREENS_MAN_7);
 
-    // A burst that grows and fades.
+    // A burst that grows and fades behind the page it celebrates: at the
+    // layer of the page's veil, which came into the scene before it, and
+    // under the page's panel, so it never hides what the page says.
     r.CreateAnimationData("firework");
     r.AddNamedPart("all", 0, 800, 1);
-    LevelScreens_Picture(r, "burst", SPR_LEVELSCREENS_FIREWORK, 20010, 800);
+    LevelScreens_Picture(r, "burst", SPR_LEVELSCREENS_FIREWORK, 20000, 800);
     r.AddZoom(20, 20, 1, 800);
     r.AddZoom(220, 220, 0, 0);
     r.AddOpaque(255, 1, 800);

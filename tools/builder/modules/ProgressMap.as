@@ -107,10 +107,11 @@ void ProgressMap_Ink(CResourceReader@ r, const string &in name, int style, int x
 }
 
 // A restaurant's number in the map, in dark ink on the grass under the
-// house at (x, y): the medal's stars hang over the house's door.
+// house at (x, y), clear of the house grown under the mouse: the medal's
+// stars hang over the house's door.
 void ProgressMap_Number(CResourceReader@ r, int number, int style, int x, int y)
 {
-    ProgressMap_Ink(r, "number_" + number, style, x, y + 48, 3, 1600, 60, 35, 15);
+    ProgressMap_Ink(r, "number_" + number, style, x, y + 52, 3, 1600, 60, 35, 15);
 }
 
 // A star of the map: "_enter" settles it, "_over" enlarges it, "_show"
@@ -136,15 +137,15 @@ void ProgressMap_Star(CResourceReader@ r, const string &in name, int sprite, int
 }
 
 // A balloon with a text, in and out, at `layer` over what it is made in,
-// its middle `x` from its position.
-void ProgressMap_Balloon(CResourceReader@ r, const string &in name, int zoomX, int zoomY, int style, int x, int textY,
-                         int layer)
+// its middle (x, y) from its position.
+void ProgressMap_Balloon(CResourceReader@ r, const string &in name, int zoomX, int zoomY, int style, int x, int y,
+                         int textY, int layer)
 {
     r.CreateAnimationData(name);
     r.AddNamedPart("_show", 0, 250, 1);
     r.AddNamedPart("_hide", 250, 500, 1);
     ProgressMap_Picture(r, "panel", SPR_INTERFACES_PANEL, layer, 500);
-    r.AddOffset(x, 0, 0, 500);
+    r.AddOffset(x, y, 0, 500);
     r.AddZoom(zoomX, zoomY, 0, 500);
     r.AddOpaque(0, 1, 250);
     r.AddOpaque(255, 1, 250);
@@ -236,16 +237,13 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Place(r, "_pers_place_5", -230, 125, 20, 1600);
     ProgressMap_Place(r, "_pers_place_6", 295, -50, 20, 1600);
     ProgressMap_Place(r, "_pers_place_7", -6, 38, 20, 1600);
-    // A stage's hint balloon (218 x 72, 150 left of its place) stands beside its restaurant, inside
-    // the screen, off the restaurant and off the stars that hang below it
-    // (above it in the last stage), and clear of the buttons.
-    ProgressMap_Place(r, "_hint_1", 125, -185, 3000, 1600);
-    ProgressMap_Place(r, "_hint_2", -140, -100, 3000, 1600);
-    ProgressMap_Place(r, "_hint_3", 331, 115, 3000, 1600);
-    ProgressMap_Place(r, "_hint_4", 195, -190, 3000, 1600);
-    ProgressMap_Place(r, "_hint_5", -70, 70, 3000, 1600);
-    ProgressMap_Place(r, "_hint_6", 435, -104, 3000, 1600);
-    ProgressMap_Place(r, "_hint_7", 143, 100, 3000, 1600);
+    // A stage's hint balloon (218 x 72, 150 left of its place) names the
+    // restaurant under the mouse as a caption at the top of the map, on the
+    // road between the first and the fourth restaurant: a star's tooltip,
+    // which hangs under the stars, never meets it, and it covers no house,
+    // number, star, badge or button.
+    for (int stage = 1; stage <= 7; ++stage)
+        ProgressMap_Place(r, "_hint_" + stage, 160, -258, 3000, 1600);
     ProgressMap_Place(r, "_rank_place", -328, -252, 30, 1600);
     // Dark on the meadow: a light colour would not read on the grass.
     r.CreateTextSpriteObjectData("_many");
@@ -305,49 +303,49 @@ void ProgressMap_Fill(CResourceReader@ r)
     r.AddNamedPart("_leave", 200, 400, 1);
     ProgressMap_Picture(r, "house", SPR_PROGRESSMAP_RES_1, 1, 400);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
+    r.AddZoom(110, 110, 1, 200);
     r.AddZoom(100, 100, 0, 0);
     r.CreateAnimationData("res_2");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
     ProgressMap_Picture(r, "house", SPR_PROGRESSMAP_RES_2, 1, 400);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
+    r.AddZoom(110, 110, 1, 200);
     r.AddZoom(100, 100, 0, 0);
     r.CreateAnimationData("res_3");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
     ProgressMap_Picture(r, "house", SPR_PROGRESSMAP_RES_3, 1, 400);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
+    r.AddZoom(110, 110, 1, 200);
     r.AddZoom(100, 100, 0, 0);
     r.CreateAnimationData("res_4");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
     ProgressMap_Picture(r, "house", SPR_PROGRESSMAP_RES_4, 1, 400);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
+    r.AddZoom(110, 110, 1, 200);
     r.AddZoom(100, 100, 0, 0);
     r.CreateAnimationData("res_5");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
     ProgressMap_Picture(r, "house", SPR_PROGRESSMAP_RES_5, 1, 400);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
+    r.AddZoom(110, 110, 1, 200);
     r.AddZoom(100, 100, 0, 0);
     r.CreateAnimationData("res_6");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
     ProgressMap_Picture(r, "house", SPR_PROGRESSMAP_RES_6, 1, 400);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
+    r.AddZoom(110, 110, 1, 200);
     r.AddZoom(100, 100, 0, 0);
     r.CreateAnimationData("res_7");
     r.AddNamedPart("_over", 0, 200, 1);
     r.AddNamedPart("_leave", 200, 400, 1);
     ProgressMap_Picture(r, "house", SPR_PROGRESSMAP_RES_7, 1, 400);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(115, 115, 1, 200);
+    r.AddZoom(110, 110, 1, 200);
     r.AddZoom(100, 100, 0, 0);
     ProgressMap_Place(r, "_res_place", 0, 0, 3, 400);
 
@@ -380,18 +378,20 @@ void ProgressMap_Fill(CResourceReader@ r)
     ProgressMap_Star(r, "map_icon_6", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_6);
     ProgressMap_Star(r, "map_icon_7", SPR_PROGRESSMAP_ICON, STYLE_PROGRESSMAP_LABEL_7);
 
-    ProgressMap_Balloon(r, "star_hint", 110, 32, STYLE_CONTROLS_LABEL, 0, -12, 1);
+    // A star's tooltip reaches from under the stars down over the number
+    // under the house, which it hides whole rather than cut in two.
+    ProgressMap_Balloon(r, "star_hint", 110, 41, STYLE_CONTROLS_LABEL, 0, 6, -6, 1);
     // A stage's hint: the restaurant's number over its name. The recipe
     // book shows it for a chapter at the chapter's tab, on the book's right
     // edge: it stands left of its position, above the pages and the tabs.
-    ProgressMap_Balloon(r, "hint", 85, 56, STYLE_CONTROLS_LABEL, -150, -26, 60);
+    ProgressMap_Balloon(r, "hint", 85, 56, STYLE_CONTROLS_LABEL, -150, 0, -26, 60);
     // The advice balloons stand in the map's scene by themselves: above everything.
-    ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, 0, -40, 5000);
-    ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, 0, -40, 5000);
-    ProgressMap_Balloon(r, "rec_3", 180, 110, STYLE_PROGRESSMAP_REC_3, 0, -40, 5000);
-    ProgressMap_Balloon(r, "rec_4", 180, 110, STYLE_PROGRESSMAP_REC_4, 0, -40, 5000);
-    ProgressMap_Balloon(r, "rec_5", 180, 110, STYLE_PROGRESSMAP_REC_5, 0, -40, 5000);
-    ProgressMap_Balloon(r, "rec_6", 180, 110, STYLE_PROGRESSMAP_REC_6, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_1", 180, 110, STYLE_PROGRESSMAP_REC_1, 0, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_2", 180, 110, STYLE_PROGRESSMAP_REC_2, 0, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_3", 180, 110, STYLE_PROGRESSMAP_REC_3, 0, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_4", 180, 110, STYLE_PROGRESSMAP_REC_4, 0, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_5", 180, 110, STYLE_PROGRESSMAP_REC_5, 0, 0, -40, 5000);
+    ProgressMap_Balloon(r, "rec_6", 180, 110, STYLE_PROGRESSMAP_REC_6, 0, 0, -40, 5000);
     // A rank: the plaque, between the screen's corner and the first
     // restaurant, with its two lines.
     r.CreateAnimationData("rank_1");
