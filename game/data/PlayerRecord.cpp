@@ -5,9 +5,9 @@
 
 #include "framework/app/effects/CustomCursor.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/Music.h"
-#include "game/data/FieldReader.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ void CPlayerRecord::Write(QX::COutputStream& sink) const {
     sink.Write(writer.bytes.data(), static_cast<unsigned>(writer.bytes.size()));
 }
 
-bool CPlayerRecord::Read(CFieldReader& reader) {
+bool CPlayerRecord::Read(QX::CFieldReader& reader) {
     std::array<std::uint8_t, kSavedSize> bytes;
     if (!reader.Bytes(bytes.data(), kSavedSize)) return false;
     CLayoutReader layout{bytes.data()};

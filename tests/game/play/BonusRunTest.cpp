@@ -11,8 +11,8 @@
 #include <string>
 
 #include "framework/app/shell/GameManager.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/StreamEncoding.h"
-#include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/field/HansvelGameField.h"
 #include "game/screens/level/GameScreen.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/data/FieldReader.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/ProgramRun.h"
@@ -85,7 +85,7 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
 
     // Skipped, the intro is spent all the same.
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int ignored = 0;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(reader.Int32BE(ignored));
     CPlayerProfiles profiles;

@@ -9,9 +9,9 @@
 // the player's progress.
 #include <gtest/gtest.h>
 
+#include "framework/core/FieldReader.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/CheatClass.h"
-#include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"

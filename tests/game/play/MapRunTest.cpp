@@ -9,9 +9,9 @@
 #include <string>
 
 #include "framework/app/shell/GameManager.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/CheatClass.h"
-#include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/map/MapScreen.h"
 #include "tests/support/MemoryStreams.h"
@@ -94,7 +94,7 @@ TEST(MapRun, TheMapRevealsTheWonStarAndAStarPlaysItsLevel) {
 
     // The reveal is saved as shown: the flag is cleared in the file.
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int header[5] = {};
     for (int& value : header) ASSERT_TRUE(reader.Int32BE(value));
     CPlayerProfiles profiles;
@@ -170,7 +170,7 @@ TEST(MapRun, AWonLevelLeadsToTheMapWhoseStarPlaysTheNextLevelAndBack) {
     EXPECT_GT(result.Capture("next_level_hint")->DifferingPixels(*result.Capture("after_first_level")), 100u);
 
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int header[5] = {};
     for (int& value : header) ASSERT_TRUE(reader.Int32BE(value));
     CPlayerProfiles profiles;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/FieldReader.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/ProgramRun.h"
@@ -128,7 +128,7 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     }
 
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int sound = 0, music = 0, cursor = 0, fullScreen = 0, version = 0;
     ASSERT_TRUE(reader.Int32BE(sound) && reader.Int32BE(music) && reader.Int32BE(cursor) &&
                 reader.Int32BE(fullScreen) && reader.Int32BE(version));
