@@ -58,45 +58,25 @@ EByteCodeWrite WriteByteCodeFile(const std::string& path, const std::vector<std:
     return Platform::ReplaceFile(temporary, path) ? EByteCodeWrite::Written : EByteCodeWrite::CannotWrite;
 }
 
-CBinaryStreamHelp::CBinaryStreamHelp() : m_hge(hgeCreate(HGE_VERSION)) {}
-
-CBinaryStreamHelp::~CBinaryStreamHelp() {
-    if (m_blob) m_hge->Resource_Free(m_blob);
-    m_hge->Release();
-}
-
-bool CBinaryStreamHelp::Load(const char* name) {
-    if (m_blob) m_hge->Resource_Free(m_blob);
-    std::uint32_t size = 0;
-    m_blob = static_cast<std::uint8_t*>(m_hge->Resource_Load(name, &size));
-    m_size = m_blob ? size : 0;
-    m_position = 0;
-    return m_blob != nullptr;
-}
+bool CBinaryStreamHelp::Load(const char* name) { return m_file.Open(m_hge.Get(), name); }
 
 CBinaryStreamHelp::EHeader CBinaryStreamHelp::CheckHeader(const std::uint64_t* sourceHash) {
-    if (m_size < kByteCodeHeaderBytes || std::memcmp(m_blob, kTag, sizeof kTag) != 0) return EHeader::Damaged;
-    if (GetBE(m_blob + kVersionAt, 4) != ANGELSCRIPT_VERSION) return EHeader::OtherVersion;
-    const std::uint32_t length = m_size - kByteCodeHeaderBytes;
-    const std::uint8_t* body = m_blob + kByteCodeHeaderBytes;
-    if (GetBE(m_blob + kLengthAt, 4) != length || GetBE(m_blob + kBodyHashAt, 8) != Hash64(body, length))
+    const std::uint8_t* blob = m_file.Bytes();
+    const std::uint32_t size = m_file.Size();
+    if (size < kByteCodeHeaderBytes || std::memcmp(blob, kTag, sizeof kTag) != 0) return EHeader::Damaged;
+    if (GetBE(blob + kVersionAt, 4) != ANGELSCRIPT_VERSION) return EHeader::OtherVersion;
+    const std::uint32_t length = size - kByteCodeHeaderBytes;
+    const std::uint8_t* body = blob + kByteCodeHeaderBytes;
+    if (GetBE(blob + kLengthAt, 4) != length || GetBE(blob + kBodyHashAt, 8) != Hash64(body, length))
         return EHeader::Damaged;
-    if (sourceHash && GetBE(m_blob + kSourceHashAt, 8) != *sourceHash) return EHeader::OtherSource;
-    m_position = kByteCodeHeaderBytes;
+    if (sourceHash && GetBE(blob + kSourceHashAt, 8) != *sourceHash) return EHeader::OtherSource;
+    m_file.Restart(kByteCodeHeaderBytes);
     return EHeader::Current;
 }
 
+// A cut-short file: what is left is handed out, nothing past its end.
 int CBinaryStreamHelp::Read(void* buffer, AngelScript::asUINT size) {
-    const std::uint32_t left = m_size - m_position;
-    if (size > left) {
-        // A cut-short file: what is left is handed out, nothing past its end.
-        if (left != 0) std::memcpy(buffer, m_blob + m_position, left);
-        m_position = m_size;
-        return -1;
-    }
-    if (size != 0) std::memcpy(buffer, m_blob + m_position, size);
-    m_position += size;
-    return 0;
+    return m_file.Read(buffer, size) == size ? 0 : -1;
 }
 
 int CBinaryStreamHelp::Write(const void* buffer, AngelScript::asUINT size) { return Append(m_written, buffer, size); }
