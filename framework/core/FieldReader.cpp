@@ -40,17 +40,17 @@ bool CFieldReader::Skip(unsigned count) {
     return true;
 }
 
-bool CFieldReader::Unsigned(unsigned count, bool bigEndian, std::uint32_t& out) {
-    std::uint8_t b[4];
+bool CFieldReader::Unsigned(unsigned count, bool bigEndian, std::uint64_t& out) {
+    std::uint8_t b[8];
     if (!Bytes(b, count)) return false;
     out = 0;
-    for (unsigned i = 0; i < count; ++i) out |= std::uint32_t{b[i]} << (8 * (bigEndian ? count - 1 - i : i));
+    for (unsigned i = 0; i < count; ++i) out |= std::uint64_t{b[i]} << (8 * (bigEndian ? count - 1 - i : i));
     return true;
 }
 
 template <typename T>
 bool CFieldReader::Number(unsigned count, bool bigEndian, int& out) {
-    std::uint32_t value = 0;
+    std::uint64_t value = 0;
     if (!Unsigned(count, bigEndian, value)) return false;
     out = static_cast<T>(value);
     return true;
@@ -65,8 +65,9 @@ bool CFieldReader::UInt16LE(int& out) { return Number<std::uint16_t>(2, false, o
 bool CFieldReader::Int32LE(int& out) { return Number<std::int32_t>(4, false, out); }
 
 bool CFieldReader::FloatLE(float& out) {
-    std::uint32_t bits = 0;
-    if (!Unsigned(4, false, bits)) return false;
+    std::uint64_t value = 0;
+    if (!Unsigned(4, false, value)) return false;
+    const auto bits = static_cast<std::uint32_t>(value);
     std::memcpy(&out, &bits, sizeof out);
     return true;
 }
@@ -76,6 +77,8 @@ bool CFieldReader::Int16BE(int& out) { return Number<std::int16_t>(2, true, out)
 bool CFieldReader::UInt16BE(int& out) { return Number<std::uint16_t>(2, true, out); }
 
 bool CFieldReader::Int32BE(int& out) { return Number<std::int32_t>(4, true, out); }
+
+bool CFieldReader::UInt64BE(std::uint64_t& out) { return Unsigned(8, true, out); }
 
 bool CFieldReader::VarUInt(unsigned& out) {
     unsigned value = 0;

@@ -52,10 +52,12 @@ public:
     bool Int32LE(int& out);
     bool FloatLE(float& out);
 
-    // Big-endian: the settings file, saved profiles and fonts.
+    // Big-endian: the settings file, saved profiles, fonts and the byte
+    // code's header.
     bool Int16BE(int& out);
     bool UInt16BE(int& out);
     bool Int32BE(int& out);
+    bool UInt64BE(std::uint64_t& out);
 
     bool VarUInt(unsigned& out);
     bool String(std::string& out);
@@ -63,8 +65,8 @@ public:
 
 private:
     bool Strict() const { return m_missing == EMissingBytes::Fail; }
-    // `count` bytes, at most four, as one number in the given byte order.
-    bool Unsigned(unsigned count, bool bigEndian, std::uint32_t& out);
+    // `count` bytes, at most eight, as one number in the given byte order.
+    bool Unsigned(unsigned count, bool bigEndian, std::uint64_t& out);
     // The same taken as T; a failed read leaves `out` as it was.
     template <typename T>
     bool Number(unsigned count, bool bigEndian, int& out);

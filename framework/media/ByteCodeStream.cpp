@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "framework/core/FieldReader.h"
 #include "framework/core/Hash.h"
 #include "framework/core/Platform.h"
 
@@ -18,12 +19,6 @@ constexpr std::uint32_t kSourceHashAt = 20;
 
 void PutBE(std::uint8_t* at, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * (bytes - 1 - i)));
-}
-
-std::uint64_t GetBE(const std::uint8_t* at, int bytes) {
-    std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = (value << 8) | at[i];
-    return value;
 }
 
 int Append(std::vector<std::uint8_t>& out, const void* buffer, AngelScript::asUINT size) {
@@ -61,15 +56,19 @@ EByteCodeWrite WriteByteCodeFile(const std::string& path, const std::vector<std:
 bool CBinaryStreamHelp::Load(const char* name) { return m_file.Open(m_hge.Get(), name); }
 
 CBinaryStreamHelp::EHeader CBinaryStreamHelp::CheckHeader(const std::uint64_t* sourceHash) {
-    const std::uint8_t* blob = m_file.Bytes();
-    const std::uint32_t size = m_file.Size();
-    if (size < kByteCodeHeaderBytes || std::memcmp(blob, kTag, sizeof kTag) != 0) return EHeader::Damaged;
-    if (GetBE(blob + kVersionAt, 4) != ANGELSCRIPT_VERSION) return EHeader::OtherVersion;
-    const std::uint32_t length = size - kByteCodeHeaderBytes;
-    const std::uint8_t* body = blob + kByteCodeHeaderBytes;
-    if (GetBE(blob + kLengthAt, 4) != length || GetBE(blob + kBodyHashAt, 8) != Hash64(body, length))
+    CFieldReader header(m_file.Bytes(), m_file.Size());
+    char tag[sizeof kTag] = {};
+    int version = 0, length = 0;
+    std::uint64_t bodyHash = 0, builtFrom = 0;
+    const bool whole = header.Bytes(tag, sizeof tag) && header.Int32BE(version) && header.Int32BE(length) &&
+                       header.UInt64BE(bodyHash) && header.UInt64BE(builtFrom);
+    if (!whole || std::memcmp(tag, kTag, sizeof kTag) != 0) return EHeader::Damaged;
+    if (version != ANGELSCRIPT_VERSION) return EHeader::OtherVersion;
+    const std::uint32_t bodyLength = m_file.Size() - kByteCodeHeaderBytes;
+    if (static_cast<std::uint32_t>(length) != bodyLength ||
+        bodyHash != Hash64(m_file.Bytes() + kByteCodeHeaderBytes, bodyLength))
         return EHeader::Damaged;
-    if (sourceHash && GetBE(blob + kSourceHashAt, 8) != *sourceHash) return EHeader::OtherSource;
+    if (sourceHash && builtFrom != *sourceHash) return EHeader::OtherSource;
     m_file.Restart(kByteCodeHeaderBytes);
     return EHeader::Current;
 }

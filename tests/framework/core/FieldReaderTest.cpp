@@ -38,6 +38,15 @@ ReadField Count() {
     };
 }
 
+ReadField Long() {
+    return [](CFieldReader& reader, long long& out) {
+        auto value = static_cast<std::uint64_t>(out);
+        const bool ok = reader.UInt64BE(value);
+        out = static_cast<long long>(value);
+        return ok;
+    };
+}
+
 ReadField FloatBits() {
     return [](CFieldReader& reader, long long& out) {
         float value = 0.0f;
@@ -93,12 +102,14 @@ TEST(FieldReaderTest, FieldsReadAsEncodedAndDataEndingInsideOneIsSeen) {
         {"int32 BE", Integer<&CFieldReader::Int32BE>(), {0, 0, 1, 2}, true, 258, 0, 258, true, 0},
         {"int32 BE of -1", Integer<&CFieldReader::Int32BE>(), {0xFF, 0xFF, 0xFF, 0xFF}, true, -1, 0, -1, true, 0},
         {"float LE", FloatBits(), {0x00, 0x00, 0x80, 0x3F}, true, one, 0, one, true, 0},
+        {"uint64 BE", Long(), {1, 2, 3, 4, 5, 6, 7, 8}, true, 0x0102030405060708, 0, 0x0102030405060708, true, 0},
         // One byte short: the strict reader fails and has nothing more to
         // read, the lenient one reads the missing byte as zero.
         {"int16 LE short", Integer<&CFieldReader::Int16LE>(), {0xFE}, false, kUntouched, 0, 0xFE, false, 0},
         {"int16 BE short", Integer<&CFieldReader::Int16BE>(), {0x12}, false, kUntouched, 0, 0x1200, false, 0},
         {"int32 BE short", Integer<&CFieldReader::Int32BE>(), {0, 0, 1}, false, kUntouched, 0, 256, false, 0},
         {"int32 LE short", Integer<&CFieldReader::Int32LE>(), {1, 2, 3}, false, kUntouched, 0, 0x030201, false, 0},
+        {"uint64 BE short", Long(), {1, 2, 3, 4, 5, 6, 7}, false, kUntouched, 0, 0x0102030405060700, false, 0},
         {"int8 of no bytes", Integer<&CFieldReader::Int8>(), {}, false, kUntouched, 0, 0, false, 0},
     };
     for (const SFieldCase& c : kCases) {
