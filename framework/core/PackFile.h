@@ -1,15 +1,17 @@
 #pragma once
 // A file of the resource pack (or the program's folder), held for a scope
 // and given back to the engine when it goes. Null data and size 0 when the
-// file cannot be loaded.
+// file cannot be loaded. CPackFileSource reads one as a stream.
 //
 //   const CPackFile file(hge, "Particle\\1.psi");
 //   if (!file) ...;
 //   Read(file.Bytes(), file.Size());
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "framework/core/ByteSource.h"
 #include "framework/core/Hge.h"
 
 namespace QX {
@@ -33,6 +35,35 @@ private:
     HGE* m_hge;
     std::uint32_t m_size = 0;
     void* m_data;
+};
+
+// A pack file read as a stream, which may be opened anew by name. The
+// engine given to Open must outlive the file.
+class CPackFileSource : public CByteSource {
+public:
+    // False, with nothing open, when the file cannot be loaded.
+    bool Open(HGE* hge, const std::string& name) {
+        Close();
+        m_file.emplace(hge, name);
+        if (!*m_file) {
+            m_file.reset();
+            return false;
+        }
+        Source() = CByteSource(m_file->Bytes(), m_file->Size());
+        return true;
+    }
+    void Close() {
+        Source() = CByteSource();
+        m_file.reset();
+    }
+
+    const std::uint8_t* Bytes() const { return m_file ? m_file->Bytes() : nullptr; }
+    std::uint32_t Size() const { return m_file ? m_file->Size() : 0; }
+
+private:
+    CByteSource& Source() { return *this; }
+
+    std::optional<CPackFile> m_file;
 };
 
 }  // namespace QX

@@ -1,13 +1,12 @@
 #include "framework/core/StreamEncoding.h"
 
-#include <algorithm>
 #include <cstdint>
+
+#include "framework/core/FieldReader.h"
 
 namespace QX {
 
 namespace {
-
-constexpr int kMaxVarUIntBytes = 5;
 
 void WriteByte(COutputStream& sink, std::uint8_t byte) { sink.Write(&byte, 1); }
 
@@ -37,34 +36,18 @@ int ToUnits(wchar_t c, std::uint16_t (&units)[2]) {
 
 unsigned ReadVarUInt(CInputStream& source) {
     unsigned value = 0;
-    for (int i = 0; i < kMaxVarUIntBytes; ++i) {
-        std::uint8_t byte = 0;
-        source.Read(&byte, 1);
-        value |= static_cast<unsigned>(byte & 0x7F) << (7 * i);
-        if ((byte & 0x80) == 0) break;
-    }
+    CFieldReader(source, EMissingBytes::Zero).VarUInt(value);
     return value;
 }
 
 void ReadString(CInputStream& source, std::string& out) {
     out.clear();
-    const unsigned declared = ReadVarUInt(source);
-    const unsigned count = std::min(declared, source.Remaining());
-    if (count == 0) return;
-    out.resize(count);
-    out.resize(source.Read(out.data(), count));
+    CFieldReader(source, EMissingBytes::Zero).String(out);
 }
 
 void ReadWString(CInputStream& source, std::wstring& out) {
     out.clear();
-    const unsigned declared = ReadVarUInt(source);
-    const unsigned count = std::min(declared, source.Remaining() / 2);
-    out.reserve(count);
-    for (unsigned i = 0; i < count; ++i) {
-        std::uint8_t pair[2] = {0, 0};
-        if (source.Read(pair, 2) < 2) break;
-        out.push_back(static_cast<wchar_t>((pair[0] << 8) | pair[1]));
-    }
+    CFieldReader(source, EMissingBytes::Zero).WString(out);
 }
 
 void WriteVarUInt(COutputStream& sink, unsigned count) {

@@ -6,8 +6,9 @@
 // - a narrow string: a count of bytes, then the bytes;
 // - a wide string: a count of UTF-16 units, then each unit high byte first.
 //
-// Readers treat bytes missing at the end of the data as zero, never read
-// more than five bytes for a count, and cut string counts to what is left.
+// The readers read through QX::CFieldReader's lenient mode (FieldReader.h):
+// bytes missing at the end of the data read as zero, a count never takes
+// more than five bytes, and string counts are cut to what is left.
 
 #include <string>
 

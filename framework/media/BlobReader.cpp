@@ -1,15 +1,8 @@
 #include "framework/media/BlobReader.h"
 
-#include <cstring>
+#include <cstdint>
 
 namespace QX::HGENS {
-
-CBlobReader::CBlobReader() : m_hge(hgeCreate(HGE_VERSION)) {}
-
-CBlobReader::~CBlobReader() {
-    Free();
-    m_hge->Release();
-}
 
 void CBlobReader::Create(THolder<IDataInputStream>& holder) { holder = new CBlobReader(); }
 
@@ -19,20 +12,7 @@ THolder<IDataInputStream> CreateBlobReader() {
     return holder;
 }
 
-void CBlobReader::Free() {
-    if (m_blob) m_hge->Resource_Free(m_blob);
-    m_blob = nullptr;
-    m_size = 0;
-    m_position = 0;
-}
-
-bool CBlobReader::Open(const char* name) {
-    Free();
-    std::uint32_t size = 0;
-    m_blob = static_cast<std::uint8_t*>(m_hge->Resource_Load(name, &size));
-    m_size = m_blob ? size : 0;
-    return m_blob != nullptr;
-}
+bool CBlobReader::Open(const char* name) { return m_file.Open(m_hge.Get(), name); }
 
 bool CBlobReader::OpenW(const std::wstring& name) {
     std::string narrow;
@@ -41,25 +21,10 @@ bool CBlobReader::OpenW(const std::wstring& name) {
     return Open(narrow.c_str());
 }
 
-unsigned CBlobReader::Clip(unsigned count) const {
-    const std::uint32_t left = m_size - m_position;
-    return count < left ? count : left;
-}
+unsigned CBlobReader::Read(void* buffer, unsigned count) { return m_file.Read(buffer, count); }
 
-unsigned CBlobReader::Read(void* buffer, unsigned count) {
-    count = Clip(count);
-    if (count == 0) return 0;
-    std::memcpy(buffer, m_blob + m_position, count);
-    m_position += count;
-    return count;
-}
+unsigned CBlobReader::Skip(unsigned count) { return m_file.Skip(count); }
 
-unsigned CBlobReader::Skip(unsigned count) {
-    count = Clip(count);
-    m_position += count;
-    return count;
-}
-
-unsigned CBlobReader::Remaining() { return m_size - m_position; }
+unsigned CBlobReader::Remaining() { return m_file.Remaining(); }
 
 }  // namespace QX::HGENS

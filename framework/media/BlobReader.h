@@ -2,19 +2,19 @@
 // A read stream over one file of the engine's resource pack. Fonts and the
 // game's binary tables read through it.
 
-#include <cstdint>
 #include <string>
 
 #include "framework/core/DataStream.h"
-#include "framework/core/Hge.h"
+#include "framework/core/EngineRef.h"
 #include "framework/core/Holder.h"
+#include "framework/core/PackFile.h"
 
 namespace QX::HGENS {
 
 class CBlobReader : public IDataInputStream {
 public:
-    CBlobReader();
-    ~CBlobReader() override;
+    CBlobReader() = default;
+    ~CBlobReader() override = default;
     CBlobReader(const CBlobReader&) = delete;
     CBlobReader& operator=(const CBlobReader&) = delete;
 
@@ -34,13 +34,9 @@ public:
     unsigned Remaining() override;
 
 private:
-    void Free();
-    unsigned Clip(unsigned count) const;
-
-    std::uint32_t m_size = 0;
-    std::uint32_t m_position = 0;
-    std::uint8_t* m_blob = nullptr;
-    HGE* m_hge;
+    // Declared first, so that the file goes back before the engine does.
+    CEngineRef m_hge;
+    CPackFileSource m_file;
 };
 
 THolder<IDataInputStream> CreateBlobReader();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "framework/core/FieldReader.h"
 #include "framework/core/Hash.h"
 #include "framework/core/Platform.h"
 
@@ -18,12 +19,6 @@ constexpr std::uint32_t kSourceHashAt = 20;
 
 void PutBE(std::uint8_t* at, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * (bytes - 1 - i)));
-}
-
-std::uint64_t GetBE(const std::uint8_t* at, int bytes) {
-    std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = (value << 8) | at[i];
-    return value;
 }
 
 int Append(std::vector<std::uint8_t>& out, const void* buffer, AngelScript::asUINT size) {
@@ -58,45 +53,29 @@ EByteCodeWrite WriteByteCodeFile(const std::string& path, const std::vector<std:
     return Platform::ReplaceFile(temporary, path) ? EByteCodeWrite::Written : EByteCodeWrite::CannotWrite;
 }
 
-CBinaryStreamHelp::CBinaryStreamHelp() : m_hge(hgeCreate(HGE_VERSION)) {}
-
-CBinaryStreamHelp::~CBinaryStreamHelp() {
-    if (m_blob) m_hge->Resource_Free(m_blob);
-    m_hge->Release();
-}
-
-bool CBinaryStreamHelp::Load(const char* name) {
-    if (m_blob) m_hge->Resource_Free(m_blob);
-    std::uint32_t size = 0;
-    m_blob = static_cast<std::uint8_t*>(m_hge->Resource_Load(name, &size));
-    m_size = m_blob ? size : 0;
-    m_position = 0;
-    return m_blob != nullptr;
-}
+bool CBinaryStreamHelp::Load(const char* name) { return m_file.Open(m_hge.Get(), name); }
 
 CBinaryStreamHelp::EHeader CBinaryStreamHelp::CheckHeader(const std::uint64_t* sourceHash) {
-    if (m_size < kByteCodeHeaderBytes || std::memcmp(m_blob, kTag, sizeof kTag) != 0) return EHeader::Damaged;
-    if (GetBE(m_blob + kVersionAt, 4) != ANGELSCRIPT_VERSION) return EHeader::OtherVersion;
-    const std::uint32_t length = m_size - kByteCodeHeaderBytes;
-    const std::uint8_t* body = m_blob + kByteCodeHeaderBytes;
-    if (GetBE(m_blob + kLengthAt, 4) != length || GetBE(m_blob + kBodyHashAt, 8) != Hash64(body, length))
+    CFieldReader header(m_file.Bytes(), m_file.Size());
+    char tag[sizeof kTag] = {};
+    int version = 0, length = 0;
+    std::uint64_t bodyHash = 0, builtFrom = 0;
+    const bool whole = header.Bytes(tag, sizeof tag) && header.Int32BE(version) && header.Int32BE(length) &&
+                       header.UInt64BE(bodyHash) && header.UInt64BE(builtFrom);
+    if (!whole || std::memcmp(tag, kTag, sizeof kTag) != 0) return EHeader::Damaged;
+    if (version != ANGELSCRIPT_VERSION) return EHeader::OtherVersion;
+    const std::uint32_t bodyLength = m_file.Size() - kByteCodeHeaderBytes;
+    if (static_cast<std::uint32_t>(length) != bodyLength ||
+        bodyHash != Hash64(m_file.Bytes() + kByteCodeHeaderBytes, bodyLength))
         return EHeader::Damaged;
-    if (sourceHash && GetBE(m_blob + kSourceHashAt, 8) != *sourceHash) return EHeader::OtherSource;
-    m_position = kByteCodeHeaderBytes;
+    if (sourceHash && builtFrom != *sourceHash) return EHeader::OtherSource;
+    m_file.Restart(kByteCodeHeaderBytes);
     return EHeader::Current;
 }
 
+// A cut-short file: what is left is handed out, nothing past its end.
 int CBinaryStreamHelp::Read(void* buffer, AngelScript::asUINT size) {
-    const std::uint32_t left = m_size - m_position;
-    if (size > left) {
-        // A cut-short file: what is left is handed out, nothing past its end.
-        if (left != 0) std::memcpy(buffer, m_blob + m_position, left);
-        m_position = m_size;
-        return -1;
-    }
-    if (size != 0) std::memcpy(buffer, m_blob + m_position, size);
-    m_position += size;
-    return 0;
+    return m_file.Read(buffer, size) == size ? 0 : -1;
 }
 
 int CBinaryStreamHelp::Write(const void* buffer, AngelScript::asUINT size) { return Append(m_written, buffer, size); }

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Hge.h"
+#include "framework/core/EngineRef.h"
+#include "framework/core/PackFile.h"
 
 namespace QX::HGENS {
 
@@ -36,8 +37,8 @@ EByteCodeWrite WriteByteCodeFile(const std::string& path, const std::vector<std:
 // library saves.
 class CBinaryStreamHelp : public AngelScript::asIBinaryStream {
 public:
-    CBinaryStreamHelp();
-    ~CBinaryStreamHelp() override;
+    CBinaryStreamHelp() = default;
+    ~CBinaryStreamHelp() override = default;
     CBinaryStreamHelp(const CBinaryStreamHelp&) = delete;
     CBinaryStreamHelp& operator=(const CBinaryStreamHelp&) = delete;
 
@@ -56,11 +57,10 @@ public:
     const std::vector<std::uint8_t>& Written() const { return m_written; }
 
 private:
-    std::uint8_t* m_blob = nullptr;
-    std::uint32_t m_position = 0;
-    std::uint32_t m_size = 0;
+    // Declared first, so that the file goes back before the engine does.
+    CEngineRef m_hge;
+    CPackFileSource m_file;
     std::vector<std::uint8_t> m_written;
-    HGE* m_hge;
 };
 
 // Only collects what the library saves: the compile mode.

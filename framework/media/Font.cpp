@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/core/EngineRef.h"
-#include "framework/core/StreamEncoding.h"
+#include "framework/core/FieldReader.h"
 #include "framework/media/BlobReader.h"
 
 namespace QX::HGENS {
@@ -19,13 +19,18 @@ constexpr std::size_t kPrintfUnits = 256;
 
 bool IsLineBreak(const wchar_t* p) { return p[0] == L'\\' && p[1] == L'n'; }
 
-std::uint16_t ReadUInt16BE(CInputStream& source) {
-    std::uint8_t bytes[2] = {0, 0};
-    source.Read(bytes, 2);
-    return static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]);
+// Fields of a file that ends early read as zero.
+int ReadUInt16BE(CFieldReader& reader) {
+    int value = 0;
+    reader.UInt16BE(value);
+    return value;
 }
 
-std::int16_t ReadInt16BE(CInputStream& source) { return static_cast<std::int16_t>(ReadUInt16BE(source)); }
+int ReadInt16BE(CFieldReader& reader) {
+    int value = 0;
+    reader.Int16BE(value);
+    return value;
+}
 
 // More pages than a font of the game has; a bound on a prefetch's walk.
 constexpr int kMaxPrefetchedPages = 64;
@@ -207,13 +212,14 @@ int CFont::PrefetchPages(int number) {
 
 bool CFont::Load(int number) {
     const std::string fileName = FormatName("Font\\%d.fnt", number);
-    CBlobReader reader;
-    if (!reader.Open(fileName.c_str())) return false;
+    CBlobReader blob;
+    if (!blob.Open(fileName.c_str())) return false;
     CEngineRef hge;
     hge->System_Log("%s", fileName.c_str());
+    CFieldReader reader(blob, EMissingBytes::Zero);
 
     std::string magic;
-    ReadString(reader, magic);
+    reader.String(magic);
     if (magic != kMagic) return false;
 
     m_bottomLine = ReadInt16BE(reader);
@@ -245,8 +251,8 @@ bool CFont::Load(int number) {
             hge->System_Log("%s ends after %u of %u glyph records", fileName.c_str(), i, glyphCount);
             break;
         }
-        const std::uint16_t code = ReadUInt16BE(reader);
-        const std::uint16_t page = ReadUInt16BE(reader);
+        const auto code = static_cast<std::uint16_t>(ReadUInt16BE(reader));
+        const auto page = static_cast<std::uint16_t>(ReadUInt16BE(reader));
         THolder<tagChar> glyph(new tagChar());
         glyph->left = ReadInt16BE(reader);
         glyph->advanceTo = ReadInt16BE(reader);

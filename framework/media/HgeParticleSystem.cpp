@@ -1,34 +1,26 @@
 #include "framework/media/HgeParticleSystem.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
+#include "framework/core/FieldReader.h"
 #include "framework/core/PackFile.h"
 
 HGE* hgeParticleSystem::s_hge = nullptr;
 
 namespace {
 
-class CLittleEndian {
-public:
-    explicit CLittleEndian(const std::uint8_t* data) : m_data(data) {}
+float ReadFloat(QX::CFieldReader& in) {
+    float value = 0.0f;
+    in.FloatLE(value);
+    return value;
+}
 
-    std::uint32_t Word(std::size_t offset) const {
-        const std::uint8_t* p = m_data + offset;
-        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-    }
-    float Float(std::size_t offset) const { return std::bit_cast<float>(Word(offset)); }
-    hgeColor Color(std::size_t offset) const {
-        return hgeColor(Float(offset), Float(offset + 4), Float(offset + 8), Float(offset + 12));
-    }
-    std::uint8_t Byte(std::size_t offset) const { return m_data[offset]; }
-
-private:
-    const std::uint8_t* m_data;
-};
+hgeColor ReadColor(QX::CFieldReader& in) {
+    const float r = ReadFloat(in), g = ReadFloat(in), b = ReadFloat(in);
+    return hgeColor(r, g, b, ReadFloat(in));
+}
 
 // The emission of one step rounded to the nearest whole particle. The value
 // is bounded first so that rounding never leaves the range of a long.
@@ -43,36 +35,40 @@ long RoundParticles(float needed) {
 
 bool ReadParticleSystemInfo(const void* data, std::size_t size, hgeParticleSystemInfo& info) {
     if (!data || size < hgeParticleSystemInfo::kFileSize) return false;
-    const CLittleEndian in(static_cast<const std::uint8_t*>(data));
+    QX::CFieldReader in(static_cast<const std::uint8_t*>(data), hgeParticleSystemInfo::kFileSize);
     hgeParticleSystemInfo read;
     read.sprite = info.sprite;
-    read.emission = static_cast<std::int32_t>(in.Word(4));
-    read.lifetime = in.Float(8);
-    read.particleLifeMin = in.Float(12);
-    read.particleLifeMax = in.Float(16);
-    read.direction = in.Float(20);
-    read.spread = in.Float(24);
-    read.relative = in.Byte(28) != 0;
-    read.speedMin = in.Float(32);
-    read.speedMax = in.Float(36);
-    read.gravityMin = in.Float(40);
-    read.gravityMax = in.Float(44);
-    read.radialAccelMin = in.Float(48);
-    read.radialAccelMax = in.Float(52);
-    read.tangentialAccelMin = in.Float(56);
-    read.tangentialAccelMax = in.Float(60);
-    read.sizeStart = in.Float(64);
-    read.sizeEnd = in.Float(68);
-    read.sizeVar = in.Float(72);
-    read.spinStart = in.Float(76);
-    read.spinEnd = in.Float(80);
-    read.spinVar = in.Float(84);
-    read.colorStart = in.Color(88);
-    read.colorEnd = in.Color(104);
-    read.colorVar = in.Float(120);
-    read.alphaVar = in.Float(124);
+    in.Skip(4);
+    in.Int32LE(read.emission);
+    read.lifetime = ReadFloat(in);
+    read.particleLifeMin = ReadFloat(in);
+    read.particleLifeMax = ReadFloat(in);
+    read.direction = ReadFloat(in);
+    read.spread = ReadFloat(in);
+    int relative = 0;
+    in.Int8(relative);
+    read.relative = relative != 0;
+    in.Skip(3);
+    read.speedMin = ReadFloat(in);
+    read.speedMax = ReadFloat(in);
+    read.gravityMin = ReadFloat(in);
+    read.gravityMax = ReadFloat(in);
+    read.radialAccelMin = ReadFloat(in);
+    read.radialAccelMax = ReadFloat(in);
+    read.tangentialAccelMin = ReadFloat(in);
+    read.tangentialAccelMax = ReadFloat(in);
+    read.sizeStart = ReadFloat(in);
+    read.sizeEnd = ReadFloat(in);
+    read.sizeVar = ReadFloat(in);
+    read.spinStart = ReadFloat(in);
+    read.spinEnd = ReadFloat(in);
+    read.spinVar = ReadFloat(in);
+    read.colorStart = ReadColor(in);
+    read.colorEnd = ReadColor(in);
+    read.colorVar = ReadFloat(in);
+    read.alphaVar = ReadFloat(in);
     info = read;
-    return true;
+    return in.Ok();
 }
 
 hgeParticleSystem::hgeParticleSystem(const char* filename, hgeSprite* sprite, float rate) {

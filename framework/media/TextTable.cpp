@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
+#include "framework/core/PackFile.h"
 #include "framework/core/RefCount.h"
 #include "framework/core/Service.h"
 
@@ -30,13 +32,13 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 // UTF-16 little-endian units of a file; a last odd byte is no unit.
 class CUnitReader {
 public:
-    CUnitReader(const std::uint8_t* data, std::uint32_t size) : m_data(data), m_count(size / 2) {}
+    CUnitReader(const std::uint8_t* data, std::uint32_t size) : m_fields(data, size) {}
 
-    bool AtEnd() const { return m_next >= m_count; }
+    bool AtEnd() { return m_fields.Remaining() < 2; }
     char16_t Next() {
-        const char16_t unit = static_cast<char16_t>(m_data[2 * m_next] | (m_data[2 * m_next + 1] << 8));
-        ++m_next;
-        return unit;
+        int unit = 0;
+        m_fields.UInt16LE(unit);
+        return static_cast<char16_t>(unit);
     }
     // The units up to a line feed, which is consumed; a carriage return
     // before it is dropped. False when the end came first.
@@ -55,9 +57,7 @@ public:
     }
 
 private:
-    const std::uint8_t* m_data;
-    std::uint32_t m_count;
-    std::uint32_t m_next = 0;
+    CFieldReader m_fields;
 };
 
 void ReadPairs(CUnitReader& reader) {
@@ -102,12 +102,9 @@ int GetTextCount() { return static_cast<int>(Table().texts.size()); }
 
 void LoadTextTable() {
     CEngineRef hge;
-    std::uint32_t size = 0;
-    auto* data = static_cast<std::uint8_t*>(hge->Resource_Load(kTextTableName, &size));
-    if (!data) return;
-    CUnitReader reader(data, size);
+    const CPackFile file(hge.Get(), kTextTableName);
+    CUnitReader reader(file.Bytes(), file.Size());
     if (!reader.AtEnd() && reader.Next() == kByteOrderMark) ReadPairs(reader);
-    hge->Resource_Free(data);
 }
 
 }  // namespace QX::HGENS

@@ -1,8 +1,8 @@
 #include "game/data/LevelDescript.h"
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/DataFiles.h"
-#include "game/data/FieldReader.h"
 #include "game/data/GameRandom.h"
 
 CLevelParams CurrentLevelParams;
@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kBasementBackground = "back_5.background";
 
-bool ReadHeader(CFieldReader& reader, CLevelDescript& record) {
+bool ReadHeader(QX::CFieldReader& reader, CLevelDescript& record) {
     bool ok = reader.String(record.Background) && reader.FloatLE(record.LevelTime);
     for (int& goal : record.Goals) ok = ok && reader.Int32LE(goal);
     for (float& corner : record.FloorQuad) ok = ok && reader.FloatLE(corner);
@@ -19,7 +19,7 @@ bool ReadHeader(CFieldReader& reader, CLevelDescript& record) {
     return ok && reader.Skip(1) && reader.Bytes(record.FloorGrid, sizeof record.FloorGrid);
 }
 
-bool ReadZacaz(CFieldReader& reader, CLevelZacazEntry& entry) {
+bool ReadZacaz(QX::CFieldReader& reader, CLevelZacazEntry& entry) {
     return reader.String(entry.Name) && reader.Int32LE(entry.PatienceOpen) && reader.Int32LE(entry.PatienceClosed) &&
            reader.Int32LE(entry.Portrait) && reader.Int32LE(entry.Kind);
 }
@@ -31,7 +31,7 @@ void ShuffleFrom(std::vector<CLevelZacazEntry>& list, std::size_t start) {
 }
 
 // Orders of kinds 1 and 2 mark a group that comes in a random order.
-bool ReadZacazes(CFieldReader& reader, CLevelDescript& record, int count) {
+bool ReadZacazes(QX::CFieldReader& reader, CLevelDescript& record, int count) {
     std::vector<CLevelZacazEntry>& list = record.Zacazes;
     std::size_t groupStart = kNoGroup;
     bool whole = true;
@@ -64,7 +64,7 @@ bool ReadZacazes(CFieldReader& reader, CLevelDescript& record, int count) {
     return whole;
 }
 
-bool ReadObject(CFieldReader& reader, CLevelObjectEntry& entry) {
+bool ReadObject(QX::CFieldReader& reader, CLevelObjectEntry& entry) {
     return reader.String(entry.Name) && reader.FloatLE(entry.X) && reader.FloatLE(entry.Y) &&
            reader.FloatLE(entry.Rotation) && reader.FloatLE(entry.ScaleX) && reader.FloatLE(entry.ScaleY) &&
            reader.Int32LE(entry.Layer) && reader.FloatLE(entry.Opacity);
@@ -77,7 +77,7 @@ void SetHomeCell(CLevelDescript& record) {
 
 // Reads what the file holds; the name of the part that was cut short, or
 // null when the file was whole.
-const char* ReadLevel(CFieldReader& reader, CLevelDescript& record) {
+const char* ReadLevel(QX::CFieldReader& reader, CLevelDescript& record) {
     if (!ReadHeader(reader, record)) return "the header";
     int zacazCount = 0;
     const bool counted = reader.Int16LE(zacazCount);
@@ -101,7 +101,7 @@ bool LoadLevelFile(const std::string& fileName, CLevelDescript& record) {
     const bool opened = static_cast<bool>(blob);
     if (opened) {
         record.Objects.clear();
-        CFieldReader reader(*blob);
+        QX::CFieldReader reader(*blob);
         if (const char* cut = ReadLevel(reader, record)) {
             QX::CEngineRef engine;
             engine->System_Log("Level file %s ends inside %s; %u orders and %u objects are kept", fileName.c_str(), cut,

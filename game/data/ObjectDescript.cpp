@@ -1,11 +1,11 @@
 #include "game/data/ObjectDescript.h"
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/Service.h"
 #include "game/data/DataFiles.h"
-#include "game/data/FieldReader.h"
 
-QX::THolder<CMask> CMask::Load(CFieldReader& reader) {
+QX::THolder<CMask> CMask::Load(QX::CFieldReader& reader) {
     int width = 0;
     int height = 0;
     int originX = 0;
@@ -25,7 +25,7 @@ QX::THolder<CMask> CMask::Load(CFieldReader& reader) {
     return mask;
 }
 
-QX::THolder<CObjectDescript> CObjectDescript::Load(CFieldReader& reader) {
+QX::THolder<CObjectDescript> CObjectDescript::Load(QX::CFieldReader& reader) {
     QX::THolder<CObjectDescript> descript(new CObjectDescript());
     if (!reader.String(descript->Name) || !reader.Int8(descript->Kind) || !reader.WString(descript->Title) ||
         !reader.String(descript->SoundName))
@@ -52,7 +52,7 @@ void LoadObjectDescripts() {
     if (!blob) return;
 
     QX::CEngineRef engine;
-    CFieldReader reader(*blob);
+    QX::CFieldReader reader(*blob);
     int count = 0;
     if (!reader.Int32LE(count)) {
         engine->System_Log("%s: no record count; no objects are described", path.c_str());

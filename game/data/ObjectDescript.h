@@ -10,7 +10,9 @@
 
 #include "framework/core/Holder.h"
 
+namespace QX {
 class CFieldReader;
+}
 
 // Which pixels of an object's picture take a click: Width cells per row,
 // Height rows; a cell of 0 is solid, any other value transparent.
@@ -18,7 +20,7 @@ class CMask : public QX::CRefCount {
 public:
     // Four int32 (width, height, origin x, origin y) and the cells. Empty
     // when the data ends first or a size is negative.
-    static QX::THolder<CMask> Load(CFieldReader& reader);
+    static QX::THolder<CMask> Load(QX::CFieldReader& reader);
 
     std::vector<std::uint8_t> Cells;
     int Width = 0;
@@ -32,7 +34,7 @@ class CObjectDescript : public QX::CRefCount {
 public:
     // One record from the name on; empty when the data ends inside it or its
     // mask is refused.
-    static QX::THolder<CObjectDescript> Load(CFieldReader& reader);
+    static QX::THolder<CObjectDescript> Load(QX::CFieldReader& reader);
 
     QX::THolder<CMask> Mask;
     std::string Name;

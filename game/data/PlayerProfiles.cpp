@@ -7,11 +7,11 @@
 
 #include "framework/core/ByteSource.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Service.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
-#include "game/data/FieldReader.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ bool CPlayerProfiles::Load(QX::CInputStream& source) {
     if (source.Remaining() != 0)
         engine->System_Log("Saved profiles are larger than %u bytes; the rest is not read", kMaxSavedProfilesBytes);
     CByteSource memory(bytes);
-    CFieldReader reader(memory);
+    QX::CFieldReader reader(memory);
     std::wstring current;
     if (!reader.WString(current)) {
         engine->System_Log("Saved profiles end inside the current name; no players are loaded");
@@ -286,7 +286,7 @@ bool CPlayerProfiles::Load(QX::CInputStream& source) {
     return whole;
 }
 
-bool CPlayerProfiles::ReadPlayers(CFieldReader& reader, int count) {
+bool CPlayerProfiles::ReadPlayers(QX::CFieldReader& reader, int count) {
     QX::CEngineRef engine;
     bool whole = count >= 0;
     const unsigned room = reader.Remaining() / kSmallestSavedPlayer;
@@ -336,7 +336,7 @@ bool CPlayerProfiles::AddSavedPlayer(int index, std::wstring name, CPlayerRecord
     return whole;
 }
 
-bool CPlayerProfiles::ReadHighScores(CFieldReader& reader) {
+bool CPlayerProfiles::ReadHighScores(QX::CFieldReader& reader) {
     for (std::size_t i = 0; i < m_highScores.size(); ++i) {
         CHighScoreEntry entry;
         if (!reader.Int32BE(entry.Score) || !reader.WString(entry.Name)) {
@@ -358,12 +358,12 @@ bool CPlayerProfiles::RecoverPlayers(const std::vector<std::uint8_t>& bytes, std
     std::vector<CHighScoreEntry> scores(m_highScores.size());
     for (std::size_t at = start;;) {
         CByteSource tail(bytes, at);
-        CFieldReader tailReader(tail);
+        QX::CFieldReader tailReader(tail);
         bool isTable = true;
         for (CHighScoreEntry& entry : scores)
             isTable = isTable && tailReader.Int32BE(entry.Score) && tailReader.WString(entry.Name);
         if (isTable && tail.Remaining() == 0) break;
-        CFieldReader playerReader(tail.Restart(at));
+        QX::CFieldReader playerReader(tail.Restart(at));
         std::wstring name;
         CPlayerRecord record;
         if (!playerReader.WString(name) || !record.Read(playerReader)) return false;

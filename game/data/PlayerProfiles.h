@@ -14,7 +14,9 @@
 #include "framework/core/Holder.h"
 #include "game/data/PlayerRecord.h"
 
+namespace QX {
 class CFieldReader;
+}
 
 struct CHighScoreEntry {
     int Score = 0;
@@ -80,10 +82,10 @@ public:
     const std::wstring& GetCurrentName() const { return m_currentName; }
 
 private:
-    bool ReadPlayers(CFieldReader& reader, int count);
+    bool ReadPlayers(QX::CFieldReader& reader, int count);
     // Checks and mends one saved player and adds it; false when it was mended or dropped.
     bool AddSavedPlayer(int index, std::wstring name, CPlayerRecord record);
-    bool ReadHighScores(CFieldReader& reader);
+    bool ReadHighScores(QX::CFieldReader& reader);
     // Reads the players past a damaged count, when the file's form allows it;
     // false when it does not.
     bool RecoverPlayers(const std::vector<std::uint8_t>& bytes, std::size_t start, int count);

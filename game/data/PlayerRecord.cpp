@@ -5,9 +5,9 @@
 
 #include "framework/app/effects/CustomCursor.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/GameProperties.h"
 #include "framework/media/Music.h"
-#include "game/data/FieldReader.h"
 
 namespace {
 
@@ -82,18 +82,18 @@ struct CLayoutWriter {
     }
 };
 
-// Byte fields come back as signed bytes, so -1 survives; any non-zero flag is true.
+// Byte fields come back as signed bytes, so -1 survives; any non-zero flag
+// is true. The record's bytes are all there before it is decoded.
 struct CLayoutReader {
-    const std::uint8_t* at;
+    QX::CFieldReader fields;
 
-    void Flag(bool& value) { value = *at++ != 0; }
-    void Byte(int& value) { value = static_cast<std::int8_t>(*at++); }
-    void Int(int& value) {
-        const std::uint32_t bits = (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) |
-                                   (std::uint32_t{at[2]} << 8) | std::uint32_t{at[3]};
-        value = static_cast<std::int32_t>(bits);
-        at += 4;
+    void Flag(bool& value) {
+        int byte = 0;
+        fields.Int8(byte);
+        value = byte != 0;
     }
+    void Byte(int& value) { fields.Int8(value); }
+    void Int(int& value) { fields.Int32BE(value); }
 };
 
 }  // namespace
@@ -162,10 +162,10 @@ void CPlayerRecord::Write(QX::COutputStream& sink) const {
     sink.Write(writer.bytes.data(), static_cast<unsigned>(writer.bytes.size()));
 }
 
-bool CPlayerRecord::Read(CFieldReader& reader) {
+bool CPlayerRecord::Read(QX::CFieldReader& reader) {
     std::array<std::uint8_t, kSavedSize> bytes;
     if (!reader.Bytes(bytes.data(), kSavedSize)) return false;
-    CLayoutReader layout{bytes.data()};
+    CLayoutReader layout{{bytes.data(), bytes.size()}};
     VisitLayout(*this, layout);
     return true;
 }

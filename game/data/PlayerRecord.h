@@ -6,7 +6,9 @@
 
 #include "framework/core/DataStream.h"
 
+namespace QX {
 class CFieldReader;
+}
 
 inline constexpr int kStageCount = 7;
 inline constexpr int kLevelCount = 50;
@@ -37,7 +39,7 @@ struct CPlayerRecord {
     void Write(QX::COutputStream& sink) const;
     // All 665 bytes or nothing: false, with the record untouched, when the
     // data ends first.
-    bool Read(CFieldReader& reader);
+    bool Read(QX::CFieldReader& reader);
 
     int MusicVolume;
     int SoundVolume;

@@ -1,9 +1,9 @@
 #include "game/data/Recept.h"
 
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/Service.h"
 #include "game/data/DataFiles.h"
-#include "game/data/FieldReader.h"
 #include "game/data/ObjectDescript.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr int kDeviceStepPrice = 8;
 constexpr int kPlainItemPrice = 6;
 }  // namespace
 
-QX::THolder<CRecept> CRecept::Load(CFieldReader& reader) {
+QX::THolder<CRecept> CRecept::Load(QX::CFieldReader& reader) {
     QX::THolder<CRecept> recept(new CRecept());
     int itemCount = 0;
     if (!reader.String(recept->Id) || !reader.WString(recept->Name) || !reader.WString(recept->SecondText) ||
@@ -54,7 +54,7 @@ bool LoadRecepts() {
     if (!blob) return false;
 
     QX::CEngineRef engine;
-    CFieldReader reader(*blob);
+    QX::CFieldReader reader(*blob);
     int count = 0;
     if (!reader.Int16LE(count)) {
         engine->System_Log("%s: no record count; no recipes are known", path.c_str());

@@ -9,7 +9,9 @@
 
 #include "framework/core/Holder.h"
 
+namespace QX {
 class CFieldReader;
+}
 
 // A plain ingredient (WorkTime 0) or a device step of WorkTime ms.
 struct CReceptItem {
@@ -23,7 +25,7 @@ struct CReceptItem {
 class CRecept : public QX::CRefCount {
 public:
     // One record; empty when the data ends inside it.
-    static QX::THolder<CRecept> Load(CFieldReader& reader);
+    static QX::THolder<CRecept> Load(QX::CFieldReader& reader);
 
     int CountPlainItems() const;
     // The index must be below the item count.

@@ -6,13 +6,13 @@
 #include "framework/app/screens/ConfirmMenuScreen.h"
 #include "framework/app/screens/ScreenAbstract.h"
 #include "framework/core/Delegate.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "framework/core/TextEncoding.h"
 #include "framework/media/Music.h"
 #include "framework/media/ResourceCache.h"
 #include "framework/media/Scene.h"
-#include "game/data/FieldReader.h"
 #include "game/data/ObjectDescript.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Recept.h"
@@ -191,7 +191,7 @@ void CApplication::OnSave(QX::THolder<QX::IDataOutputStream> stream) {
 }
 
 void CApplication::OnLoad(QX::THolder<QX::IDataInputStream> stream) {
-    CFieldReader reader(*stream);
+    QX::CFieldReader reader(*stream);
     int version = 0;
     if (!reader.Int32BE(version)) {
         // Nothing behind the framework's values: nothing to keep.

@@ -1,3 +1,4 @@
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/PlayThrough.h"
 
 #include <sys/stat.h>
@@ -22,7 +23,7 @@
 namespace QX::Testing {
 
 namespace {
-constexpr float kDialogNext[] = {700, 565};
+using namespace LayoutPoints;
 constexpr const char* kFinalPictureLine = "Play-through: the story's final picture shows";
 }  // namespace
 
@@ -112,31 +113,6 @@ private:
 };
 
 namespace {
-
-// Where the layouts put the controls, in the game's coordinates.
-constexpr float kTitleLogo[] = {400, 300};
-constexpr float kTitlePlay[] = {100, 420};
-constexpr float kTitleMenu[] = {250, 420};
-constexpr float kTitleHighScores[] = {550, 420};
-constexpr float kComicNext[] = {700, 560};
-constexpr float kDialogSkip[] = {100, 565};
-constexpr float kMapContinue[] = {400, 470};
-constexpr float kHelpNext[] = {600, 490};
-constexpr float kHelpSkip[] = {400, 490};
-constexpr float kIngredientsOk[] = {400, 480};
-constexpr float kMapMenu[] = {270, 570};
-constexpr float kRecipesOk[] = {400, 380};
-constexpr float kRoomExit[] = {700, 35};
-constexpr float kRoomBuy[] = {690, 480};
-constexpr float kFloorIcon[] = {240, 545};
-constexpr float kMainMenuBook[] = {400, 300};
-constexpr float kMainMenuOptions[] = {400, 340};
-constexpr float kOptionsOk[] = {400, 410};
-constexpr float kBookNext[] = {695, 563};
-constexpr float kHighScoresBack[] = {400, 450};
-constexpr float kBonusHelpOk[] = {400, 370};
-constexpr float kBonusThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
-constexpr float kLoseReplay[] = {480, 400};
 
 // A script that names each screen it waits for and captures its first
 // settled frame.

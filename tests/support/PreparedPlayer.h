@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/FieldReader.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedSetting.h"
@@ -15,7 +15,7 @@ namespace QX::Testing {
 // The current player's record in the settings file the run left.
 inline CPlayerRecord SavedAnn(const SRunResult& result) {
     CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int header = 0;
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(reader.Int32BE(header));
     CPlayerProfiles profiles;

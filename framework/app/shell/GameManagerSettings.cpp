@@ -19,6 +19,7 @@
 #include "framework/app/shell/GameManager.h"
 #include "framework/app/shell/SettingsWriter.h"
 #include "framework/core/EngineRef.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "framework/core/StreamEncoding.h"
@@ -54,11 +55,6 @@ bool IsForbiddenInFolderName(char c) {
         if (c == forbidden) return true;
     }
     return false;
-}
-
-int ReadInt32BE(const std::uint8_t (&bytes)[4]) {
-    return static_cast<int>((std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
-                            (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]});
 }
 
 enum class EFileAccess { Missing, Readable, Unreadable };
@@ -182,12 +178,12 @@ void CGameManager::LoadSettings() {
 void CGameManager::ReadSettings(const THolder<IDataInputStream>& stream) {
     CEngineRef engine;
     const THolder<CGameProperties> properties = GetGameProperties();
+    CFieldReader reader(*stream);
     unsigned whole = 0;
     for (; whole < kFieldCount; ++whole) {
         const tagSettingField& field = kFields[whole];
-        std::uint8_t bytes[4] = {0, 0, 0, 0};
-        if (stream->Read(bytes, 4) < 4) break;
-        const int value = ReadInt32BE(bytes);
+        int value = 0;
+        if (!reader.Int32BE(value)) break;
         const int kept = value < field.lowest ? field.lowest : value > field.highest ? field.highest : value;
         if (kept != value) {
             engine->System_Log("Setting \"%s\" is %d, outside %d to %d; it is now %d", field.key, value, field.lowest,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/core/FieldReader.h"
 #include "framework/core/PackFile.h"
 #include "game/data/GameRandom.h"
 
@@ -11,34 +12,28 @@ namespace {
 
 constexpr float kTwoPi = 6.2831855f;
 
-// Little-endian fields, whatever the host's order.
-std::uint32_t ReadWord(const std::uint8_t* data) {
-    return static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
-           static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
-}
-
-float ReadFloat(const std::uint8_t* data) {
-    const std::uint32_t word = ReadWord(data);
-    float value;
-    std::memcpy(&value, &word, sizeof value);
-    return value;
-}
-
-// The block is all 4-byte fields: floats, but for the named integers.
-void ReadSettings(const std::uint8_t* data, SParticleSettings& out) {
+// The block is all 4-byte little-endian fields: floats, but for the named
+// integers.
+void ReadSettings(QX::CFieldReader& in, SParticleSettings& out) {
     constexpr std::size_t kIntegerOffsets[] = {24, 132, 140, 144, 148, 152, 156};
     auto* fields = reinterpret_cast<std::uint8_t*>(&out);
     for (std::size_t offset = 0; offset < CParticleManager::kSettingsSize; offset += 4) {
         const bool integer = std::find(std::begin(kIntegerOffsets), std::end(kIntegerOffsets), offset) !=
                              std::end(kIntegerOffsets);
         if (integer) {
-            const auto value = static_cast<std::int32_t>(ReadWord(data + offset));
+            int value = 0;
+            in.Int32LE(value);
             std::memcpy(fields + offset, &value, 4);
         } else {
-            const float value = ReadFloat(data + offset);
+            float value = 0.0f;
+            in.FloatLE(value);
             std::memcpy(fields + offset, &value, 4);
         }
     }
+}
+
+void ReadFloats(QX::CFieldReader& in, float* to, int count) {
+    for (int i = 0; i < count; ++i) in.FloatLE(to[i]);
 }
 
 // Colour channels go to the engine as bytes: out-of-range values are held
@@ -70,8 +65,9 @@ bool CParticleManager::ReadPreset(const std::uint8_t* data, std::size_t size, co
         if (hge) hge->System_Log("[W] PARTICLE %s: %zu bytes, shorter than its settings", fileName.c_str(), size);
         return false;
     }
+    QX::CFieldReader in(data, size);
     SParticleSettings settings;
-    ReadSettings(data, settings);
+    ReadSettings(in, settings);
     const auto stated = [](std::int32_t count) { return static_cast<std::uint64_t>(std::max(count, 0)); };
     const std::uint64_t emission = stated(settings.emissionLineCount);
     const std::uint64_t collision = stated(settings.collisionLineCount);
@@ -100,20 +96,16 @@ bool CParticleManager::ReadPreset(const std::uint8_t* data, std::size_t size, co
     m_settings.emissionLineCount = m_emissionCount;
     m_settings.collisionLineCount = m_collisionCount;
     m_settings.waypointCount = m_waypointCount;
-    // Each table is read from where the file's own count puts it.
-    const std::uint8_t* at = data + kSettingsSize;
-    const auto readFloats = [](const std::uint8_t* from, float* to, int count) {
-        for (int i = 0; i < count; ++i) to[i] = ReadFloat(from + 4 * i);
+    // Each table is read from where the file's own count puts it; the
+    // size check above keeps every skip inside the data.
+    const auto skipRest = [&in](std::uint64_t count, int read, std::size_t recordBytes) {
+        in.Skip(static_cast<unsigned>((count - static_cast<std::uint64_t>(read)) * recordBytes));
     };
-    for (int i = 0; i < m_emissionCount; ++i) {
-        readFloats(at + i * sizeof(SParticleLine), &m_emissionLines[i].x1, 6);
-    }
-    at += emission * sizeof(SParticleLine);
-    for (int i = 0; i < m_collisionCount; ++i) {
-        readFloats(at + i * sizeof(SParticleLine), &m_collisionLines[i].x1, 6);
-    }
-    at += collision * sizeof(SParticleLine);
-    for (int i = 0; i < m_waypointCount; ++i) readFloats(at + i * sizeof(SWaypoint), &m_waypoints[i].x, 5);
+    for (int i = 0; i < m_emissionCount; ++i) ReadFloats(in, &m_emissionLines[i].x1, 6);
+    skipRest(emission, m_emissionCount, sizeof(SParticleLine));
+    for (int i = 0; i < m_collisionCount; ++i) ReadFloats(in, &m_collisionLines[i].x1, 6);
+    skipRest(collision, m_collisionCount, sizeof(SParticleLine));
+    for (int i = 0; i < m_waypointCount; ++i) ReadFloats(in, &m_waypoints[i].x, 5);
     return true;
 }
 

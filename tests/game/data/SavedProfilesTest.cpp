@@ -1,7 +1,7 @@
 // The saved form of the profile store: bytes written out here by hand, a
 // round trip of every field, and hostile files that must not lose the
 // profiles that read whole.
-#include "game/data/FieldReader.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/game/data/DataTestSupport.h"
 #include "tools/writers/TextTable.h"

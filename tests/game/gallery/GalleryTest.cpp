@@ -17,6 +17,7 @@
 #include "framework/core/GameProperties.h"
 #include "game/data/CheatClass.h"
 #include "game/data/PlayerProfiles.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/PlayThrough.h"
 #include "tests/support/PreparedSetting.h"
 #include "tests/support/ProgramRun.h"
@@ -29,27 +30,12 @@ using QX::Testing::CProgramRun;
 using QX::Testing::CScreenInspector;
 using QX::Testing::SCapturedFrame;
 using QX::Testing::SRunResult;
+using namespace QX::Testing::LayoutPoints;
 
-constexpr float kTitleLogo[] = {400, 300};
-constexpr float kComicNext[] = {700, 560};
-constexpr float kDialogNext[] = {700, 565};
-constexpr float kDialogSkip[] = {100, 565};
-constexpr float kStageOneHeroine[] = {200, 105};
-constexpr float kLevel6Star[] = {84, 311};
-constexpr float kHelpNext[] = {600, 490};
-constexpr float kHelpSkip[] = {400, 490};
-constexpr float kCursorBox[] = {265, 265};
-constexpr float kLoseReplay[] = {480, 400};
-constexpr float kRoomBuy[] = {690, 480};
-constexpr float kFloorIcon[] = {240, 545};
-constexpr float kRoomExit[] = {700, 35};
-constexpr float kBookNext[] = {695, 563};
-constexpr float kBookIngredientsTab[] = {752, 511};
 // The first trophy a level wins (the ones before it are bought).
 constexpr std::size_t kWonTrophy = 21;
 // The tutorial's row of the trophy room's buy hint.
 constexpr std::size_t kBuyHintRow = 8;
-constexpr float kBonusThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;

@@ -11,11 +11,12 @@
 #include <string>
 
 #include "framework/app/shell/GameManager.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/StreamEncoding.h"
-#include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/level/field/HansvelGameField.h"
 #include "game/screens/level/GameScreen.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
@@ -27,12 +28,7 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-// Where the layouts put the buttons and the bonus picture its five things,
-// in the game's coordinates.
-constexpr float kTitlePlay[] = {100, 420};
-constexpr float kMapContinue[] = {400, 470};
-constexpr float kHelpOk[] = {400, 370};
-constexpr float kThings[][2] = {{140, 230}, {260, 180}, {380, 240}, {520, 190}, {240, 430}};
+using namespace QX::Testing::LayoutPoints;
 
 // Ann stands at the global level with the bonus level due before it, has
 // seen the map, and has no dialog, help or tutorial due.
@@ -49,11 +45,11 @@ std::vector<std::uint8_t> SettingWithAnnAt(int stage, int levelInStage, int leve
 // the progress level, the bonus level with its
 // banner, and its help read.
 CInputScript& IntoTheBonusLevel(CInputScript& script, const std::string& name) {
-    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
+    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(kTitleLogo[0], kTitleLogo[1]).Wait(1500);
     script.Click(kTitlePlay[0], kTitlePlay[1]);
     script.WaitForScreen("MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     script.WaitForScreen("GameScreen", 100);
-    script.WaitForScreen("BonusHelpScreen").Capture(name + "_help").Click(kHelpOk[0], kHelpOk[1]);
+    script.WaitForScreen("BonusHelpScreen").Capture(name + "_help").Click(kBonusHelpOk[0], kBonusHelpOk[1]);
     return script.WaitForLog("Destroy screen \"BonusHelpScreen\"", 3000).Wait(800);
 }
 
@@ -93,7 +89,7 @@ TEST(BonusRun, ASearchWithTheHeroineFindsEveryThingAndPaysItsScore) {
     CInputScript script;
     script.TimeLimit(90000);
     IntoTheBonusLevel(script, "bonus_search").Capture("bonus_search_play");
-    for (const auto& thing : kThings) script.Click(thing[0], thing[1]).Wait(300);
+    for (const auto& thing : kBonusThings) script.Click(thing[0], thing[1]).Wait(300);
     ToTheStatistics(script, 1, "bonus_search");
 
     const SRunResult result = program.Run(script);

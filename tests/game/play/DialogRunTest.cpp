@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "game/data/FieldReader.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/ProgramRun.h"
 
@@ -17,13 +18,7 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-// Where the layouts put the controls, in the game's coordinates.
-constexpr float kTitlePlay[] = {100, 420};
-constexpr float kTitleNext[] = {700, 560};
-constexpr float kDialogNext[] = {700, 565};
-constexpr float kDialogSkip[] = {100, 565};
-constexpr float kMapContinue[] = {400, 470};
-constexpr float kHelpSkip[] = {400, 490};
+using namespace QX::Testing::LayoutPoints;
 
 CInputScript& ClickAt(CInputScript& script, const float (&at)[2]) { return script.Click(at[0], at[1]).Wait(100); }
 
@@ -32,13 +27,13 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
     CInputScript script;
     script.TimeLimit(90000);
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
-    script.Click(400, 300).Wait(1500);
+    script.Click(kTitleLogo[0], kTitleLogo[1]).Wait(1500);
     ClickAt(script, kTitlePlay);
     script.WaitForScreen("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
     // The comic's four parts, each stepped once it has played.
-    script.Wait(200).MoveMouse(kTitleNext[0], kTitleNext[1]);
+    script.Wait(200).MoveMouse(kComicNext[0], kComicNext[1]);
     for (int part = 1; part <= 4; ++part)
-        script.Wait(1800).Capture("comic_" + std::to_string(part)).Click(kTitleNext[0], kTitleNext[1]);
+        script.Wait(1800).Capture("comic_" + std::to_string(part)).Click(kComicNext[0], kComicNext[1]);
     script.WaitForScreen("DialogScreen").Wait(900).Capture("intro");
     ClickAt(script, kDialogNext).Wait(1500);
     // The second line leads to the phone, which rings for four seconds.
@@ -85,7 +80,7 @@ TEST(DialogRun, ANewPlayersFirstPlayShowsTheIntroAndTheFirstLevelFollows) {
 
     // Skipped, the intro is spent all the same.
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int ignored = 0;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(reader.Int32BE(ignored));
     CPlayerProfiles profiles;

@@ -17,6 +17,7 @@
 #include "framework/core/GameProperties.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/PlayerProfiles.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
@@ -47,8 +48,7 @@ CInputScript& CloseAndConfirm(CInputScript& script) {
     return script.Close().WaitForLog("Create screen \"confirm_screen\"", 2000).Wait(600).Press(HGEK_ENTER);
 }
 
-// Where the map's layout puts its "continue" button.
-constexpr float kMapContinue[] = {400, 470};
+using namespace QX::Testing::LayoutPoints;
 
 // The publisher's pictures cannot be skipped: the title follows them.
 CInputScript& AwaitTitle(CInputScript& script) {
@@ -88,7 +88,7 @@ TEST(GameStart, ALevelFileThatDoesNotLoadLeavesTheSettingFileAsItWas) {
     CInputScript play;
     play.TimeLimit(30000).WaitForLog("Create screen \"splash_screen2\"", 3000);
     // A click skips the title's logo; "play" then leads to the map.
-    AwaitTitle(play).Click(400, 300).Wait(1500).Click(100, 420);
+    AwaitTitle(play).Click(kTitleLogo[0], kTitleLogo[1]).Wait(1500).Click(kTitlePlay[0], kTitlePlay[1]);
     // The map's "continue" plays the progress level.
     play.WaitForLog("Create screen \"MapScreen\"", 3000).Wait(800).Click(kMapContinue[0], kMapContinue[1]);
     play.WaitForLog("Create screen \"GameScreen\"", 2000);

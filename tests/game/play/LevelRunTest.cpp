@@ -9,10 +9,11 @@
 // the player's progress.
 #include <gtest/gtest.h>
 
+#include "framework/core/FieldReader.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/CheatClass.h"
-#include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
@@ -23,16 +24,7 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-// Where the layouts put the buttons, in the game's coordinates.
-constexpr float kTitlePlay[] = {100, 420};
-constexpr float kMapContinue[] = {400, 470};
-constexpr float kRecipesOk[] = {400, 380};
-constexpr float kIngredientsOk[] = {400, 480};
-constexpr float kLoseReplay[] = {480, 400};
-constexpr float kMapTrophy[] = {410, 570};
-constexpr float kRoomExit[] = {700, 35};
-constexpr float kRoomBuy[] = {690, 480};
-constexpr float kFloorIcon[] = {240, 545};
+using namespace QX::Testing::LayoutPoints;
 
 // Ann, at the first level, has seen the title's comic and the map and has
 // no dialog, help or tutorial due.
@@ -44,7 +36,7 @@ std::vector<std::uint8_t> SettingWithAnn() {
 // its new ingredients read.
 CInputScript& IntoTheFirstLevel(CInputScript& script) {
     // The publisher's pictures cannot be skipped: the title follows them.
-    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(400, 300).Wait(1500);
+    script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600).Click(kTitleLogo[0], kTitleLogo[1]).Wait(1500);
     script.Click(kTitlePlay[0], kTitlePlay[1]);
     script.WaitForScreen("MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     script.WaitForScreen("GameScreen", 100);

@@ -9,11 +9,12 @@
 #include <string>
 
 #include "framework/app/shell/GameManager.h"
+#include "framework/core/FieldReader.h"
 #include "framework/core/StreamEncoding.h"
 #include "game/data/CheatClass.h"
-#include "game/data/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/screens/map/MapScreen.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
@@ -24,15 +25,7 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-// Where the demo layout and the stars' arcs put things, in the game's
-// coordinates: the title's "play", the first star of the second stage
-// (level 6, 50 pixels below the heroine at (95, 262), pi/14 to the left).
-constexpr float kTitlePlay[] = {100, 420};
-constexpr float kLevel6Star[] = {84, 311};
-constexpr float kMapContinue[] = {400, 470};
-constexpr float kStageOneHeroine[] = {200, 105};
-constexpr float kRecipesOk[] = {400, 380};
-constexpr float kIngredientsOk[] = {400, 480};
+using namespace QX::Testing::LayoutPoints;
 
 // Ann is at the third level of the second restaurant and has just won the
 // second; she has seen the title's comic and the map before.
@@ -52,7 +45,10 @@ TEST(MapRun, TheMapRevealsTheWonStarAndAStarPlaysItsLevel) {
     CInputScript script;
     script.TimeLimit(40000);
     // The publisher's pictures, then the title; a click skips its logo.
-    script.WaitForScreen("SplashScreen", 600, 15000).Click(400, 300).Wait(1500).Click(kTitlePlay[0], kTitlePlay[1]);
+    script.WaitForScreen("SplashScreen", 600, 15000)
+        .Click(kTitleLogo[0], kTitleLogo[1])
+        .Wait(1500)
+        .Click(kTitlePlay[0], kTitlePlay[1]);
     // The won star and the next one fly out in two passes of a second.
     script.WaitForScreen("MapScreen", 3000).Capture("map");
     script.MoveMouse(kLevel6Star[0], kLevel6Star[1]).Wait(100).Capture("star_hint");
@@ -94,7 +90,7 @@ TEST(MapRun, TheMapRevealsTheWonStarAndAStarPlaysItsLevel) {
 
     // The reveal is saved as shown: the flag is cleared in the file.
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int header[5] = {};
     for (int& value : header) ASSERT_TRUE(reader.Int32BE(value));
     CPlayerProfiles profiles;
@@ -126,7 +122,10 @@ TEST(MapRun, AWonLevelLeadsToTheMapWhoseStarPlaysTheNextLevelAndBack) {
     ASSERT_TRUE(program.PutSaveFile("Setting", SettingWithAnnAtTheStart()));
     CInputScript script;
     script.TimeLimit(90000);
-    script.WaitForScreen("SplashScreen", 600, 15000).Click(400, 300).Wait(1500).Click(kTitlePlay[0], kTitlePlay[1]);
+    script.WaitForScreen("SplashScreen", 600, 15000)
+        .Click(kTitleLogo[0], kTitleLogo[1])
+        .Wait(1500)
+        .Click(kTitlePlay[0], kTitlePlay[1]);
     script.WaitForScreen("MapScreen", 800).Click(kMapContinue[0], kMapContinue[1]);
     script.WaitForScreen("GameScreen", 100);
     WinTheLevel(script);
@@ -170,7 +169,7 @@ TEST(MapRun, AWonLevelLeadsToTheMapWhoseStarPlaysTheNextLevelAndBack) {
     EXPECT_GT(result.Capture("next_level_hint")->DifferingPixels(*result.Capture("after_first_level")), 100u);
 
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int header[5] = {};
     for (int& value : header) ASSERT_TRUE(reader.Int32BE(value));
     CPlayerProfiles profiles;

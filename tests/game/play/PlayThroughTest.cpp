@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "game/data/FieldReader.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PlayThrough.h"
@@ -32,7 +32,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 // left behind.
 bool ReadsWhole(const std::vector<std::uint8_t>& bytes, CPlayerProfiles& profiles) {
     QX::Testing::CMemoryInput in(bytes);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int header = 0;
     for (int i = 0; i < 5; ++i)
         if (!reader.Int32BE(header)) return false;

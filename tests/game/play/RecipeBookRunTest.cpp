@@ -11,6 +11,7 @@
 
 #include "framework/core/StreamEncoding.h"
 #include "game/data/PlayerProfiles.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/PreparedPlayer.h"
 #include "tests/support/ProgramRun.h"
@@ -21,15 +22,7 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-// Where the layouts put the controls, in the game's coordinates.
-constexpr float kTitlePlay[] = {100, 420};
-constexpr float kMapTrophy[] = {410, 570};
-constexpr float kRoomBook[] = {100, 35};
-constexpr float kRoomExit[] = {700, 35};
-constexpr float kBookBack[] = {60, 562};
-constexpr float kBookNext[] = {695, 563};
-constexpr float kBookPrev[] = {545, 563};
-constexpr float kBookIngredientsTab[] = {752, 511};
+using namespace QX::Testing::LayoutPoints;
 
 // Ann, at the first level, has seen the title's comic and the map, has no
 // dialog, help or tutorial due, and knows the first level's first recipe.
@@ -61,7 +54,7 @@ TEST(RecipeBookRun, FromTheMapTheBookTurnsItsPagesForwardBackAndToAChapter) {
     CInputScript script;
     script.TimeLimit(60000);
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
-    script.Click(400, 300).Wait(1500);
+    script.Click(kTitleLogo[0], kTitleLogo[1]).Wait(1500);
     ClickAt(script, kTitlePlay);
     script.WaitForScreen("MapScreen", 3000);
     ClickAt(script, kMapTrophy);

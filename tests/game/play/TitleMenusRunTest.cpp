@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/FieldReader.h"
+#include "framework/core/FieldReader.h"
 #include "game/data/PlayerProfiles.h"
+#include "tests/support/LayoutPoints.h"
 #include "tests/support/MemoryStreams.h"
 #include "tests/support/ProgramRun.h"
 
@@ -18,18 +19,12 @@ using QX::Testing::CInputScript;
 using QX::Testing::CProgramRun;
 using QX::Testing::SRunResult;
 
-// Where the layouts put the controls, in the game's coordinates.
-constexpr float kTitleMenu[] = {250, 420};
-constexpr float kTitlePlayer[] = {400, 420};
-constexpr float kTitleHighScores[] = {550, 420};
-constexpr float kMainMenuOptions[] = {400, 340};
-constexpr float kMainMenuCredits[] = {400, 380};
-constexpr float kFullScreenBox[] = {258, 218};
+using namespace QX::Testing::LayoutPoints;
+
+// Where the options' sliders lie, in the game's coordinates.
 constexpr float kMusicSliderY = 300;
 constexpr float kSoundSliderY = 340;
 constexpr float kSliderLeft = 300;
-constexpr float kOptionsOk[] = {400, 410};
-constexpr float kHighScoresBack[] = {400, 450};
 
 CInputScript& Closes(CInputScript& script, const char* screen) {
     return script.WaitForLog(std::string("Destroy screen \"") + screen + "\"", 3000).Wait(800);
@@ -78,7 +73,7 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     script.WaitForLog("Create screen \"SplashScreen\"", 15000).Wait(600);
     // The title's logo is skipped with a click; the menu button then asks
     // for a name first, and opens the menu once it is given.
-    script.Click(400, 300).Wait(1500);
+    script.Click(kTitleLogo[0], kTitleLogo[1]).Wait(1500);
     ClickAt(script, kTitleMenu);
     script.WaitForScreen("new_player_screen").Type("Ann").Wait(100).Press(HGEK_ENTER);
     script.WaitForScreen("MainMenuScreen").Capture("main_menu");
@@ -89,7 +84,7 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     script.Click(kSliderLeft + 40, kMusicSliderY).Wait(100).Click(kSliderLeft + 150, kSoundSliderY).Wait(100);
     // Saved, the options lead to a fresh title.
     ClickAt(script, kOptionsOk);
-    script.WaitForScreen("SplashScreen").Click(400, 300).Wait(1500);
+    script.WaitForScreen("SplashScreen").Click(kTitleLogo[0], kTitleLogo[1]).Wait(1500);
     ClickAt(script, kTitleMenu);
     script.WaitForScreen("MainMenuScreen");
     ClickAt(script, kMainMenuCredits);
@@ -128,7 +123,7 @@ TEST(TitleMenusRun, AFirstPlayerWalksTheMenusAndTheSettingsKeepNameAndVolumes) {
     }
 
     QX::Testing::CMemoryInput in(result.settingFile);
-    CFieldReader reader(in);
+    QX::CFieldReader reader(in);
     int sound = 0, music = 0, cursor = 0, fullScreen = 0, version = 0;
     ASSERT_TRUE(reader.Int32BE(sound) && reader.Int32BE(music) && reader.Int32BE(cursor) &&
                 reader.Int32BE(fullScreen) && reader.Int32BE(version));
