@@ -18,9 +18,9 @@ void PaintParts(CCanvas& c) {
     c.RoundedRect(1, 1, 126, 62, 8, Argb(255, 255, 248, 230), Argb(255, 236, 220, 190));
     c.RoundedFrame(1, 1, 126, 62, 8, 2, Argb(255, 140, 100, 60));
     c.RoundedRect(129, 1, 126, 14, 5, Argb(255, 200, 90, 60), Argb(255, 160, 60, 40));
-    // The title's name plate, a little lighter than the card.
-    c.RoundedRect(1, 161, 74, 33, 5, Argb(255, 255, 253, 246), Argb(255, 250, 242, 222));
-    c.RoundedFrame(1, 161, 74, 33, 5, 1, Argb(255, 222, 198, 156));
+    // The title's name plate, a little lighter than the card and without a
+    // rim, which the title's accents would touch.
+    c.RoundedRect(0, 160, 76, 35, 5, Argb(255, 255, 253, 246), Argb(255, 250, 243, 226));
     // The list panel below the card.
     c.RoundedRect(385, 1, 126, 206, 8, Argb(255, 250, 250, 240), Argb(255, 230, 226, 210));
     c.RoundedFrame(385, 1, 126, 206, 8, 2, Argb(255, 140, 100, 60));
