@@ -330,6 +330,26 @@ TEST_F(ZacazTest, TheWorkIndicatorFillsInTheStepsWorkTime) {
     EXPECT_FALSE(order->WorkIndicator);
 }
 
+// While a device works, its indicator sits on the card's header, clear of
+// the dish's name.
+TEST_F(ZacazTest, TheWorkIndicatorLeavesTheTitleClear) {
+    const ZacazHolder order = Make("grouped");
+    order->SetTitleText(L"Sandwich \\nau saumon");
+    order->Expand();
+    order->SetWorking(true, 4);
+    ASSERT_TRUE(order->WorkIndicator);
+    for (int frame = 0; frame < 20; ++frame) scene->Update(20.0f);
+    const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> title(order->TitleText->FindObject("_text"));
+    const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> body(order->GetCard()->FindObject("body"));
+    ASSERT_TRUE(title && body);
+    const QX::TSmartIPtr<QX::ISubstitutedContainer, QX::IID_ISubstitutedContainer> place(title.Base());
+    const QX::TRect<int> indicator = order->WorkIndicator->GetBoundingRect();
+    const QX::TRect<int> card = body->GetBoundingRect();
+    EXPECT_LE(indicator.bottom, place->GetHostTransform().position.y + 1.0f);
+    EXPECT_LE(indicator.right, card.right);
+    EXPECT_GE(indicator.top, card.top - 2);
+}
+
 TEST_F(ZacazTest, PaymentFliesAsFifteenCoinsAndTheHeartsLeft) {
     struct Case {
         int money, tips, hearts;

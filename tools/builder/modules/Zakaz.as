@@ -3,10 +3,10 @@
 // step before it would run on for the repeat's length.
 //
 // The order card "interfaces.zakaz" and every piece hosted on it. The card
-// is laid out from its top middle: the portrait on the left, the title, the
-// hearts and the icon place on the right, the list panel below the card,
-// shown while the card is expanded and opened by the "_list" element's
-// zoom over "_scrollup".
+// is laid out from its top middle: the portrait on the left, the title and
+// the hearts on the right, the icon place on the header, the list panel
+// below the card, shown while the card is expanded and opened by the
+// "_list" element's zoom over "_scrollup".
 
 void Zakaz_AddTextures(CResourceReader@ r)
 {
@@ -562,9 +562,12 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(4, 2000);
     r.AddOffset(22, 56, 0, 2000);
+    // The work indicator and the red blink, small on the header's right
+    // end: over the title they would hide the end of the dish's name.
     r.CreateSpriteObjectData("_icon_place");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(5, 2000);
-    r.AddOffset(50, 24, 0, 2000);
+    r.AddOffset(50, 8, 0, 2000);
+    r.AddZoom(60, 60, 0, 2000);
 }
