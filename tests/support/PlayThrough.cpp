@@ -156,8 +156,12 @@ void FromTheTitleToTheLevel(CScreenScript& s) {
     s.Opens("GameScreen", 100);
 }
 
+// The cards come in 300 ms apart and fade in over 300 ms: the ninth, the
+// most a level brings, stands 3 s after the screen opens.
+constexpr int kNewIngredientsSettleMs = 3000;
+
 void ReadTheNewIngredients(CScreenScript& s) {
-    s.Opens("NewIngridientScreen");
+    s.Opens("NewIngridientScreen", kNewIngredientsSettleMs);
     s.Click(kIngredientsOk, 1500);
 }
 

@@ -153,8 +153,11 @@ TEST_F(DemoPack, HoldsEveryFileTheGameAsksFor) {
         DescriptionTextureNames(std::string(description->begin(), description->end()));
     ASSERT_GE(textures.size(), 2u);
 
-    std::set<std::string> expected = {"Animation\\effects.as", "Binary\\textdata.txt", "Font\\0.fnt",
-                                      "Font\\0\\0_000.png"};
+    std::set<std::string> expected = {"Animation\\effects.as", "Binary\\textdata.txt"};
+    for (const CFontSpec& font : ContentFonts()) {
+        const std::string n = std::to_string(font.number);
+        expected.insert({"Font\\" + n + ".fnt", "Font\\" + n + "\\" + n + "_000.png"});
+    }
     // Fillers only hold the ids below a pinned texture: they have no file.
     for (std::size_t id = 0; id < textures.size(); ++id)
         if (textures[id].rfind(kFillerTexturePrefix, 0) != 0) expected.insert("Texture\\" + std::to_string(id) + ".png");

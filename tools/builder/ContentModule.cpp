@@ -22,7 +22,7 @@ CContentModuleRegistrar::CContentModuleRegistrar(const CContentModule& module) {
 }
 
 const std::vector<CFontSpec>& ContentFonts() {
-    static const std::vector<CFontSpec> fonts = {{0, "DejaVuSans.ttf", 22}};
+    static const std::vector<CFontSpec> fonts = {{0, "DejaVuSans.ttf", 22}, {1, "DejaVuSans.ttf", 14}};
     return fonts;
 }
 

@@ -247,7 +247,8 @@ TEST(Gallery, AFirstStartFromThePublishersSplashIntoTheFirstLevel) {
     // The last page's "next" starts the level.
     run.Click(kHelpNext);
     script.WaitForScreen("GameScreen", 100);
-    run.Opens("NewIngridientScreen", "19_new_ingredients", 1000);
+    // The seven cards come in 300 ms apart, each fading in over 300 ms.
+    run.Opens("NewIngridientScreen", "19_new_ingredients", 2700);
     run.ClickPart("_item_ok");
     // The tutorial's first hint opens over the level once two orders wait.
     run.Opens("HintScreen", "20_level_first_hint", 1000, 40000);

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "framework/app/shell/Mouse.h"
+#include "framework/core/IFont.h"
+#include "framework/core/Sprite.h"
+#include "framework/core/TextEncoding.h"
+#include "game/level/actions/Hosting.h"
 #include "tests/game/level/ZacazFixture.h"
 
 namespace leveltest {
@@ -326,6 +330,26 @@ TEST_F(ZacazTest, TheWorkIndicatorFillsInTheStepsWorkTime) {
     EXPECT_FALSE(order->WorkIndicator);
 }
 
+// While a device works, its indicator sits on the card's header, clear of
+// the dish's name.
+TEST_F(ZacazTest, TheWorkIndicatorLeavesTheTitleClear) {
+    const ZacazHolder order = Make("grouped");
+    order->SetTitleText(L"Sandwich \\nau saumon");
+    order->Expand();
+    order->SetWorking(true, 4);
+    ASSERT_TRUE(order->WorkIndicator);
+    for (int frame = 0; frame < 20; ++frame) scene->Update(20.0f);
+    const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> title(order->TitleText->FindObject("_text"));
+    const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> body(order->GetCard()->FindObject("body"));
+    ASSERT_TRUE(title && body);
+    const QX::TSmartIPtr<QX::ISubstitutedContainer, QX::IID_ISubstitutedContainer> place(title.Base());
+    const QX::TRect<int> indicator = order->WorkIndicator->GetBoundingRect();
+    const QX::TRect<int> card = body->GetBoundingRect();
+    EXPECT_LE(indicator.bottom, place->GetHostTransform().position.y + 1.0f);
+    EXPECT_LE(indicator.right, card.right);
+    EXPECT_GE(indicator.top, card.top - 2);
+}
+
 TEST_F(ZacazTest, PaymentFliesAsFifteenCoinsAndTheHeartsLeft) {
     struct Case {
         int money, tips, hearts;
@@ -351,6 +375,106 @@ TEST_F(ZacazTest, PaymentFliesAsFifteenCoinsAndTheHeartsLeft) {
         EXPECT_STREQ(order->PaymentPanel->GetText("_many"), (L"$" + std::to_wstring(c.money)).c_str());
         EXPECT_STREQ(order->PaymentPanel->GetText("_tips"), c.tips ? L"Pourboire : 12" : L" ");
         EXPECT_TRUE(order->PaymentPanel->IsShown());
+    }
+}
+
+// A piece's element as it shows once the part has played to its end.
+struct SShown {
+    int width = 0, height = 0;
+    float opacity = 0.0f;
+};
+
+SShown AfterPart(QX::HGENS::CScene& scene, const char* animation, const char* part, const char* element) {
+    const QX::AnimationHolder piece = scene.CreateAnimation(animation);
+    SShown shown;
+    if (!piece) return shown;
+    piece->Update(0.0f);
+    piece->PlayPart(part, 0, false);
+    for (int frame = 0; frame < 60; ++frame) piece->Update(20.0f);
+    const QX::HostHolder host = FindHostElement(piece, element);
+    if (const QX::AnimationHolder hosted = host ? QX::AnimationHolder(host->GetSubstituted(0)) : QX::AnimationHolder()) {
+        const QX::TRect<int> r = hosted->GetBoundingRect();
+        shown = {r.right - r.left, r.bottom - r.top, host->GetHostTransform().opacity};
+    } else if (const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> drawable{piece->FindObject(element)}) {
+        const QX::TRect<int> r = drawable->GetBoundingRect();
+        shown = {r.right - r.left, r.bottom - r.top, host ? host->GetHostTransform().opacity : 0.0f};
+    }
+    piece->Clear();
+    return shown;
+}
+
+// Each move of the card's pieces ends where its part ends: a strike across
+// the whole row, a list closed or open, an indicator filled, an enabled
+// button without its veil.
+TEST_F(ZacazTest, EveryPieceEndsItsMoveWithItsPart) {
+    struct Case {
+        const char* animation;
+        const char* part;
+        const char* element;
+        int width, height;
+        float opacity;
+    };
+    const Case cases[] = {
+        {"interfaces.item", "_stroke", "stroke", 120, 1, 1.0f},
+        {"interfaces.zakladka", "_stroke", "stroke", 36, 1, 1.0f},
+        {"interfaces.icon_fon", "_show", "fill", 32, 32, 1.0f},
+        {"interfaces.zakaz", "_scrollup", "_list", 128, 208, 1.0f},
+        {"interfaces.zakaz", "_scrolldown", "_list", 0, 0, 1.0f},
+        {"interfaces.item_delivery", "_up", "_veil", 72, 15, 0.0f},
+        {"interfaces.item_delivery", "_disabled", "_veil", 72, 15, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.animation) + " " + c.part + " " + c.element);
+        const SShown shown = AfterPart(*scene, c.animation, c.part, c.element);
+        // Edges are whole pixels, cut toward zero.
+        EXPECT_NEAR(shown.width, c.width, 2);
+        EXPECT_NEAR(shown.height, c.height, 2);
+        EXPECT_FLOAT_EQ(shown.opacity, c.opacity);
+    }
+}
+
+// Every dish of the pack's recipe table shows its name on the name plate, in
+// at most two lines, squeezed by no more than a third; every ingredient row
+// fits the list panel.
+TEST_F(ZacazTest, EveryDishAndIngredientOfThePackFitsTheCard) {
+    constexpr float kLeastSqueeze = 2.0f / 3.0f;
+    Recepts().clear();
+    ASSERT_TRUE(LoadRecepts());
+    ASSERT_GT(Recepts().size(), 100u);
+    for (const auto& [id, recept] : Recepts()) {
+        SCOPED_TRACE(id);
+        const ZacazHolder order = Make(id);
+        order->Expand();
+        for (int frame = 0; frame < 20; ++frame) scene->Update(20.0f);
+        ASSERT_TRUE(order->TitleText);
+        const QX::TSmartIPtr<QX::ITextSprite, QX::IID_ITextSprite> title(order->TitleText->FindObject("_text"));
+        const QX::TSmartIPtr<QX::ISubstitutedContainer, QX::IID_ISubstitutedContainer> place(title.Base());
+        const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> plate(order->GetCard()->FindObject("plate"));
+        ASSERT_TRUE(title && place && plate && title->GetFont());
+        const QX::THolder<QX::IFont> font = title->GetFont();
+        const std::wstring name = recept->Name;
+        int lines = 1;
+        for (std::size_t at = name.find(L"\\n"); at != std::wstring::npos; at = name.find(L"\\n", at + 2)) ++lines;
+        EXPECT_LE(lines, 2) << QX::WideToUtf8(name);
+        const QX::CTransform& at = place->GetHostTransform();
+        const float right = at.position.x + font->GetMaxLineWidth(name.c_str()) * at.scale.x;
+        const float bottom = at.position.y + font->GetHeight() * static_cast<float>(lines) * at.scale.y;
+        const QX::TRect<int> box = plate->GetBoundingRect();
+        EXPECT_GE(at.position.x, static_cast<float>(box.left));
+        EXPECT_GE(at.position.y, static_cast<float>(box.top));
+        EXPECT_LE(right, static_cast<float>(box.right)) << QX::WideToUtf8(name);
+        EXPECT_LE(bottom, static_cast<float>(box.bottom) + 0.5f) << QX::WideToUtf8(name);
+        EXPECT_GE(order->TitleText->GetScale().x, kLeastSqueeze) << QX::WideToUtf8(name);
+
+        const QX::TSmartIPtr<QX::IDrawable, QX::IID_IDrawable> sheet(order->ListPanel->FindObject("panel"));
+        ASSERT_TRUE(sheet);
+        const QX::TRect<int> panel = sheet->GetBoundingRect();
+        for (const QX::AnimationHolder& row : order->ItemRows) {
+            const QX::TRect<int> r = row->GetBoundingRect();
+            EXPECT_GE(r.left, panel.left);
+            EXPECT_LE(r.right, panel.right);
+            EXPECT_GE(row->GetScale().x, kLeastSqueeze) << QX::WideToUtf8(row->GetText("_name") ? row->GetText("_name") : L"");
+        }
     }
 }
 

@@ -71,7 +71,7 @@ const std::vector<SRecipe>& LevelRecipes() {
     {3, "recepts.recepts_025", u"Omelette à l'oignon", {u"Oeufs frais", u"Oignon", u"Sel fin"}, kStove},
     {3, "recepts.recepts_021", u"Cheeseburger", {u"Pain burger", u"Steak haché", u"Fromage râpé", u"Poivre noir"}, kStove},
     {4, "recepts.recepts_020", u"Frites maison", {u"Pomme de terre", u"Sel fin"}, kStove},
-    {4, "recepts.recepts_006", u"Sandwich jambon-beurre", {u"Pain de mie", u"Beurre", u"Jambon"}, kNoDevice},
+    {4, "recepts.recepts_006", u"Jambon-beurre", {u"Pain de mie", u"Beurre", u"Jambon"}, kNoDevice},
     {4, "recepts.recepts_013", u"Salade de crudités", {u"Carotte", u"Concombre", u"Poivron rouge", u"Salade verte"}, kNoDevice},
     {5, "recepts.recepts_022", u"Salade de maïs", {u"Maïs doux", u"Tomate", u"Huile d'olive"}, kNoDevice},
     {5, "recepts.recepts_014", u"Club sandwich", {u"Pain de mie", u"Bacon", u"Tomate", u"Mayonnaise"}, kNoDevice},
@@ -219,18 +219,22 @@ ReceptItemSpec DeviceStep(EDevice device) {
                             : ReceptItemSpec{"Objects.oven", "smoke", u"Four", 4000};
 }
 
-// A name longer than the order card's title line is broken at the space
-// nearest its middle: the card squeezes a line into 70 px, which leaves a
-// one-line name of three or four words unreadable.
+// A name longer than the order card's title line is broken in two where
+// its longer line is shortest: at a space, or after a hyphen, which stays.
+// The card squeezes a line into 70 px, which leaves a one-line name of
+// three or four words unreadable.
 std::u16string CardName(const std::u16string& name) {
     constexpr std::size_t kLine = 12;
     if (name.size() <= kLine) return name;
-    std::size_t best = std::u16string::npos;
-    for (std::size_t i = name.find(u' '); i != std::u16string::npos; i = name.find(u' ', i + 1))
-        if (best == std::u16string::npos || std::abs(static_cast<long>(2 * i) - static_cast<long>(name.size())) <
-                                                std::abs(static_cast<long>(2 * best) - static_cast<long>(name.size())))
-            best = i;
+    std::size_t best = std::u16string::npos, bestLonger = name.size();
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != u' ' && name[i] != u'-') continue;
+        const std::size_t first = name[i] == u' ' ? i : i + 1;
+        const std::size_t longer = std::max(first, name.size() - i - 1);
+        if (longer < bestLonger) best = i, bestLonger = longer;
+    }
     if (best == std::u16string::npos) return name;
+    if (name[best] == u'-') return name.substr(0, best + 1) + u"\\n" + name.substr(best + 1);
     return name.substr(0, best) + u"\\n" + name.substr(best + 1);
 }
 
@@ -245,7 +249,7 @@ std::vector<ReceptSpec> Recepts() {
     std::vector<ReceptSpec> all = {
         {"dishes.salad", u"Salade", 40, {Plain("tomato", u"Tomate"), Plain("lettuce", u"Laitue")}},
         {"dishes.toast",
-         u"Toast au fromage",
+         CardName(u"Toast au fromage"),
          50,
          {Plain("bread", u"Pain"), Plain("cheese", u"Fromage"), {"Objects.stove", "smoke", u"Fourneau", 2000}}},
         {"dishes.pizza",

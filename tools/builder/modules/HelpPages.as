@@ -210,25 +210,30 @@ void HelpPages_Fill(CResourceReader@ r)
     HelpPages_IngredientScreen(r, "ingredients_screen_3", 3);
     // A card, hosted in the screen's "_place": its picture (at most 44 px
     // high, resting on the name) and its name of up to two lines, both on
-    // the card's plate, dark brown on cream.
+    // the card's plate, dark brown on cream. The rows are 80 px apart: the
+    // plate is 78 px high, centred on the card's origin.
     r.CreateAnimationData("element_ingr");
     r.AddNamedPart("_show", 0, 300, 1);
-    // The name's box starts its ascent (about 13 px) above the origin and
-    // its two lines reach 34 px below it; the picture, at most 34 px high,
-    // stands on the box: the plate spans both.
-    HelpPages_Sprite(r, "card", SPR_HELP_CARD, 0, -6, 1, 300);
-    r.AddZoom(100, 145, 0, 300);
+    HelpPages_Sprite(r, "card", SPR_HELP_CARD, 0, 0, 1, 300);
+    r.AddZoom(100, 139, 0, 300);
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 0, 0);
     // A card waiting for its turn is held at its first frame: the picture
     // and the name fade in with the plate, so that none shows before it.
+    // The picture is set on the name's box as the font measures it, which
+    // starts the font's whole ascent (21 px) above the name: it drops 20 px
+    // as it fades in, to rest a pixel above the name's first line.
     r.CreateSpriteObjectData("_place");
-    r.AddOffset(0, 0, 0, 300);
+    r.AddOffset(0, 0, 1, 300);
+    r.AddOffset(0, 20, 0, 0);
     r.AddLayer(2, 300);
     r.AddOpaque(0, 1, 300);
     r.AddOpaque(255, 0, 0);
-    HelpPages_Text(r, "_text", STYLE_CONTROLS_LABEL, 0, 0, 3, 300);
-    r.AddZoom(62, 62, 0, 300);
+    // Two lines of the name (14 px each at 55 %) end 35 px below the
+    // origin, clear of the plate's rim; a picture of 44 px over it starts
+    // 39 px above.
+    HelpPages_Text(r, "_text", STYLE_CONTROLS_LABEL, 0, 6, 3, 300);
+    r.AddZoom(55, 55, 0, 300);
     r.AddBlendMode(2, 300);
     r.AddColor(255, 70, 40, 20, 0, 300);
     r.AddOpaque(0, 1, 300);

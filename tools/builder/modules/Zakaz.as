@@ -1,8 +1,12 @@
+// A hold key equal to the one before it is folded into the key before that
+// one: a track ends on its last value without repeating it, or a linear
+// step before it would run on for the repeat's length.
+//
 // The order card "interfaces.zakaz" and every piece hosted on it. The card
-// is laid out from its top middle: the portrait on the left, the title, the
-// hearts and the icon place on the right, the list panel below the card,
-// shown while the card is expanded and opened by the "_list" element's
-// zoom over "_scrollup".
+// is laid out from its top middle: the portrait on the left, the title and
+// the hearts on the right, the icon place on the header, the list panel
+// below the card, shown while the card is expanded and opened by the
+// "_list" element's zoom over "_scrollup".
 
 void Zakaz_AddTextures(CResourceReader@ r)
 {
@@ -13,6 +17,7 @@ void Zakaz_AddSpriteInfos(CResourceReader@ r)
 {
     r.AddHGESpriteInfo("interfaces.zakaz_body", TEX_INTERFACES_ZAKAZ_PARTS, 0, 0, 128, 64);
     r.AddHGESpriteInfo("interfaces.zakaz_header", TEX_INTERFACES_ZAKAZ_PARTS, 128, 0, 128, 16);
+    r.AddHGESpriteInfo("interfaces.zakaz_plate", TEX_INTERFACES_ZAKAZ_PARTS, 0, 160, 76, 35);
     r.AddHGESpriteInfo("interfaces.zakaz_panel", TEX_INTERFACES_ZAKAZ_PARTS, 384, 0, 128, 208);
     r.AddHGESpriteInfo("interfaces.heart", TEX_INTERFACES_ZAKAZ_PARTS, 128, 16, 12, 12);
     r.AddHGESpriteInfo("interfaces.heart_silver", TEX_INTERFACES_ZAKAZ_PARTS, 140, 16, 12, 12);
@@ -24,7 +29,7 @@ void Zakaz_AddSpriteInfos(CResourceReader@ r)
     r.AddHGESpriteInfo("interfaces.icon_ring", TEX_INTERFACES_ZAKAZ_PARTS, 248, 32, 32, 32);
     r.AddHGESpriteInfo("interfaces.icon_fill", TEX_INTERFACES_ZAKAZ_PARTS, 280, 32, 32, 32);
     r.AddHGESpriteInfo("interfaces.zakladka", TEX_INTERFACES_ZAKAZ_PARTS, 0, 64, 40, 14);
-    r.AddHGESpriteInfo("interfaces.stroke", TEX_INTERFACES_ZAKAZ_PARTS, 150, 84, 120, 3);
+    r.AddHGESpriteInfo("interfaces.stroke", TEX_INTERFACES_ZAKAZ_PARTS, 150, 85, 120, 1);
     r.AddHGESpriteInfo("interfaces.delivery_face", TEX_INTERFACES_ZAKAZ_PARTS, 0, 80, 72, 18);
     r.AddHGESpriteInfo("interfaces.delivery_off", TEX_INTERFACES_ZAKAZ_PARTS, 72, 80, 72, 18);
     r.AddHGESpriteInfo("interfaces.gold_many", TEX_INTERFACES_ZAKAZ_PARTS, 272, 80, 16, 16);
@@ -38,7 +43,9 @@ void Zakaz_AddSpriteInfos(CResourceReader@ r)
 
 void Zakaz_AddTextStyles(CResourceReader@ r)
 {
-    r.AddTextInfo("interfaces.zakaz_title", FONT_MAIN, 0, 0, 0x20, TEXT_ZAKAZ_BLANK);
+    // The title is squeezed to 70 of its font's pixels: drawn at the font's
+    // own size, that is 70 pixels on the card.
+    r.AddTextInfo("interfaces.zakaz_title", FONT_SMALL, 0, 0, 0x20, TEXT_ZAKAZ_BLANK);
     r.AddTextInfo("interfaces.zakaz_item", FONT_MAIN, 0, 0, 0x20, TEXT_ZAKAZ_BLANK);
     r.AddTextInfo("interfaces.zakaz_centre", FONT_MAIN, 0, 0, 0x21, TEXT_ZAKAZ_BLANK);
     r.AddTextInfo("interfaces.zakaz_button", FONT_MAIN, 0, 0, 0x21, TEXT_ITEM_ITEM_DELIVERY);
@@ -259,13 +266,12 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddOpaque(255, 0, 0);
 
     // The recipe's name on the card, of one or two lines between the
-    // header and the hearts.
+    // header and the hearts, at its font's own size.
     r.CreateAnimationData("zakaz_text");
     r.AddNamedPart("all", 0, 1000, 0);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_TITLE, 1000);
     r.AddLayer(1, 1000);
-    r.AddZoom(68, 68, 0, 1000);
     r.AddBlendMode(2, 1000);
     r.AddColor(255, 90, 50, 20, 0, 1000);
 
@@ -299,7 +305,6 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddLayer(2, 1700);
     r.AddZoom(0, 0, 1, 1000);
     r.AddZoom(100, 100, 0, 700);
-    r.AddZoom(100, 100, 0, 0);
     r.CreateSpriteObjectData("_icon_place");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 1700);
     r.AddHotspot(5000, 5000, 0, 1700);
@@ -315,22 +320,23 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKLADKA, 700);
     r.AddHotspot(0, 0, 0, 700);
     r.AddLayer(1, 700);
+    // The number's line (26 px at 54 %) is as high as the tab.
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_CENTRE, 700);
     r.AddLayer(2, 700);
-    r.AddZoom(60, 60, 0, 700);
+    r.AddZoom(54, 54, 0, 700);
     r.AddOffset(20, 0, 0, 700);
     r.AddBlendMode(2, 700);
     r.AddColor(255, 90, 50, 20, 0, 700);
+    // A line of one pixel through the number's middle.
     r.CreateSpriteObjectData("stroke");
     r.AddSpriteIDResource(SPR_INTERFACES_STROKE, 700);
-    r.AddHotspot(0, 5000, 0, 700);
+    r.AddHotspot(0, 0, 0, 700);
     r.AddLayer(3, 700);
     r.AddOffset(0, 7, 0, 700);
-    r.AddZoom(0, 30, 0, 100);
-    r.AddZoom(0, 30, 1, 300);
-    r.AddZoom(30, 30, 0, 300);
-    r.AddZoom(30, 30, 0, 0);
+    r.AddZoom(0, 100, 0, 100);
+    r.AddZoom(0, 100, 1, 300);
+    r.AddZoom(30, 100, 0, 300);
 
     // An item row: the ingredient's name first, struck through once it has arrived.
     r.CreateAnimationData("item");
@@ -341,15 +347,16 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_ITEM, 700);
     r.AddLayer(1, 700);
     r.AddZoom(60, 60, 0, 700);
+    // A line of one pixel through the middle of the small letters: the
+    // name still reads once struck.
     r.CreateSpriteObjectData("stroke");
     r.AddSpriteIDResource(SPR_INTERFACES_STROKE, 700);
-    r.AddHotspot(0, 5000, 0, 700);
+    r.AddHotspot(0, 0, 0, 700);
     r.AddLayer(2, 700);
-    r.AddOffset(0, 7, 0, 700);
+    r.AddOffset(0, 9, 0, 700);
     r.AddZoom(0, 100, 0, 100);
     r.AddZoom(0, 100, 1, 300);
     r.AddZoom(100, 100, 0, 300);
-    r.AddZoom(100, 100, 0, 0);
 
     // The delivery row's button, veiled while disabled; it pulses once
     // everything has arrived.
@@ -375,7 +382,6 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddZoom(108, 92, 0, 100);
     r.AddZoom(95, 81, 0, 100);
     r.AddZoom(100, 85, 0, 100);
-    r.AddZoom(100, 85, 0, 0);
     r.CreateSpriteObjectData("_veil");
     r.AddSpriteIDResource(SPR_INTERFACES_DELIVERY_OFF, 1300);
     r.AddHotspot(5000, 5000, 0, 1300);
@@ -384,7 +390,6 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddOpaque(0, 0, 800);
     r.AddOpaque(255, 0, 100);
     r.AddOpaque(0, 0, 400);
-    r.AddOpaque(0, 0, 0);
     r.CreateTextSpriteObjectData("_text");
     r.AddTextSpriteIDResource(STYLE_INTERFACES_ZAKAZ_BUTTON, 1300);
     r.AddLayer(3, 1300);
@@ -502,7 +507,6 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddZoom(100, 0, 1, 300);
     r.AddZoom(100, 100, 1, 300);
     r.AddZoom(100, 0, 0, 400);
-    r.AddZoom(100, 0, 0, 0);
     r.CreateSpriteObjectData("body");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_BODY, 2000);
     r.AddHotspot(5000, 0, 0, 2000);
@@ -515,6 +519,17 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_HEADER, 2000);
     r.AddHotspot(5000, 0, 0, 2000);
     r.AddLayer(2, 2000);
+    // The name plate: the title's one or two lines, between the portrait
+    // and the card's edge, from the header down to the hearts.
+    r.CreateSpriteObjectData("plate");
+    r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_PLATE, 2000);
+    r.AddHotspot(0, 0, 0, 2000);
+    r.AddLayer(2, 2000);
+    r.AddOffset(-15, 16, 0, 2000);
+    r.AddOpaque(255, 0, 1600);
+    r.AddOpaque(255, 1, 200);
+    r.AddOpaque(150, 1, 200);
+    r.AddOpaque(255, 0, 0);
     r.CreateSpriteObjectData("_fon");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
@@ -530,7 +545,8 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(4, 2000);
-    r.AddOffset(-12, 16, 0, 2000);
+    // Just below the header: two lines of the title end above the hearts.
+    r.AddOffset(-12, 17, 0, 2000);
     r.CreateSpriteObjectData("_recept_2");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
@@ -546,9 +562,12 @@ void Zakaz_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(4, 2000);
     r.AddOffset(22, 56, 0, 2000);
+    // The work indicator and the red blink, small on the header's right
+    // end: over the title they would hide the end of the dish's name.
     r.CreateSpriteObjectData("_icon_place");
     r.AddSpriteIDResource(SPR_INTERFACES_ZAKAZ_DOT, 2000);
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(5, 2000);
-    r.AddOffset(50, 24, 0, 2000);
+    r.AddOffset(50, 8, 0, 2000);
+    r.AddZoom(60, 60, 0, 2000);
 }

@@ -15,11 +15,14 @@ void Heart(CCanvas& c, float x, float y, std::uint32_t light, std::uint32_t dark
 
 void PaintParts(CCanvas& c) {
     // Card body and its header strip.
-    c.RoundedRect(1, 1, 126, 62, 8, Argb(245, 255, 248, 230), Argb(245, 236, 220, 190));
+    c.RoundedRect(1, 1, 126, 62, 8, Argb(255, 255, 248, 230), Argb(255, 236, 220, 190));
     c.RoundedFrame(1, 1, 126, 62, 8, 2, Argb(255, 140, 100, 60));
     c.RoundedRect(129, 1, 126, 14, 5, Argb(255, 200, 90, 60), Argb(255, 160, 60, 40));
+    // The title's name plate, a little lighter than the card and without a
+    // rim, which the title's accents would touch.
+    c.RoundedRect(0, 160, 76, 35, 5, Argb(255, 255, 253, 246), Argb(255, 250, 243, 226));
     // The list panel below the card.
-    c.RoundedRect(385, 1, 126, 206, 8, Argb(240, 250, 250, 240), Argb(240, 230, 226, 210));
+    c.RoundedRect(385, 1, 126, 206, 8, Argb(255, 250, 250, 240), Argb(255, 230, 226, 210));
     c.RoundedFrame(385, 1, 126, 206, 8, 2, Argb(255, 140, 100, 60));
     // Hearts: plain, silver, gold.
     Heart(c, 128, 16, Argb(255, 250, 80, 90), Argb(255, 190, 30, 50));
@@ -32,9 +35,9 @@ void PaintParts(CCanvas& c) {
     // Work indicator: its ring and the fill that grows as the device works.
     c.Disc(264, 48, 15, Argb(230, 250, 250, 250), Argb(230, 200, 200, 200));
     c.Ring(296, 48, 14, 3, Argb(255, 60, 170, 60));
-    // Tab, strike line.
+    // Tab, strike line (one pixel high, clear above and below).
     c.RoundedRect(1, 65, 38, 12, 4, Argb(255, 250, 200, 110), Argb(255, 220, 160, 70));
-    c.RoundedRect(150, 84, 120, 3, 1, Argb(255, 90, 60, 40), Argb(255, 90, 60, 40));
+    for (int x = 150; x < 270; ++x) c.Blend(x, 85, Argb(255, 90, 60, 40));
     // Delivery button, its disabled veil.
     c.RoundedRect(1, 81, 70, 16, 6, Argb(255, 110, 200, 90), Argb(255, 50, 130, 40));
     c.RoundedRect(73, 81, 70, 16, 6, Argb(170, 160, 160, 160), Argb(170, 120, 120, 120));

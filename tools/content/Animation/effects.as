@@ -31,5 +31,8 @@
 void AddFonts(CResourceReader@ r)
 {
     r.AddFont("main");
+    // The main face at 14 px, for texts drawn at the font's own size: the
+    // order card measures its title in the font's pixels.
+    r.AddFont("small");
     r.AddTextFile("Binary\\textdata.txt");
 }

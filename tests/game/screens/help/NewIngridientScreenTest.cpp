@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Sprite.h"
+#include "framework/core/TextEncoding.h"
 #include "game/data/CheatClass.h"
 #include "game/data/ObjectDescript.h"
 #include "game/screens/help/NewIngridientScreen.h"
@@ -133,6 +134,43 @@ TEST_F(NewIngridientScreenTest, LongNamesAndTallPicturesAreScaledDown) {
         EXPECT_NEAR(picture->GetBoundingRect().bottom, card->FindDrawable("_text")->GetBoundingRect().top, 1.0f);
     }
     EXPECT_STREQ(cards[1]->GetText("_text"), L"Saumon");
+}
+
+// Once every card has come in, each shows its picture just above its name,
+// both on the card's plate, and no plate lies over another: the first
+// level's three rows of two-line names, and a bottle of the twelfth.
+TEST_F(NewIngridientScreenTest, ShownCardsHoldPictureAndNameApart) {
+    LoadObjectDescripts();
+    for (const int level : {1, 12}) {
+        SCOPED_TRACE(level);
+        OpenFor(level);
+        for (int i = 0; i < 70; ++i) Frame(50.0f);
+        std::vector<QX::TRect<int>> plates;
+        for (const QX::AnimationHolder& card : ingredients->GetCards()) {
+            const QX::TSmartIPtr<QX::ITextSprite, QX::IID_ITextSprite> text(card->FindDrawable("_text"));
+            const QX::TSmartIPtr<QX::ISubstitutedContainer, QX::IID_ISubstitutedContainer> name(text.Base());
+            const QX::HostHolder place(card->FindDrawable("_place"));
+            ASSERT_TRUE(text && text->GetFont() && name && place && place->GetSubstituted(0));
+            SCOPED_TRACE(QX::WideToUtf8(text->GetText()));
+            const QX::TRect<int> plate = card->FindDrawable("card")->GetBoundingRect();
+            const QX::TRect<int> picture = QX::AnimationHolder(place->GetSubstituted(0))->GetBoundingRect();
+            // The name's lines start at its place and go down a line height each.
+            const QX::CTransform& at = name->GetHostTransform();
+            const int lines = text->GetText().find(L"\\n") == std::wstring::npos ? 1 : 2;
+            const float top = at.position.y;
+            const float bottom = top + text->GetFont()->GetHeight() * at.scale.y * static_cast<float>(lines);
+            EXPECT_LE(picture.bottom, top);
+            EXPECT_GE(picture.bottom, top - 4.0f);
+            // The edges are whole pixels, cut toward zero.
+            EXPECT_GE(picture.top, plate.top - 1);
+            EXPECT_LE(bottom, static_cast<float>(plate.bottom) + 1.0f);
+            for (const QX::TRect<int>& other : plates)
+                EXPECT_TRUE(other.bottom <= plate.top || other.top >= plate.bottom || other.right <= plate.left ||
+                            other.left >= plate.right);
+            plates.push_back(plate);
+        }
+        manager->DestroyAllScreens();
+    }
 }
 
 TEST_F(NewIngridientScreenTest, AnIngredientWithoutADescriptionIsLoggedByName) {
