@@ -93,9 +93,7 @@ void Bonus_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(1, 2000);
     r.AddZoom(60, 60, 1, 300);
-    r.AddZoom(150, 150, 0, 1400);
-    r.AddZoom(150, 150, 0, 300);
-    r.AddZoom(150, 150, 0, 0);
+    r.AddZoom(150, 150, 0, 1700);
     r.AddOpaque(255, 0, 1700);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);

@@ -101,11 +101,9 @@ void Kitchen_Restaurant(CResourceReader@ r, const string &in group, int wall, in
     r.AddZoom(115, 115, 1, 150);
     r.AddZoom(100, 100, 1, 150);
     r.AddZoom(90, 90, 1, 300);
-    r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(100, 100, 0, 200);
+    r.AddZoom(100, 100, 0, 400);
     r.AddZoom(108, 108, 1, 100);
     r.AddZoom(100, 100, 1, 100);
-    r.AddZoom(100, 100, 0, 0);
     r.CreateSpriteObjectData("_shine");
     r.AddSpriteIDResource(SPR_BACK_1_PLATE, 1500);
     r.AddHotspot(5000, 5000, 0, 1500);

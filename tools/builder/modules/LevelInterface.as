@@ -109,7 +109,6 @@ void LevelInterface_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 0, 1000);
     r.AddZoom(130, 130, 1, 200);
     r.AddZoom(100, 100, 1, 200);
-    r.AddZoom(100, 100, 0, 0);
 
     // The rank dish with the next goal's money.
     r.CreateAnimationData("text_dish");

@@ -67,7 +67,6 @@ void Lily_Fill(CResourceReader@ r)
     r.AddOffset(3, 0, 1, 250);
     r.AddOffset(-3, 0, 1, 250);
     r.AddOffset(0, 0, 1, 250);
-    r.AddOffset(0, 0, 0, 0);
     r.CreateAnimationData("wait");
     r.AddNamedPart("all", 0, 1000, 0);
     r.CreateSpriteObjectData("figure");

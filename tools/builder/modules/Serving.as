@@ -102,7 +102,6 @@ void Serving_Fill(CResourceReader@ r)
     r.AddZoom(100, 100, 0, 1000);
     r.AddZoom(10, 100, 1, 300);
     r.AddZoom(100, 100, 1, 300);
-    r.AddZoom(100, 100, 0, 0);
 
     r.CreateAnimationData("banner_star");
     r.AddNamedPart("all", 0, 1000, 0);
@@ -128,9 +127,7 @@ void Serving_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(1, 2000);
     r.AddZoom(70, 70, 1, 300);
-    r.AddZoom(100, 100, 0, 1400);
-    r.AddZoom(100, 100, 0, 300);
-    r.AddZoom(100, 100, 0, 0);
+    r.AddZoom(100, 100, 0, 1700);
     r.AddOpaque(255, 0, 1700);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
@@ -156,9 +153,7 @@ void Serving_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(1, 2000);
     r.AddZoom(80, 80, 1, 300);
-    r.AddZoom(100, 100, 0, 1400);
-    r.AddZoom(100, 100, 0, 300);
-    r.AddZoom(100, 100, 0, 0);
+    r.AddZoom(100, 100, 0, 1700);
     r.AddOpaque(255, 0, 1700);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
@@ -184,9 +179,7 @@ void Serving_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(1, 2000);
     r.AddZoom(90, 90, 1, 300);
-    r.AddZoom(100, 100, 0, 1400);
-    r.AddZoom(100, 100, 0, 300);
-    r.AddZoom(100, 100, 0, 0);
+    r.AddZoom(100, 100, 0, 1700);
     r.AddOpaque(255, 0, 1700);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
@@ -212,9 +205,7 @@ void Serving_Fill(CResourceReader@ r)
     r.AddHotspot(5000, 5000, 0, 2000);
     r.AddLayer(1, 2000);
     r.AddZoom(100, 100, 1, 300);
-    r.AddZoom(100, 100, 0, 1400);
-    r.AddZoom(100, 100, 0, 300);
-    r.AddZoom(100, 100, 0, 0);
+    r.AddZoom(100, 100, 0, 1700);
     r.AddOpaque(255, 0, 1700);
     r.AddOpaque(255, 1, 300);
     r.AddOpaque(0, 0, 0);
