@@ -75,6 +75,7 @@ bool CGlEngine::System_Initiate() {
     if (!m_icon.empty()) OnIconChanged();
     if (!m_windowed) FillDesktop();
     UpdateWindowSize();
+    ReadRefreshRate();
     SDL_StartTextInput();
     StartSound();
     m_startCounter = SDL_GetPerformanceCounter();
@@ -135,6 +136,7 @@ void CGlEngine::OnWindowedChanged() {
     if (m_windowed) SDL_SetWindowSize(m_window, m_width, m_height);
     else FillDesktop();
     UpdateWindowSize();
+    ReadRefreshRate();
 }
 
 void CGlEngine::FillDesktop() {
@@ -247,6 +249,7 @@ void CGlEngine::HandleEvent(const SDL_Event& event, bool& keepRunning) {
                     m_paused = false;
                     FocusGained();
                     return;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadRefreshRate(); return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateWindowSize();
                     if (m_paused) Present();
@@ -297,13 +300,33 @@ bool CGlEngine::WaitForFocus(Uint64& away) {
     return keepRunning;
 }
 
+void CGlEngine::ReadRefreshRate() {
+    const int display = m_window ? SDL_GetWindowDisplayIndex(m_window) : -1;
+    SDL_DisplayMode mode{};
+    const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    if (rate == m_refreshRate) return;
+    m_refreshRate = rate;
+    Log(rate > 0 ? "The display refreshes " + std::to_string(rate) + " times a second"
+                 : std::string("The display's refresh rate is unknown"));
+}
+
+void CGlEngine::ApplySwapInterval() {
+    const bool fresh = m_pacer.Configure(m_fpsSetting, m_refreshRate, m_fixedFrameTime > 0);
+    const int interval = m_pacer.SwapInterval();
+    if (interval == m_swapInterval && !fresh) return;
+    const bool taken = SDL_GL_SetSwapInterval(interval) == 0;
+    m_pacer.SetSwapIntervalTaken(taken && interval == 1);
+    if (interval == 1 && !taken) Log("The driver cannot wait for the display's refresh: the timer paces the frames");
+    if (interval == 0 && m_swapInterval == 1 && !fresh)
+        Log("The swap does not wait for the display's refresh: the timer paces the frames");
+    m_swapInterval = interval;
+}
+
 void CGlEngine::PaceFrame(Uint64 frameStart) {
-    // Offscreen and virtual displays do not wait for vertical sync, so a
-    // wanted rate is kept with the timer; -1 asks for vsync and is held to 60.
-    const int fps = m_fpsSetting > 0 ? m_fpsSetting : (m_fpsSetting == -1 ? 60 : 0);
-    if (fps <= 0) return;
+    const double least = m_pacer.MinimumFrameTime();
+    if (least <= 0) return;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = frequency / static_cast<Uint64>(fps);
+    const auto frameTicks = static_cast<Uint64>(least * static_cast<double>(frequency));
     while (true) {
         const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
         if (elapsed >= frameTicks) return;
@@ -321,11 +344,7 @@ bool CGlEngine::System_Start() {
     m_framesThisSecond = 0;
     for (int frame = 0; Ready(); ++frame) {
         if (!RunFrameHook(frame)) break;
-        const int interval = m_fpsSetting == -1 ? 1 : 0;
-        if (interval != m_swapInterval) {
-            SDL_GL_SetSwapInterval(interval);
-            m_swapInterval = interval;
-        }
+        ApplySwapInterval();
         if (!PumpEvents()) break;
         if (m_paused && !m_questionAsked) {
             Uint64 away = 0;
@@ -345,6 +364,7 @@ bool CGlEngine::System_Start() {
             m_time =
                 static_cast<float>(static_cast<double>(frameStart - m_startCounter) / static_cast<double>(frequency));
         }
+        if (frame > 0) m_pacer.FrameTook(static_cast<double>(frameStart - last) / static_cast<double>(frequency));
         last = frameStart;
         ++m_framesThisSecond;
         if (frameStart - m_secondStart >= frequency) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/common/EngineBase.h"
+#include "engine/gl/FramePacer.h"
 #include "engine/gl/GlApi.h"
 #include "engine/gl/GlEvents.h"
 #include "engine/gl/GlRenderer.h"
@@ -49,7 +50,8 @@ public:
     bool Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) override;
 
     // Every frame then lasts this long, whatever the clock says, so that a
-    // scripted run plays the same on any machine; 0 goes back to the clock.
+    // scripted run plays the same on any machine, and frames are not paced;
+    // 0 goes back to the clock.
     void SetFixedFrameTime(float seconds) { m_fixedFrameTime = seconds > 0 ? seconds : 0; }
 
     // Draw calls sent since the last call (for measuring the batching).
@@ -104,6 +106,10 @@ private:
     void FillDesktop();
     void UpdateWindowSize();
     SMouseMapping MouseMapping() const;
+    // The display's refresh rate as SDL reports it, 0 when unknown.
+    void ReadRefreshRate();
+    // Asks for the swap interval the pacing wants.
+    void ApplySwapInterval();
     void PaceFrame(Uint64 frameStart);
     GLuint TextureName(HTEXTURE texture) const;
 
@@ -126,7 +132,9 @@ private:
     Uint64 m_startCounter = 0;
     int m_framesThisSecond = 0;
     Uint64 m_secondStart = 0;
-    int m_swapInterval = -2;
+    int m_swapInterval = -2;  // as last asked for; -2 before the first frame
+    int m_refreshRate = 0;
+    CFramePacer m_pacer;
     float m_fixedFrameTime = 0;
 };
 

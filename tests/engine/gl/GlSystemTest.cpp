@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gl/GlApi.h"
+#include "engine/gl/GlEngine.h"
 #include "framework/core/Platform.h"
 #include "tests/engine/gl/GlTestEngine.h"
 
@@ -135,6 +136,21 @@ TEST_F(GlSystem, FrameRateLimitPacesTheLoop) {
     EXPECT_GE(seconds, 0.095);
     EXPECT_NEAR(hge()->Timer_GetDelta(), 0.02f, 0.01f);
     EXPECT_GT(hge()->Timer_GetTime(), 0.0f);
+}
+
+TEST_F(GlSystem, AFixedFrameTimeRunsTheFramesUnpaced) {
+    auto* engine = static_cast<Engine::CGlEngine*>(hge());
+    hge()->System_SetStateInt(HGE_FPS, 10);
+    engine->SetFixedFrameTime(0.02f);
+    g_frameLimit = 6;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(hge()->System_Start());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine->SetFixedFrameTime(0);
+    EXPECT_EQ(g_frames, 6);
+    // Paced to the limit, the five frames after the first would take half a second.
+    EXPECT_LT(seconds, 0.25);
+    EXPECT_FLOAT_EQ(hge()->Timer_GetDelta(), 0.02f);
 }
 
 TEST_F(GlSystem, ClosingTheWindowAsksTheExitCallback) {
