@@ -378,9 +378,10 @@ bool CGlEngine::System_Start() {
     return true;
 }
 
-GLuint CGlEngine::TextureName(HTEXTURE texture) const {
+const STextureRecord* CGlEngine::DrawnTexture(HTEXTURE texture) const {
+    static const STextureRecord kNone;
     const STextureRecord* found = texture ? FindTexture(texture) : nullptr;
-    return found ? found->device : 0;
+    return found ? found : &kNone;
 }
 
 void CGlEngine::BindScene(const SScene& scene) {
@@ -448,6 +449,9 @@ void CGlEngine::Present() {
     const bool exact = box.width == static_cast<float>(m_width) && box.height == static_cast<float>(m_height);
     m_gl.BlitFramebuffer(0, 0, m_width, m_height, x0, y1, x1, y0, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(m_window);
+    // One combination a frame, from the first frame on (the publisher's
+    // splash): each may take the driver long to compile.
+    if (m_warming && !m_paused) m_warming = m_renderer->WarmUpStep();
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_screenFramebuffer);
 }
 
@@ -460,11 +464,15 @@ void CGlEngine::Gfx_RenderLine(float x1, float y1, float x2, float y2, std::uint
 }
 
 void CGlEngine::Gfx_RenderQuad(const hgeQuad* quad) {
-    if (InScene() && quad) m_renderer->AddQuad(*quad, TextureName(quad->tex));
+    if (!InScene() || !quad) return;
+    const STextureRecord* texture = DrawnTexture(quad->tex);
+    m_renderer->AddQuad(*quad, texture->device, texture->width, texture->height);
 }
 
 void CGlEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) {
-    if (InScene()) m_renderer->AddPoints(TextureName(texture), blend, points, count);
+    if (!InScene()) return;
+    const STextureRecord* drawn = DrawnTexture(texture);
+    m_renderer->AddPoints(drawn->device, drawn->width, drawn->height, blend, points, count);
 }
 
 void CGlEngine::Gfx_SetClipping(int x, int y, int w, int h) {
@@ -507,7 +515,7 @@ bool CGlEngine::CreateTextureStore(STextureRecord& texture, const std::uint32_t*
 
 void CGlEngine::FreeTextureStore(const STextureRecord& texture) {
     // A deleted texture's name may come back for a new one.
-    if (m_renderer) m_renderer->ForgetTextures();
+    if (m_renderer) m_renderer->ForgetTexture(texture.device);
     m_textures->Delete(texture.device);
 }
 

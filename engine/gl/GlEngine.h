@@ -111,7 +111,8 @@ private:
     // Asks for the swap interval the pacing wants.
     void ApplySwapInterval();
     void PaceFrame(Uint64 frameStart);
-    GLuint TextureName(HTEXTURE texture) const;
+    // The texture's record, or an empty one for none.
+    const STextureRecord* DrawnTexture(HTEXTURE texture) const;
 
     bool m_sdlStarted = false;
     SDL_Window* m_window = nullptr;
@@ -136,6 +137,8 @@ private:
     int m_refreshRate = 0;
     CFramePacer m_pacer;
     float m_fixedFrameTime = 0;
+    // Draws of the combinations the driver has not compiled yet are left.
+    bool m_warming = true;
 };
 
 }  // namespace Engine

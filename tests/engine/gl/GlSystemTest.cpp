@@ -33,6 +33,14 @@ bool DrainFrame() {
     return ++g_frames >= g_frameLimit;
 }
 
+bool PresentFrames() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Gfx_BeginScene();
+    hge->Gfx_EndScene();
+    hge->Release();
+    return ++g_frames >= g_frameLimit;
+}
+
 bool AskExit() {
     ++g_exitAsked;
     return g_exitAnswer;
@@ -337,6 +345,11 @@ bool CountFocusGained() {
 
 TEST_F(GlSystem, LosingTheFocusPausesTheFramesAndTheClockUntilItComesBack) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    // The engine's first frames draw ahead what the driver has to compile,
+    // which is no CPU spent while away.
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PresentFrames);
+    g_frameLimit = 100;
+    ASSERT_TRUE(hge()->System_Start());
     g_run = {};
     hge()->System_SetStateInt(HGE_FPS, 50);
     hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PausedRunFrame);
