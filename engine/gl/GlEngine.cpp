@@ -70,6 +70,17 @@ bool CGlEngine::System_Initiate() {
     }
     m_renderer->BindFramebuffer(m_screenFramebuffer, m_width, m_height);
     m_renderer->Clear(0xFF000000);
+    // What the first frames draw most is compiled before them; the rest on
+    // a context of its own, off the frame thread, or else a combination a
+    // frame.
+    for (int step = 0; step < CGlRenderer::kFirstWarmUpSteps && m_renderer->WarmUpStep(); ++step) {
+    }
+    m_warmUp = std::make_unique<CGlWarmUp>(m_gl);
+    m_warming = !m_warmUp->Start(m_window, m_context);
+    if (m_warming) {
+        Log("The drawing is warmed up in the frames: no second context can be made");
+        m_warmUp.reset();
+    }
 
     OnHideMouseChanged();
     if (!m_icon.empty()) OnIconChanged();
@@ -87,6 +98,11 @@ bool CGlEngine::System_Initiate() {
 
 void CGlEngine::ReleaseWindow() {
     m_scenes.clear();
+    if (m_warmUp) {
+        if (X11::WindowLost()) m_warmUp->Abandon();
+        else m_warmUp->Stop();
+        m_warmUp.reset();
+    }
     if (X11::WindowLost()) {
         // The window and its context are gone, or their display is; only
         // the engine's own records are let go.
@@ -344,6 +360,7 @@ bool CGlEngine::System_Start() {
     m_framesThisSecond = 0;
     for (int frame = 0; Ready(); ++frame) {
         if (!RunFrameHook(frame)) break;
+        if (m_warmUp && m_warmUp->Ready()) AdoptWarmContext();
         ApplySwapInterval();
         if (!PumpEvents()) break;
         if (m_paused && !m_questionAsked) {
@@ -376,6 +393,43 @@ bool CGlEngine::System_Start() {
         PaceFrame(frameStart);
     }
     return true;
+}
+
+void CGlEngine::AdoptWarmContext() {
+    SDL_GLContext warm = m_warmUp->TakeContext();
+    std::unique_ptr<CGlRenderer> renderer = m_warmUp->TakeRenderer();
+    m_warmUp->Stop();
+    m_warmUp.reset();
+    if (!warm || !renderer) return;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_renderer->Flush();
+    const int cullMode = m_renderer->CullMode();
+    const bool clamp = m_renderer->TextureClamp();
+    if (SDL_GL_MakeCurrent(m_window, warm) != 0) {
+        Log(std::string("The warmed-up drawing cannot be used: ") + SDL_GetError());
+        SDL_GL_DeleteContext(warm);
+        SDL_GL_MakeCurrent(m_window, m_context);
+        return;
+    }
+    // Framebuffers and vertex arrays belong to the context that made them;
+    // textures, buffers and programs are shared.
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_renderer->Destroy();
+    m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
+    ForEachTarget([&](STargetRecord& target, const STextureRecord&) { m_textures->DeleteFramebuffer(target.device); });
+    SDL_GL_MakeCurrent(m_window, warm);
+    SDL_GL_DeleteContext(m_context);
+    m_context = warm;
+    m_renderer = std::move(renderer);
+    m_screenFramebuffer = m_textures->CreateFramebuffer(m_screenTexture);
+    ForEachTarget([&](STargetRecord& target, const STextureRecord& texture) {
+        target.device = m_textures->CreateFramebuffer(texture.device);
+    });
+    m_renderer->SetCullMode(cullMode);
+    m_renderer->SetTextureClamp(clamp);
+    m_renderer->BindFramebuffer(m_screenFramebuffer, m_width, m_height);
+    m_swapInterval = -2;
+    Log(m_screenFramebuffer ? "The drawing is warmed up" : "The screen framebuffer cannot be made again");
 }
 
 const STextureRecord* CGlEngine::DrawnTexture(HTEXTURE texture) const {
@@ -451,7 +505,7 @@ void CGlEngine::Present() {
     SDL_GL_SwapWindow(m_window);
     // One combination a frame, from the first frame on (the publisher's
     // splash): each may take the driver long to compile.
-    if (m_warming && !m_paused) m_warming = m_renderer->WarmUpStep();
+    if (m_warming && !m_paused && !(m_warming = m_renderer->WarmUpStep())) Log("The drawing is warmed up");
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_screenFramebuffer);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/gl/GlEvents.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTextures.h"
+#include "engine/gl/GlWarmUp.h"
 
 namespace Engine {
 
@@ -53,6 +54,10 @@ public:
     // scripted run plays the same on any machine, and frames are not paced;
     // 0 goes back to the clock.
     void SetFixedFrameTime(float seconds) { m_fixedFrameTime = seconds > 0 ? seconds : 0; }
+
+    // Every combination of program and state the drawing uses has been
+    // drawn once, so the driver compiles nothing more in a frame.
+    bool DrawingWarm() const { return !m_warmUp && !m_warming; }
 
     // Draw calls sent since the last call (for measuring the batching).
     int TakeDrawCalls() { return m_renderer ? m_renderer->TakeDrawCalls() : 0; }
@@ -111,6 +116,9 @@ private:
     // Asks for the swap interval the pacing wants.
     void ApplySwapInterval();
     void PaceFrame(Uint64 frameStart);
+    // Between two frames: the drawing moves to the context warmed up off
+    // the frame thread, with the framebuffers the old one held made again.
+    void AdoptWarmContext();
     // The texture's record, or an empty one for none.
     const STextureRecord* DrawnTexture(HTEXTURE texture) const;
 
@@ -137,8 +145,10 @@ private:
     int m_refreshRate = 0;
     CFramePacer m_pacer;
     float m_fixedFrameTime = 0;
-    // Draws of the combinations the driver has not compiled yet are left.
-    bool m_warming = true;
+    // Draws of the combinations the driver has not compiled yet are left,
+    // for the frames to make where no context is warmed up off their thread.
+    bool m_warming = false;
+    std::unique_ptr<CGlWarmUp> m_warmUp;
 };
 
 }  // namespace Engine

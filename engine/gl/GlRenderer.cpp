@@ -22,7 +22,7 @@ constexpr int kPlaceholderSides[4][2] = {{1, 1}, {3, 3}, {1, 3}, {3, 1}};
 // The warm-up draws: every kind of texturing (none, one texture of each
 // size class, several) in every addressing, colour mode and blending, then
 // the lines. Drawn again, a combination costs next to nothing.
-constexpr int kWarmKinds = 6;
+constexpr int kWarmKinds = CGlRenderer::kFirstWarmUpSteps;
 constexpr int kWarmCases = 2 * 2 * 2 * kWarmKinds + 1;
 constexpr int kWarmSide = 4;
 
@@ -535,7 +535,7 @@ bool CGlRenderer::WarmUpStep() {
             for (int i = 0; i < 4; ++i)
                 quad.v[i] = {kCorners[i][0], kCorners[i][1], 0.5f, 0xFFFFFFFFu, kCorners[i][0] / kWarmSide,
                              kCorners[i][1] / kWarmSide};
-            quad.blend = (index / kWarmKinds % 2 ? BLEND_ALPHABLEND : 0) | (index / kWarmKinds / 2 % 2 ? BLEND_COLORADD : 0);
+            quad.blend = (index / kWarmKinds % 2 == 0 ? BLEND_ALPHABLEND : 0) | (index / kWarmKinds / 2 % 2 ? BLEND_COLORADD : 0);
             for (int c = 0; c < kSizeClasses; ++c) {
                 if (kind == 0 && c == 0) AddQuad(quad, 0);
                 if (kind == c + 1 || kind == kWarmKinds - 1)

@@ -60,7 +60,9 @@ public:
     void SetTransform(const STransform& transform) { m_transform = transform; }
     const STransform& Transform() const { return m_transform; }
     void SetCullMode(int mode);
+    int CullMode() const { return m_cullMode; }
     void SetTextureClamp(bool clamp);
+    bool TextureClamp() const { return m_clamp; }
 
     // Sends what is batched.
     void Flush();
@@ -73,6 +75,9 @@ public:
     // The framebuffer, clipping, culling, addressing and transform are as
     // they were before.
     bool WarmUpStep();
+    // The first combinations it draws are those most drawn: blended, with
+    // the colour multiplied, each kind of texturing.
+    static constexpr int kFirstWarmUpSteps = 6;
     // Draw calls sent since the counter was last read (for measuring).
     int TakeDrawCalls();
     // Texture units one batch may hold, and whether the shaders index them

@@ -33,12 +33,14 @@ bool DrainFrame() {
     return ++g_frames >= g_frameLimit;
 }
 
-bool PresentFrames() {
+// Frames until the engine has drawn ahead what the driver compiles.
+bool PresentUntilWarm() {
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->Gfx_BeginScene();
     hge->Gfx_EndScene();
+    const bool warm = static_cast<Engine::CGlEngine*>(hge)->DrawingWarm();
     hge->Release();
-    return ++g_frames >= g_frameLimit;
+    return warm || ++g_frames >= g_frameLimit;
 }
 
 bool AskExit() {
@@ -345,11 +347,11 @@ bool CountFocusGained() {
 
 TEST_F(GlSystem, LosingTheFocusPausesTheFramesAndTheClockUntilItComesBack) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
-    // The engine's first frames draw ahead what the driver has to compile,
-    // which is no CPU spent while away.
-    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PresentFrames);
-    g_frameLimit = 100;
+    // What the driver compiles at the start is no CPU spent while away.
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PresentUntilWarm);
+    g_frameLimit = 1000000;
     ASSERT_TRUE(hge()->System_Start());
+    ASSERT_TRUE(static_cast<Engine::CGlEngine*>(hge())->DrawingWarm());
     g_run = {};
     hge()->System_SetStateInt(HGE_FPS, 50);
     hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PausedRunFrame);
