@@ -109,7 +109,7 @@ void CGlEngine::ReleaseWindow() {
         if (m_window) Log("The window or its display is gone: the window is left as it is");
         m_renderer.reset();
         m_textures.reset();
-        m_context = nullptr;
+        m_context = m_firstContext = nullptr;
         m_window = nullptr;
         m_sdlStarted = false;
         return;
@@ -121,7 +121,9 @@ void CGlEngine::ReleaseWindow() {
         if (m_screenFramebuffer) m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
         if (m_screenTexture) m_gl.DeleteTextures(1, &m_screenTexture);
         SDL_GL_DeleteContext(m_context);
+        if (m_firstContext) SDL_GL_DeleteContext(m_firstContext);
     }
+    m_firstContext = nullptr;
     m_screenFramebuffer = m_screenTexture = 0;
     m_renderer.reset();
     m_textures.reset();
@@ -418,7 +420,9 @@ void CGlEngine::AdoptWarmContext() {
     m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
     ForEachTarget([&](STargetRecord& target, const STextureRecord&) { m_textures->DeleteFramebuffer(target.device); });
     SDL_GL_MakeCurrent(m_window, warm);
-    SDL_GL_DeleteContext(m_context);
+    // Freeing a context frees what the driver compiled for it, which takes
+    // a while: the first one goes with the window.
+    m_firstContext = m_context;
     m_context = warm;
     m_renderer = std::move(renderer);
     m_screenFramebuffer = m_textures->CreateFramebuffer(m_screenTexture);

@@ -125,6 +125,8 @@ private:
     bool m_sdlStarted = false;
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
+    // The context drawn with before the warmed-up one took over, kept unused.
+    SDL_GLContext m_firstContext = nullptr;
     SGlApi m_gl;
     std::unique_ptr<CGlTextures> m_textures;
     std::unique_ptr<CGlRenderer> m_renderer;

@@ -1,5 +1,6 @@
 #include "engine/gl/GlWarmUp.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -31,6 +32,7 @@ void CGlWarmUp::Run() {
         renderer->BindFramebuffer(0, 1, 1);
         while (renderer->WarmUpStep()) {
         }
+        WarmUpTransfers();
         // What was sent is drawn, so that nothing of it is left to the frames.
         m_gl.Finish();
         m_renderer = std::move(renderer);
@@ -39,6 +41,44 @@ void CGlWarmUp::Run() {
     }
     SDL_GL_MakeCurrent(m_surface, nullptr);
     if (m_renderer) m_ready.store(true, std::memory_order_release);
+}
+
+void CGlWarmUp::WarmUpTransfers() {
+    // What else the engine asks of a context beside drawing, which a driver
+    // may draw with shaders of its own: the copy of the picture into the
+    // window, exact and scaled, and its showing; reading texels and pixels
+    // back.
+    constexpr int kSide = 4;
+    std::uint32_t texels[kSide * kSide * 4] = {};
+    GLuint texture = 0, framebuffer = 0;
+    m_gl.GenTextures(1, &texture);
+    m_gl.ActiveTexture(kWorkTextureUnit);
+    m_gl.BindTexture(GL_TEXTURE_2D, texture);
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+    m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 2, 2, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+    m_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    m_gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
+    m_gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+    m_gl.GenFramebuffers(1, &framebuffer);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        m_gl.ReadPixels(0, 0, kSide, kSide, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+        m_gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        m_gl.Disable(GL_SCISSOR_TEST);
+        m_gl.BlitFramebuffer(0, 0, kSide, kSide, 0, kSide, kSide, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        m_gl.BlitFramebuffer(0, 0, kSide, kSide, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl.ClearColor(0, 0, 0, 1);
+    m_gl.Clear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(m_surface);
+    m_gl.DeleteFramebuffers(1, &framebuffer);
+    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+    m_gl.DeleteTextures(1, &texture);
 }
 
 SDL_GLContext CGlWarmUp::TakeContext() {

@@ -41,6 +41,7 @@ public:
 
 private:
     void Run();
+    void WarmUpTransfers();
 
     SGlApi& m_gl;
     SDL_Window* m_surface = nullptr;  // a hidden window the thread draws with
