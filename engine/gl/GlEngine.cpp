@@ -108,6 +108,7 @@ void CGlEngine::ReleaseWindow() {
         // the engine's own records are let go.
         if (m_window) Log("The window or its display is gone: the window is left as it is");
         m_renderer.reset();
+        m_firstRenderer.reset();
         m_textures.reset();
         m_context = m_firstContext = nullptr;
         m_window = nullptr;
@@ -121,9 +122,14 @@ void CGlEngine::ReleaseWindow() {
         if (m_screenFramebuffer) m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
         if (m_screenTexture) m_gl.DeleteTextures(1, &m_screenTexture);
         SDL_GL_DeleteContext(m_context);
+        if (m_firstContext && SDL_GL_MakeCurrent(m_window, m_firstContext) == 0) {
+            if (m_firstRenderer) m_firstRenderer->Destroy();
+            SDL_GL_MakeCurrent(m_window, nullptr);
+        }
         if (m_firstContext) SDL_GL_DeleteContext(m_firstContext);
     }
     m_firstContext = nullptr;
+    m_firstRenderer.reset();
     m_screenFramebuffer = m_screenTexture = 0;
     m_renderer.reset();
     m_textures.reset();
@@ -414,15 +420,15 @@ void CGlEngine::AdoptWarmContext() {
         return;
     }
     // Framebuffers and vertex arrays belong to the context that made them;
-    // textures, buffers and programs are shared.
+    // textures, buffers and programs are shared. Freeing programs and a
+    // context frees what the driver compiled for them, which takes a while:
+    // the first drawing goes with the window.
     SDL_GL_MakeCurrent(m_window, m_context);
-    m_renderer->Destroy();
     m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
     ForEachTarget([&](STargetRecord& target, const STextureRecord&) { m_textures->DeleteFramebuffer(target.device); });
     SDL_GL_MakeCurrent(m_window, warm);
-    // Freeing a context frees what the driver compiled for it, which takes
-    // a while: the first one goes with the window.
     m_firstContext = m_context;
+    m_firstRenderer = std::move(m_renderer);
     m_context = warm;
     m_renderer = std::move(renderer);
     m_screenFramebuffer = m_textures->CreateFramebuffer(m_screenTexture);

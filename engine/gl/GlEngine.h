@@ -125,11 +125,13 @@ private:
     bool m_sdlStarted = false;
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
-    // The context drawn with before the warmed-up one took over, kept unused.
+    // The context and drawing used before the warmed-up ones took over,
+    // kept unused until the window goes.
     SDL_GLContext m_firstContext = nullptr;
     SGlApi m_gl;
     std::unique_ptr<CGlTextures> m_textures;
     std::unique_ptr<CGlRenderer> m_renderer;
+    std::unique_ptr<CGlRenderer> m_firstRenderer;
     GLuint m_screenFramebuffer = 0;
     GLuint m_screenTexture = 0;
     // The window's size as last read from the window system (0: not read).
