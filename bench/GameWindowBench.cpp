@@ -232,7 +232,8 @@ bool BareWindow(pid_t server, int limit, int heldLimit, SPace& own, SPace& held,
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 800, desktop.h = 600;
-    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, desktop.w, desktop.h, SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", 0, 0, desktop.w, desktop.h, SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context) {
         SDL_DisplayMode mode{};
@@ -302,17 +303,18 @@ void ReportFirstStart(const char* what, const SFirstStart& run, const SRunResult
     std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2), all.end());
     const std::size_t stalls = static_cast<std::size_t>(
         std::count_if(gaps.begin(), gaps.end(), [](const SFrameGap& gap) { return gap.ms > kStallMs; }));
-    std::printf("%s: start-up to the first frame %.0f ms, then %zu frames, median %.1f ms, largest gap %.1f ms, %zu over "
-                "%.0f ms\n",
-                what, run.startupMs, gaps.size(), all.empty() ? 0.0 : all[all.size() / 2],
-                sorted.empty() ? 0.0 : sorted.front().ms, stalls, kStallMs);
+    std::printf(
+        "%s: start-up to the first frame %.0f ms, then %zu frames, median %.1f ms, largest gap %.1f ms, %zu over "
+        "%.0f ms\n",
+        what, run.startupMs, gaps.size(), all.empty() ? 0.0 : all[all.size() / 2],
+        sorted.empty() ? 0.0 : sorted.front().ms, stalls, kStallMs);
     // The publisher's pictures show while the drawing is warmed up.
     const auto after = std::find_if(sorted.begin(), sorted.end(), [&](const SFrameGap& gap) {
         return ScreenAt(result, gap.frame).find("splash_screen2") == std::string::npos;
     });
     if (after != sorted.end())
-        std::printf("  largest gap after the publisher's pictures: %.1f ms, frame %d after %s\n", after->ms, after->frame,
-                    ScreenAt(result, after->frame).c_str());
+        std::printf("  largest gap after the publisher's pictures: %.1f ms, frame %d after %s\n", after->ms,
+                    after->frame, ScreenAt(result, after->frame).c_str());
     constexpr std::size_t kShown = 8;
     for (std::size_t i = 0; i < sorted.size() && i < kShown; ++i)
         std::printf("  %7.1f ms  frame %d (%.6f to %.6f s)  after %s\n", sorted[i].ms, sorted[i].frame, sorted[i].from,

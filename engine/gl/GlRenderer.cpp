@@ -125,7 +125,7 @@ void CGlRenderer::PlanUnits() {
     for (int c = 0; c < m_classCount; ++c) m_classFirst[c + 1] = m_classFirst[c] + (m_indexing ? shares[c] : m_slots);
 }
 
-bool CGlRenderer::CreatePlaceholders() {
+void CGlRenderer::CreatePlaceholders() {
     const std::uint32_t white[9] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
                                     0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
     m_gl.GenTextures(kSizeClasses, m_placeholders);
@@ -135,18 +135,19 @@ bool CGlRenderer::CreatePlaceholders() {
     for (int c = 0; c < kSizeClasses; ++c) {
         m_gl.BindTexture(GL_TEXTURE_2D, m_placeholders[c]);
         m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPlaceholderSides[c][0], kPlaceholderSides[c][1], 0, GL_BGRA, GL_UNSIGNED_BYTE, white);
+        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPlaceholderSides[c][0], kPlaceholderSides[c][1], 0, GL_BGRA,
+                        GL_UNSIGNED_BYTE, white);
     }
     m_gl.BindTexture(GL_TEXTURE_2D, 0);
-    if (!m_indexing) return true;
+    if (!m_indexing) return;
     // Every unit holds a texture of its class from the start.
     BindUnit(0, m_placeholders[0]);
     for (int c = 0; c < m_classCount; ++c) {
-        for (int slot = m_classFirst[c]; slot < m_classFirst[c + 1]; ++slot) BindUnit(slot + m_slotBase, m_placeholders[c]);
+        for (int slot = m_classFirst[c]; slot < m_classFirst[c + 1]; ++slot)
+            BindUnit(slot + m_slotBase, m_placeholders[c]);
     }
     // Textures bound outside drawing land on the work unit, not on these.
     m_gl.ActiveTexture(kWorkTextureUnit);
-    return true;
 }
 
 SLetterbox SLetterbox::Fit(int logicalWidth, int logicalHeight, int outerWidth, int outerHeight) {
@@ -231,7 +232,8 @@ bool CGlRenderer::Create(std::string& error, bool allowIndexing) {
     const auto* renderer = reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER));
     // Indexing splits the units among the size classes: each needs some.
     constexpr int kLeastIndexedUnits = 16;
-    m_indexing = allowIndexing && renderer && std::strncmp(renderer, "llvmpipe", 8) == 0 && m_units >= kLeastIndexedUnits;
+    m_indexing =
+        allowIndexing && renderer && std::strncmp(renderer, "llvmpipe", 8) == 0 && m_units >= kLeastIndexedUnits;
     if (m_indexing && !CreatePrograms(error)) {
         DestroyPrograms();
         m_indexing = false;
@@ -535,7 +537,8 @@ bool CGlRenderer::WarmUpStep() {
             for (int i = 0; i < 4; ++i)
                 quad.v[i] = {kCorners[i][0], kCorners[i][1], 0.5f, 0xFFFFFFFFu, kCorners[i][0] / kWarmSide,
                              kCorners[i][1] / kWarmSide};
-            quad.blend = (index / kWarmKinds % 2 == 0 ? BLEND_ALPHABLEND : 0) | (index / kWarmKinds / 2 % 2 ? BLEND_COLORADD : 0);
+            quad.blend = (index / kWarmKinds % 2 == 0 ? BLEND_ALPHABLEND : 0) |
+                         (index / kWarmKinds / 2 % 2 ? BLEND_COLORADD : 0);
             for (int c = 0; c < kSizeClasses; ++c) {
                 if (kind == 0 && c == 0) AddQuad(quad, 0);
                 if (kind == c + 1 || kind == kWarmKinds - 1)

@@ -120,7 +120,7 @@ private:
     // The units of the size classes and the textures they hold while none
     // of theirs is drawn.
     void PlanUnits();
-    bool CreatePlaceholders();
+    void CreatePlaceholders();
     void ApplyClipping();
     // Draws the batch's first `count` vertices.
     void Send(size_t count);
