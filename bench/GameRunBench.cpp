@@ -27,10 +27,12 @@
 #include <utility>
 #include <vector>
 
+#include "bench/RunScreens.h"
 #include "tests/support/PlayThrough.h"
 
 namespace {
 
+using QX::Bench::ScreenAt;
 using QX::Testing::CPlayThrough;
 using QX::Testing::CProgramRun;
 using QX::Testing::EPlayRun;
@@ -119,17 +121,6 @@ double PeakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// The last screen created at or before the frame, from the run's log.
-std::string ScreenAt(const SRunResult& result, int frame) {
-    std::string screen = "(none)";
-    for (std::size_t i = 0; i < result.log.size() && i < result.logFrames.size(); ++i) {
-        if (result.logFrames[i] > frame) break;
-        const std::size_t at = result.log[i].find("Create screen");
-        if (at != std::string::npos) screen = result.log[i].substr(at);
-    }
-    return screen;
 }
 
 // How many textures the frame loaded at their first use.

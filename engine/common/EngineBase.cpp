@@ -486,6 +486,12 @@ void CEngineBase::FreeAllTextures() {
     m_textures.clear();
 }
 
+void CEngineBase::ForEachTarget(const std::function<void(STargetRecord&, const STextureRecord&)>& visit) {
+    for (auto& [handle, target] : m_targets) {
+        if (const STextureRecord* texture = FindTexture(target.texture)) visit(target, *texture);
+    }
+}
+
 bool CEngineBase::CanStartFrameLoop(bool started) {
     if (!started) {
         m_error = "System_Start: the engine is not started";

@@ -208,6 +208,8 @@ protected:
     int TargetCount() const { return static_cast<int>(m_targets.size()); }
     // Frees every texture and target; the engines call it while their device still exists.
     void FreeAllTextures();
+    // Each target with its texture, for an engine that makes their device objects again.
+    void ForEachTarget(const std::function<void(STargetRecord&, const STextureRecord&)>& visit);
 
     // ---- The device side of textures and targets ----
     // Whether textures can be made and used now.

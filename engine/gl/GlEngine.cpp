@@ -70,11 +70,23 @@ bool CGlEngine::System_Initiate() {
     }
     m_renderer->BindFramebuffer(m_screenFramebuffer, m_width, m_height);
     m_renderer->Clear(0xFF000000);
+    // What the first frames draw most is compiled before them; the rest on
+    // a context of its own, off the frame thread, or else a combination a
+    // frame.
+    for (int step = 0; step < CGlRenderer::kFirstWarmUpSteps && m_renderer->WarmUpStep(); ++step) {
+    }
+    m_warmUp = std::make_unique<CGlWarmUp>(m_gl);
+    m_warming = !m_warmUp->Start(m_window, m_context);
+    if (m_warming) {
+        Log("The drawing is warmed up in the frames: no second context can be made");
+        m_warmUp.reset();
+    }
 
     OnHideMouseChanged();
     if (!m_icon.empty()) OnIconChanged();
     if (!m_windowed) FillDesktop();
     UpdateWindowSize();
+    ReadRefreshRate();
     SDL_StartTextInput();
     StartSound();
     m_startCounter = SDL_GetPerformanceCounter();
@@ -86,13 +98,19 @@ bool CGlEngine::System_Initiate() {
 
 void CGlEngine::ReleaseWindow() {
     m_scenes.clear();
+    if (m_warmUp) {
+        if (X11::WindowLost()) m_warmUp->Abandon();
+        else m_warmUp->Stop();
+        m_warmUp.reset();
+    }
     if (X11::WindowLost()) {
         // The window and its context are gone, or their display is; only
         // the engine's own records are let go.
         if (m_window) Log("The window or its display is gone: the window is left as it is");
         m_renderer.reset();
+        m_firstRenderer.reset();
         m_textures.reset();
-        m_context = nullptr;
+        m_context = m_firstContext = nullptr;
         m_window = nullptr;
         m_sdlStarted = false;
         return;
@@ -104,7 +122,14 @@ void CGlEngine::ReleaseWindow() {
         if (m_screenFramebuffer) m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
         if (m_screenTexture) m_gl.DeleteTextures(1, &m_screenTexture);
         SDL_GL_DeleteContext(m_context);
+        if (m_firstContext && SDL_GL_MakeCurrent(m_window, m_firstContext) == 0) {
+            if (m_firstRenderer) m_firstRenderer->Destroy();
+            SDL_GL_MakeCurrent(m_window, nullptr);
+        }
+        if (m_firstContext) SDL_GL_DeleteContext(m_firstContext);
     }
+    m_firstContext = nullptr;
+    m_firstRenderer.reset();
     m_screenFramebuffer = m_screenTexture = 0;
     m_renderer.reset();
     m_textures.reset();
@@ -135,6 +160,7 @@ void CGlEngine::OnWindowedChanged() {
     if (m_windowed) SDL_SetWindowSize(m_window, m_width, m_height);
     else FillDesktop();
     UpdateWindowSize();
+    ReadRefreshRate();
 }
 
 void CGlEngine::FillDesktop() {
@@ -247,6 +273,7 @@ void CGlEngine::HandleEvent(const SDL_Event& event, bool& keepRunning) {
                     m_paused = false;
                     FocusGained();
                     return;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadRefreshRate(); return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateWindowSize();
                     if (m_paused) Present();
@@ -297,13 +324,33 @@ bool CGlEngine::WaitForFocus(Uint64& away) {
     return keepRunning;
 }
 
+void CGlEngine::ReadRefreshRate() {
+    const int display = m_window ? SDL_GetWindowDisplayIndex(m_window) : -1;
+    SDL_DisplayMode mode{};
+    const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    if (rate == m_refreshRate) return;
+    m_refreshRate = rate;
+    Log(rate > 0 ? "The display refreshes " + std::to_string(rate) + " times a second"
+                 : std::string("The display's refresh rate is unknown"));
+}
+
+void CGlEngine::ApplySwapInterval() {
+    const bool fresh = m_pacer.Configure(m_fpsSetting, m_refreshRate, m_fixedFrameTime > 0);
+    const int interval = m_pacer.SwapInterval();
+    if (interval == m_swapInterval && !fresh) return;
+    const bool taken = SDL_GL_SetSwapInterval(interval) == 0;
+    m_pacer.SetSwapIntervalTaken(taken && interval == 1);
+    if (interval == 1 && !taken) Log("The driver cannot wait for the display's refresh: the timer paces the frames");
+    if (interval == 0 && m_swapInterval == 1 && !fresh)
+        Log("The swap does not wait for the display's refresh: the timer paces the frames");
+    m_swapInterval = interval;
+}
+
 void CGlEngine::PaceFrame(Uint64 frameStart) {
-    // Offscreen and virtual displays do not wait for vertical sync, so a
-    // wanted rate is kept with the timer; -1 asks for vsync and is held to 60.
-    const int fps = m_fpsSetting > 0 ? m_fpsSetting : (m_fpsSetting == -1 ? 60 : 0);
-    if (fps <= 0) return;
+    const double least = m_pacer.MinimumFrameTime();
+    if (least <= 0) return;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = frequency / static_cast<Uint64>(fps);
+    const auto frameTicks = static_cast<Uint64>(least * static_cast<double>(frequency));
     while (true) {
         const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
         if (elapsed >= frameTicks) return;
@@ -321,11 +368,8 @@ bool CGlEngine::System_Start() {
     m_framesThisSecond = 0;
     for (int frame = 0; Ready(); ++frame) {
         if (!RunFrameHook(frame)) break;
-        const int interval = m_fpsSetting == -1 ? 1 : 0;
-        if (interval != m_swapInterval) {
-            SDL_GL_SetSwapInterval(interval);
-            m_swapInterval = interval;
-        }
+        if (m_warmUp && m_warmUp->Ready()) AdoptWarmContext();
+        ApplySwapInterval();
         if (!PumpEvents()) break;
         if (m_paused && !m_questionAsked) {
             Uint64 away = 0;
@@ -345,6 +389,7 @@ bool CGlEngine::System_Start() {
             m_time =
                 static_cast<float>(static_cast<double>(frameStart - m_startCounter) / static_cast<double>(frequency));
         }
+        if (frame > 0) m_pacer.FrameTook(static_cast<double>(frameStart - last) / static_cast<double>(frequency));
         last = frameStart;
         ++m_framesThisSecond;
         if (frameStart - m_secondStart >= frequency) {
@@ -358,9 +403,49 @@ bool CGlEngine::System_Start() {
     return true;
 }
 
-GLuint CGlEngine::TextureName(HTEXTURE texture) const {
+void CGlEngine::AdoptWarmContext() {
+    SDL_GLContext warm = m_warmUp->TakeContext();
+    std::unique_ptr<CGlRenderer> renderer = m_warmUp->TakeRenderer();
+    m_warmUp->Stop();
+    m_warmUp.reset();
+    if (!warm || !renderer) return;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_renderer->Flush();
+    const int cullMode = m_renderer->CullMode();
+    const bool clamp = m_renderer->TextureClamp();
+    if (SDL_GL_MakeCurrent(m_window, warm) != 0) {
+        Log(std::string("The warmed-up drawing cannot be used: ") + SDL_GetError());
+        SDL_GL_DeleteContext(warm);
+        SDL_GL_MakeCurrent(m_window, m_context);
+        return;
+    }
+    // Framebuffers and vertex arrays belong to the context that made them;
+    // textures, buffers and programs are shared. Freeing programs and a
+    // context frees what the driver compiled for them, which takes a while:
+    // the first drawing goes with the window.
+    SDL_GL_MakeCurrent(m_window, m_context);
+    m_gl.DeleteFramebuffers(1, &m_screenFramebuffer);
+    ForEachTarget([&](STargetRecord& target, const STextureRecord&) { m_textures->DeleteFramebuffer(target.device); });
+    SDL_GL_MakeCurrent(m_window, warm);
+    m_firstContext = m_context;
+    m_firstRenderer = std::move(m_renderer);
+    m_context = warm;
+    m_renderer = std::move(renderer);
+    m_screenFramebuffer = m_textures->CreateFramebuffer(m_screenTexture);
+    ForEachTarget([&](STargetRecord& target, const STextureRecord& texture) {
+        target.device = m_textures->CreateFramebuffer(texture.device);
+    });
+    m_renderer->SetCullMode(cullMode);
+    m_renderer->SetTextureClamp(clamp);
+    m_renderer->BindFramebuffer(m_screenFramebuffer, m_width, m_height);
+    m_swapInterval = -2;
+    Log(m_screenFramebuffer ? "The drawing is warmed up" : "The screen framebuffer cannot be made again");
+}
+
+const STextureRecord* CGlEngine::DrawnTexture(HTEXTURE texture) const {
+    static const STextureRecord kNone;
     const STextureRecord* found = texture ? FindTexture(texture) : nullptr;
-    return found ? found->device : 0;
+    return found ? found : &kNone;
 }
 
 void CGlEngine::BindScene(const SScene& scene) {
@@ -428,6 +513,9 @@ void CGlEngine::Present() {
     const bool exact = box.width == static_cast<float>(m_width) && box.height == static_cast<float>(m_height);
     m_gl.BlitFramebuffer(0, 0, m_width, m_height, x0, y1, x1, y0, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(m_window);
+    // One combination a frame, from the first frame on (the publisher's
+    // splash): each may take the driver long to compile.
+    if (m_warming && !m_paused && !(m_warming = m_renderer->WarmUpStep())) Log("The drawing is warmed up");
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_screenFramebuffer);
 }
 
@@ -440,11 +528,15 @@ void CGlEngine::Gfx_RenderLine(float x1, float y1, float x2, float y2, std::uint
 }
 
 void CGlEngine::Gfx_RenderQuad(const hgeQuad* quad) {
-    if (InScene() && quad) m_renderer->AddQuad(*quad, TextureName(quad->tex));
+    if (!InScene() || !quad) return;
+    const STextureRecord* texture = DrawnTexture(quad->tex);
+    m_renderer->AddQuad(*quad, texture->device, texture->width, texture->height);
 }
 
 void CGlEngine::Gfx_RenderPoints(HTEXTURE texture, int blend, const hgePointSprite* points, int count) {
-    if (InScene()) m_renderer->AddPoints(TextureName(texture), blend, points, count);
+    if (!InScene()) return;
+    const STextureRecord* drawn = DrawnTexture(texture);
+    m_renderer->AddPoints(drawn->device, drawn->width, drawn->height, blend, points, count);
 }
 
 void CGlEngine::Gfx_SetClipping(int x, int y, int w, int h) {
@@ -487,7 +579,7 @@ bool CGlEngine::CreateTextureStore(STextureRecord& texture, const std::uint32_t*
 
 void CGlEngine::FreeTextureStore(const STextureRecord& texture) {
     // A deleted texture's name may come back for a new one.
-    if (m_renderer) m_renderer->ForgetTextures();
+    if (m_renderer) m_renderer->ForgetTexture(texture.device);
     m_textures->Delete(texture.device);
 }
 

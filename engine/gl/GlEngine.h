@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "engine/common/EngineBase.h"
+#include "engine/gl/FramePacer.h"
 #include "engine/gl/GlApi.h"
 #include "engine/gl/GlEvents.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTextures.h"
+#include "engine/gl/GlWarmUp.h"
 
 namespace Engine {
 
@@ -49,8 +51,13 @@ public:
     bool Target_ReadPixels(HTARGET target, std::uint32_t* pixels, int width, int height) override;
 
     // Every frame then lasts this long, whatever the clock says, so that a
-    // scripted run plays the same on any machine; 0 goes back to the clock.
+    // scripted run plays the same on any machine, and frames are not paced;
+    // 0 goes back to the clock.
     void SetFixedFrameTime(float seconds) { m_fixedFrameTime = seconds > 0 ? seconds : 0; }
+
+    // Every combination of program and state the drawing uses has been
+    // drawn once, so the driver compiles nothing more in a frame.
+    bool DrawingWarm() const { return !m_warmUp && !m_warming; }
 
     // Draw calls sent since the last call (for measuring the batching).
     int TakeDrawCalls() { return m_renderer ? m_renderer->TakeDrawCalls() : 0; }
@@ -104,15 +111,27 @@ private:
     void FillDesktop();
     void UpdateWindowSize();
     SMouseMapping MouseMapping() const;
+    // The display's refresh rate as SDL reports it, 0 when unknown.
+    void ReadRefreshRate();
+    // Asks for the swap interval the pacing wants.
+    void ApplySwapInterval();
     void PaceFrame(Uint64 frameStart);
-    GLuint TextureName(HTEXTURE texture) const;
+    // Between two frames: the drawing moves to the context warmed up off
+    // the frame thread, with the framebuffers the old one held made again.
+    void AdoptWarmContext();
+    // The texture's record, or an empty one for none.
+    const STextureRecord* DrawnTexture(HTEXTURE texture) const;
 
     bool m_sdlStarted = false;
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
+    // The context and drawing used before the warmed-up ones took over,
+    // kept unused until the window goes.
+    SDL_GLContext m_firstContext = nullptr;
     SGlApi m_gl;
     std::unique_ptr<CGlTextures> m_textures;
     std::unique_ptr<CGlRenderer> m_renderer;
+    std::unique_ptr<CGlRenderer> m_firstRenderer;
     GLuint m_screenFramebuffer = 0;
     GLuint m_screenTexture = 0;
     // The window's size as last read from the window system (0: not read).
@@ -126,8 +145,14 @@ private:
     Uint64 m_startCounter = 0;
     int m_framesThisSecond = 0;
     Uint64 m_secondStart = 0;
-    int m_swapInterval = -2;
+    int m_swapInterval = -2;  // as last asked for; -2 before the first frame
+    int m_refreshRate = 0;
+    CFramePacer m_pacer;
     float m_fixedFrameTime = 0;
+    // Draws of the combinations the driver has not compiled yet are left,
+    // for the frames to make where no context is warmed up off their thread.
+    bool m_warming = false;
+    std::unique_ptr<CGlWarmUp> m_warmUp;
 };
 
 }  // namespace Engine

@@ -17,6 +17,14 @@ constexpr size_t kMaxBatchVertices = kMaxBatchQuads * 4;
 constexpr size_t kStreamVertices = kMaxBatchVertices * 4;
 // A run of this many quads of one texture is drawn by itself.
 constexpr int kLongRun = 64;
+// The placeholders' sides, by size class: the smallest of each class.
+constexpr int kPlaceholderSides[4][2] = {{1, 1}, {3, 3}, {1, 3}, {3, 1}};
+// The warm-up draws: every kind of texturing (none, one texture of each
+// size class, several) in every addressing, colour mode and blending, then
+// the lines. Drawn again, a combination costs next to nothing.
+constexpr int kWarmKinds = CGlRenderer::kFirstWarmUpSteps;
+constexpr int kWarmCases = 2 * 2 * 2 * kWarmKinds + 1;
+constexpr int kWarmSide = 4;
 
 // Framebuffers keep the picture's top row at row 0, so y maps to window y
 // unchanged and winding reads the same as on the screen; uPlace turns the
@@ -62,6 +70,9 @@ out vec4 fragColor;
     source += colorAdd ? "    const vec4 blank = vec4(0.0, 0.0, 0.0, 1.0);\n" : "    const vec4 blank = vec4(1.0);\n";
     if (units == 0) {
         source += "    vec4 texel = blank;\n";
+    } else if (indexing && units == 1) {
+        // Batches of one texture: it is bound to the unit sampled, whatever slot the vertices name.
+        source += "    vec4 texel = vUnit != 255u ? texture(uTextures[0], vTexCoord) : blank;\n";
     } else if (indexing && units > 1) {
         source += "    vec4 texel = texture(uTextures[min(vUnit, " + count + "u - 1u)], vTexCoord);\n";
         source += "    if (vUnit >= " + count + "u) texel = blank;\n";
@@ -97,6 +108,48 @@ GLuint Compile(SGlApi& gl, GLenum kind, const char* source, std::string& error) 
 
 }  // namespace
 
+int CGlRenderer::SizeClass(int width, int height) {
+    const bool wide = width > 0 && (width & (width - 1)) == 0;
+    const bool high = height > 0 && (height & (height - 1)) == 0;
+    if (wide == high) return wide ? 0 : 1;
+    return wide ? 2 : 3;
+}
+
+void CGlRenderer::PlanUnits() {
+    m_slotBase = m_indexing ? 1 : 0;
+    m_slots = m_units - m_slotBase;
+    m_classCount = m_indexing ? kSizeClasses : 1;
+    // Most pictures are of powers of two, render targets of the screen's size.
+    const int shares[kSizeClasses] = {m_slots / 2, m_slots - m_slots / 2 - 2 * (m_slots / 8), m_slots / 8, m_slots / 8};
+    m_classFirst[0] = 0;
+    for (int c = 0; c < m_classCount; ++c) m_classFirst[c + 1] = m_classFirst[c] + (m_indexing ? shares[c] : m_slots);
+}
+
+void CGlRenderer::CreatePlaceholders() {
+    const std::uint32_t white[9] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                    0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    m_gl.GenTextures(kSizeClasses, m_placeholders);
+    m_gl.ActiveTexture(kWorkTextureUnit);
+    m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (int c = 0; c < kSizeClasses; ++c) {
+        m_gl.BindTexture(GL_TEXTURE_2D, m_placeholders[c]);
+        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPlaceholderSides[c][0], kPlaceholderSides[c][1], 0, GL_BGRA,
+                        GL_UNSIGNED_BYTE, white);
+    }
+    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+    if (!m_indexing) return;
+    // Every unit holds a texture of its class from the start.
+    BindUnit(0, m_placeholders[0]);
+    for (int c = 0; c < m_classCount; ++c) {
+        for (int slot = m_classFirst[c]; slot < m_classFirst[c + 1]; ++slot)
+            BindUnit(slot + m_slotBase, m_placeholders[c]);
+    }
+    // Textures bound outside drawing land on the work unit, not on these.
+    m_gl.ActiveTexture(kWorkTextureUnit);
+}
+
 SLetterbox SLetterbox::Fit(int logicalWidth, int logicalHeight, int outerWidth, int outerHeight) {
     SLetterbox box;
     if (logicalWidth <= 0 || logicalHeight <= 0 || outerWidth <= 0 || outerHeight <= 0) return box;
@@ -130,20 +183,23 @@ bool CGlRenderer::CreateProgram(SProgram& program, GLuint vertex, int units, boo
     m_gl.UseProgram(program.id);
     m_currentProgram = program.id;
     program.placeUniform = m_gl.GetUniformLocation(program.id, "uPlace");
-    for (int unit = 0; unit < units; ++unit) {
-        const std::string name = "uTextures[" + std::to_string(unit) + "]";
-        m_gl.Uniform1i(m_gl.GetUniformLocation(program.id, name.c_str()), unit);
+    // One texture is drawn from unit 0; several from their slots' units.
+    const int base = units > 1 ? m_slotBase : 0;
+    for (int slot = 0; slot < units; ++slot) {
+        const std::string name = "uTextures[" + std::to_string(slot) + "]";
+        m_gl.Uniform1i(m_gl.GetUniformLocation(program.id, name.c_str()), slot + base);
     }
     return true;
 }
 
 bool CGlRenderer::CreatePrograms(std::string& error) {
+    PlanUnits();
     // Indexing needs but one program beyond the single texture; testing
     // units in turn wants the shortest chain that serves the batch.
     m_stepCount = 0;
-    for (int units = 0;; units = units == 0 ? 1 : (m_indexing ? m_units : units * 2)) {
-        m_steps[m_stepCount++] = std::min(units, m_units);
-        if (units >= m_units) break;
+    for (int slots = 0;; slots = slots == 0 ? 1 : (m_indexing ? m_slots : slots * 2)) {
+        m_steps[m_stepCount++] = std::min(slots, m_slots);
+        if (slots >= m_slots) break;
     }
     const GLuint vertex = Compile(m_gl, GL_VERTEX_SHADER, kVertexShader, error);
     if (!vertex) return false;
@@ -174,7 +230,10 @@ bool CGlRenderer::Create(std::string& error, bool allowIndexing) {
     m_units = std::clamp(static_cast<int>(offered), 1, kMaxUnits);
     // llvmpipe shades the pixels of one triangle at a time.
     const auto* renderer = reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER));
-    m_indexing = allowIndexing && renderer && std::strncmp(renderer, "llvmpipe", 8) == 0;
+    // Indexing splits the units among the size classes: each needs some.
+    constexpr int kLeastIndexedUnits = 16;
+    m_indexing =
+        allowIndexing && renderer && std::strncmp(renderer, "llvmpipe", 8) == 0 && m_units >= kLeastIndexedUnits;
     if (m_indexing && !CreatePrograms(error)) {
         DestroyPrograms();
         m_indexing = false;
@@ -221,6 +280,7 @@ bool CGlRenderer::Create(std::string& error, bool allowIndexing) {
     for (int unit = 0; unit < m_units; ++unit) {
         m_gl.BindSampler(static_cast<GLuint>(unit), m_samplers[m_clamp ? 1 : 0]);
     }
+    CreatePlaceholders();
     m_gl.Enable(GL_BLEND);
     m_gl.FrontFace(GL_CCW);
     m_gl.Disable(GL_DEPTH_TEST);
@@ -234,9 +294,15 @@ bool CGlRenderer::Create(std::string& error, bool allowIndexing) {
 
 void CGlRenderer::Destroy() {
     m_vertices.clear();
-    m_batchUnits = 0;
+    m_batchCount = 0;
+    std::fill(std::begin(m_classUsed), std::end(m_classUsed), 0);
     m_lastTexture = 0;
     m_lastUnit = kNoUnit;
+    if (m_warmFramebuffer) m_gl.DeleteFramebuffers(1, &m_warmFramebuffer);
+    if (m_warmTexture) m_gl.DeleteTextures(1, &m_warmTexture);
+    m_warmFramebuffer = m_warmTexture = 0;
+    if (m_placeholders[0]) m_gl.DeleteTextures(kSizeClasses, m_placeholders);
+    std::fill(std::begin(m_placeholders), std::end(m_placeholders), 0u);
     if (m_samplers[0]) m_gl.DeleteSamplers(2, m_samplers);
     if (m_indexBuffer) m_gl.DeleteBuffers(1, &m_indexBuffer);
     if (m_vertexBuffer) m_gl.DeleteBuffers(1, &m_vertexBuffer);
@@ -248,6 +314,7 @@ void CGlRenderer::Destroy() {
 
 void CGlRenderer::BindFramebuffer(GLuint framebuffer, int width, int height) {
     Flush();
+    m_framebuffer = framebuffer;
     m_width = width;
     m_height = height;
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -273,7 +340,7 @@ void CGlRenderer::Clear(std::uint32_t color) {
     m_gl.Clear(GL_COLOR_BUFFER_BIT);
 }
 
-std::uint32_t CGlRenderer::Prepare(EPrimitive primitive, GLuint texture, int blend, size_t vertices) {
+std::uint32_t CGlRenderer::Prepare(EPrimitive primitive, GLuint texture, int sizeClass, int blend, size_t vertices) {
     const bool alphaBlend = (blend & BLEND_ALPHABLEND) != 0;
     const bool colorAdd = (blend & BLEND_COLORADD) != 0;
     if (!m_vertices.empty() && (primitive != m_primitive || alphaBlend != m_alphaBlend || colorAdd != m_colorAdd ||
@@ -285,31 +352,35 @@ std::uint32_t CGlRenderer::Prepare(EPrimitive primitive, GLuint texture, int ble
     m_colorAdd = colorAdd;
     if (texture == 0) return kNoUnit;
     if (texture == m_lastTexture) {
-        if (++m_runQuads == kLongRun && m_batchUnits > 1) SendBeforeRun();
+        if (++m_runQuads == kLongRun && m_batchCount > 1) SendBeforeRun();
         return m_lastUnit;
     }
     // A long run of one texture is drawn by itself: choosing among several
     // units costs some work per pixel that one texture does not need.
-    if (m_batchUnits == 1 && m_runQuads >= kLongRun) Flush();
-    int unit = 0;
-    while (unit < m_batchUnits && m_batchTextures[unit] != texture) ++unit;
-    if (unit == m_batchUnits) {
-        if (m_batchUnits == m_units) {
+    if (m_batchCount == 1 && m_runQuads >= kLongRun) Flush();
+    const int c = m_classCount > 1 ? sizeClass : 0;
+    const int first = m_classFirst[c];
+    int slot = first;
+    while (slot < first + m_classUsed[c] && m_batchTextures[slot] != texture) ++slot;
+    if (slot == first + m_classUsed[c]) {
+        if (slot == m_classFirst[c + 1]) {
             Flush();
-            unit = 0;
+            slot = first;
         }
-        m_batchTextures[unit] = texture;
-        m_batchUnits = unit + 1;
+        m_batchTextures[slot] = texture;
+        ++m_classUsed[c];
+        ++m_batchCount;
     }
     m_lastTexture = texture;
-    m_lastUnit = static_cast<std::uint32_t>(unit);
+    m_lastClass = c;
+    m_lastUnit = static_cast<std::uint32_t>(slot);
     m_runStart = m_vertices.size();
     m_runQuads = 1;
     return m_lastUnit;
 }
 
-void CGlRenderer::AddQuad(const hgeQuad& quad, GLuint texture) {
-    const std::uint32_t unit = Prepare(EPrimitive::Triangles, texture, quad.blend, 4);
+void CGlRenderer::AddQuad(const hgeQuad& quad, GLuint texture, int width, int height) {
+    const std::uint32_t unit = Prepare(EPrimitive::Triangles, texture, SizeClass(width, height), quad.blend, 4);
     for (const hgeVertex& v : quad.v) {
         SVertex out{v.x, v.y, v.col, v.tx, v.ty, unit};
         m_transform.Apply(out.x, out.y);
@@ -318,7 +389,7 @@ void CGlRenderer::AddQuad(const hgeQuad& quad, GLuint texture) {
 }
 
 void CGlRenderer::AddLine(float x1, float y1, float x2, float y2, std::uint32_t color) {
-    const std::uint32_t unit = Prepare(EPrimitive::Lines, 0, BLEND_DEFAULT, 2);
+    const std::uint32_t unit = Prepare(EPrimitive::Lines, 0, 0, BLEND_DEFAULT, 2);
     // Through the pixel centres, so a line on row y fills row y.
     SVertex a{x1 + 0.5f, y1 + 0.5f, color, 0, 0, unit};
     SVertex b{x2 + 0.5f, y2 + 0.5f, color, 0, 0, unit};
@@ -328,9 +399,10 @@ void CGlRenderer::AddLine(float x1, float y1, float x2, float y2, std::uint32_t 
     m_vertices.push_back(b);
 }
 
-void CGlRenderer::AddPoints(GLuint texture, int blend, const hgePointSprite* points, int count) {
+void CGlRenderer::AddPoints(GLuint texture, int width, int height, int blend, const hgePointSprite* points,
+                            int count) {
     if (!points) return;
-    for (int i = 0; i < count; ++i) AddQuad(PointSpriteQuad(points[i], 0, blend), texture);
+    for (int i = 0; i < count; ++i) AddQuad(PointSpriteQuad(points[i], 0, blend), texture, width, height);
 }
 
 void CGlRenderer::SetClipping(int x, int y, int w, int h) {
@@ -383,34 +455,117 @@ void CGlRenderer::SetTextureClamp(bool clamp) {
     for (int unit = 0; unit < m_units; ++unit) m_gl.BindSampler(static_cast<GLuint>(unit), m_samplers[clamp ? 1 : 0]);
 }
 
-void CGlRenderer::ForgetTextures() {
+void CGlRenderer::ForgetTexture(GLuint texture) {
     Flush();
-    // A deleted texture's name may come back for a new one.
-    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), 0u);
+    // A deleted texture's name may come back for a new one; an indexed unit
+    // takes its placeholder back, so it never goes without a texture.
+    for (int unit = 0; unit < m_units; ++unit) {
+        if (m_boundTextures[unit] != texture) continue;
+        if (!m_indexing) {
+            m_boundTextures[unit] = 0;
+            continue;
+        }
+        const int slot = unit - m_slotBase;
+        int c = 0;
+        while (unit > 0 && c + 1 < m_classCount && slot >= m_classFirst[c + 1]) ++c;
+        BindUnit(unit, m_placeholders[c]);
+    }
 }
 
 void CGlRenderer::Flush() {
-    if (!m_vertices.empty()) Send(m_vertices.size(), m_batchUnits);
+    if (!m_vertices.empty()) Send(m_vertices.size());
     m_vertices.clear();
-    m_batchUnits = 0;
+    m_batchCount = 0;
+    std::fill(std::begin(m_classUsed), std::end(m_classUsed), 0);
     m_lastTexture = 0;
     m_lastUnit = kNoUnit;
     m_runQuads = 0;
 }
 
 void CGlRenderer::SendBeforeRun() {
-    Send(m_runStart, m_batchUnits);
+    Send(m_runStart);
     m_vertices.erase(m_vertices.begin(), m_vertices.begin() + static_cast<std::ptrdiff_t>(m_runStart));
+    // The run's texture alone is the batch now, in the first slot of its class.
+    const int slot = m_classFirst[m_lastClass];
     for (SVertex& vertex : m_vertices) {
-        if (vertex.unit != kNoUnit) vertex.unit = 0;
+        if (vertex.unit != kNoUnit) vertex.unit = static_cast<std::uint32_t>(slot);
     }
-    m_batchTextures[0] = m_lastTexture;
-    m_batchUnits = 1;
-    m_lastUnit = 0;
+    std::fill(std::begin(m_classUsed), std::end(m_classUsed), 0);
+    m_classUsed[m_lastClass] = 1;
+    m_batchTextures[slot] = m_lastTexture;
+    m_batchCount = 1;
+    m_lastUnit = static_cast<std::uint32_t>(slot);
     m_runStart = 0;
 }
 
-void CGlRenderer::Send(size_t count, int units) {
+bool CGlRenderer::WarmUpStep() {
+    if (m_warmDone >= kWarmCases || !m_placeholders[0]) return false;
+    Flush();
+    if (!m_warmFramebuffer) {
+        m_gl.GenTextures(1, &m_warmTexture);
+        m_gl.ActiveTexture(kWorkTextureUnit);
+        m_gl.BindTexture(GL_TEXTURE_2D, m_warmTexture);
+        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWarmSide, kWarmSide, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        m_gl.BindTexture(GL_TEXTURE_2D, 0);
+        m_gl.GenFramebuffers(1, &m_warmFramebuffer);
+        m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_warmFramebuffer);
+        m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_warmTexture, 0);
+        const bool complete = m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        if (!complete) m_warmDone = kWarmCases;
+    }
+    const int index = m_warmDone++;
+    const GLuint framebuffer = m_framebuffer;
+    const int width = m_width, height = m_height, cullMode = m_cullMode;
+    const bool clamp = m_clamp;
+    const STransform transform = m_transform;
+    int clip[4];
+    std::copy(std::begin(m_clip), std::end(m_clip), clip);
+    if (index < kWarmCases) {
+        std::fill(std::begin(m_clip), std::end(m_clip), 0);
+        BindFramebuffer(m_warmFramebuffer, kWarmSide, kWarmSide);
+        SetCullMode(1);
+        m_transform = STransform{};
+        if (index == kWarmCases - 1) {
+            AddLine(0, 0, kWarmSide, kWarmSide, 0xFFFFFFFFu);
+        } else {
+            const int kind = index % kWarmKinds;
+            SetTextureClamp(index / kWarmKinds / 4 != 0);
+            hgeQuad quad{};
+            constexpr float kCorners[4][2] = {{0, 0}, {kWarmSide, 0}, {kWarmSide, kWarmSide}, {0, kWarmSide}};
+            for (int i = 0; i < 4; ++i)
+                quad.v[i] = {kCorners[i][0], kCorners[i][1], 0.5f, 0xFFFFFFFFu, kCorners[i][0] / kWarmSide,
+                             kCorners[i][1] / kWarmSide};
+            quad.blend = (index / kWarmKinds % 2 == 0 ? BLEND_ALPHABLEND : 0) |
+                         (index / kWarmKinds / 2 % 2 ? BLEND_COLORADD : 0);
+            for (int c = 0; c < kSizeClasses; ++c) {
+                if (kind == 0 && c == 0) AddQuad(quad, 0);
+                if (kind == c + 1 || kind == kWarmKinds - 1)
+                    AddQuad(quad, m_placeholders[c], kPlaceholderSides[c][0], kPlaceholderSides[c][1]);
+            }
+        }
+        Flush();
+        SetTextureClamp(clamp);
+        SetCullMode(cullMode);
+        std::copy(std::begin(clip), std::end(clip), m_clip);
+        BindFramebuffer(framebuffer, width, height);
+        m_transform = transform;
+    }
+    if (m_warmDone < kWarmCases) return true;
+    m_gl.DeleteFramebuffers(1, &m_warmFramebuffer);
+    m_gl.DeleteTextures(1, &m_warmTexture);
+    m_warmFramebuffer = m_warmTexture = 0;
+    return false;
+}
+
+void CGlRenderer::BindUnit(int unit, GLuint texture) {
+    if (m_boundTextures[unit] == texture) return;
+    m_gl.ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    m_gl.BindTexture(GL_TEXTURE_2D, m_boundTextures[unit] = texture);
+}
+
+void CGlRenderer::Send(size_t count) {
     if (count == 0) return;
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     if (m_streamOffset + count > kStreamVertices) {
@@ -427,9 +582,12 @@ void CGlRenderer::Send(size_t count, int units) {
     std::memcpy(target, m_vertices.data(), count * sizeof(SVertex));
     m_gl.UnmapBuffer(GL_ARRAY_BUFFER);
 
-    // The smallest program that samples every unit the batch uses.
+    // The smallest program that samples every slot the batch uses: indexed,
+    // one texture or several; else the slots are taken in order.
     int step = 0;
-    while (m_steps[step] < units) ++step;
+    if (m_indexing) step = std::min(m_batchCount, 2);
+    else
+        while (m_steps[step] < m_batchCount) ++step;
     SProgram& program = m_programs[m_colorAdd ? 1 : 0][step];
     if (program.id != m_currentProgram) {
         m_gl.UseProgram(program.id);
@@ -439,10 +597,13 @@ void CGlRenderer::Send(size_t count, int units) {
         m_gl.Uniform4f(program.placeUniform, m_place[0], m_place[1], m_place[2], m_place[3]);
         std::copy(std::begin(m_place), std::end(m_place), std::begin(program.place));
     }
-    for (int unit = 0; unit < units; ++unit) {
-        if (m_boundTextures[unit] == m_batchTextures[unit]) continue;
-        m_gl.ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        m_gl.BindTexture(GL_TEXTURE_2D, m_boundTextures[unit] = m_batchTextures[unit]);
+    if (m_indexing && m_batchCount == 1) {
+        BindUnit(0, m_batchTextures[m_classFirst[m_lastClass]]);
+    } else {
+        for (int c = 0; c < m_classCount; ++c) {
+            for (int slot = m_classFirst[c]; slot < m_classFirst[c] + m_classUsed[c]; ++slot)
+                BindUnit(slot + m_slotBase, m_batchTextures[slot]);
+        }
     }
     // The same factors serve alpha, so a target's own alpha blends like its colour.
     if (m_alphaBlend != m_blendAlpha || !m_blendSet) {

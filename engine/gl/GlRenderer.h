@@ -5,6 +5,13 @@
 // blending factors or the primitive change or its units are full. Anything
 // else that changes how the batch would draw (clipping, culling, addressing,
 // the framebuffer) sends it first.
+//
+// A driver compiles a shader again for every new combination of the state
+// it draws with, on the thread that draws, which a software rasterizer takes
+// tenths of a second for; what a texture unit holds (whether each side of its
+// texture is a power of two) is part of that state. Where units are indexed
+// (llvmpipe), each unit therefore only ever holds textures of one such size
+// class, and the few combinations left can be drawn ahead (WarmUpStep).
 
 #include <cstdint>
 #include <string>
@@ -44,21 +51,33 @@ public:
     void BindFramebuffer(GLuint framebuffer, int width, int height);
 
     void Clear(std::uint32_t color);
-    // `texture` is a GL texture name or 0.
-    void AddQuad(const hgeQuad& quad, GLuint texture);
+    // `texture` is a GL texture name or 0, of the size given.
+    void AddQuad(const hgeQuad& quad, GLuint texture, int width = 1, int height = 1);
     void AddLine(float x1, float y1, float x2, float y2, std::uint32_t color);
-    void AddPoints(GLuint texture, int blend, const hgePointSprite* points, int count);
+    void AddPoints(GLuint texture, int width, int height, int blend, const hgePointSprite* points, int count);
 
     void SetClipping(int x, int y, int w, int h);
     void SetTransform(const STransform& transform) { m_transform = transform; }
     const STransform& Transform() const { return m_transform; }
     void SetCullMode(int mode);
+    int CullMode() const { return m_cullMode; }
     void SetTextureClamp(bool clamp);
+    bool TextureClamp() const { return m_clamp; }
 
     // Sends what is batched.
     void Flush();
-    // Sends what is batched before textures are deleted.
-    void ForgetTextures();
+    // Sends what is batched before a texture is deleted, and lets the units
+    // that hold it go.
+    void ForgetTexture(GLuint texture);
+    // Draws one more combination of program and state not drawn yet into a
+    // small framebuffer of its own, so that the driver compiles it now rather
+    // than in the frame that first needs it; false once every one is drawn.
+    // The framebuffer, clipping, culling, addressing and transform are as
+    // they were before.
+    bool WarmUpStep();
+    // The first combinations it draws are those most drawn: blended, with
+    // the colour multiplied, each kind of texturing.
+    static constexpr int kFirstWarmUpSteps = 6;
     // Draw calls sent since the counter was last read (for measuring).
     int TakeDrawCalls();
     // Texture units one batch may hold, and whether the shaders index them
@@ -67,6 +86,10 @@ public:
     bool IndexesUnits() const { return m_indexing; }
 
     static constexpr int kMaxUnits = 32;
+    // Whether each side of a texture is a power of two: 0 both, 1 neither,
+    // 2 only the width, 3 only the height.
+    static constexpr int kSizeClasses = 4;
+    static int SizeClass(int width, int height);
 
 private:
     struct SVertex {
@@ -92,17 +115,30 @@ private:
     void DestroyPrograms();
     // The unit a vertex drawn with `texture` (0 for none) names; sends the
     // batch first when its state differs or it has no unit left.
-    std::uint32_t Prepare(EPrimitive primitive, GLuint texture, int blend, size_t vertices);
+    std::uint32_t Prepare(EPrimitive primitive, GLuint texture, int sizeClass, int blend, size_t vertices);
+    void BindUnit(int unit, GLuint texture);
+    // The units of the size classes and the textures they hold while none
+    // of theirs is drawn.
+    void PlanUnits();
+    void CreatePlaceholders();
     void ApplyClipping();
-    // Draws the batch's first `count` vertices with its first `units` units.
-    void Send(size_t count, int units);
+    // Draws the batch's first `count` vertices.
+    void Send(size_t count);
     // Draws what came before the current run and keeps the run as the batch.
     void SendBeforeRun();
 
     SGlApi& m_gl;
     SProgram m_programs[2][kMaxSteps];  // colour multiplied, colour added
-    int m_steps[kMaxSteps] = {};        // units of each program size
+    int m_steps[kMaxSteps] = {};        // slots of each program size
     int m_stepCount = 0;
+    // A batch's textures lie in slots; slot i is texture unit i + m_slotBase.
+    // Indexed, unit 0 serves batches of one texture (their program samples
+    // it alone) and the slots are split among the size classes.
+    int m_slotBase = 0;
+    int m_slots = 0;
+    int m_classCount = 1;
+    int m_classFirst[kSizeClasses + 1] = {};  // the first slot of each class, then the end
+    GLuint m_placeholders[kSizeClasses] = {};
     GLuint m_currentProgram = 0;
     int m_units = 0;
     bool m_indexing = false;
@@ -118,15 +154,22 @@ private:
     EPrimitive m_primitive = EPrimitive::Triangles;
     bool m_alphaBlend = true;
     bool m_colorAdd = false;
-    GLuint m_batchTextures[kMaxUnits] = {};
-    int m_batchUnits = 0;
-    GLuint m_lastTexture = 0;  // the last texture added and its unit
+    GLuint m_batchTextures[kMaxUnits] = {};  // by slot
+    int m_classUsed[kSizeClasses] = {};      // slots taken in each class
+    int m_batchCount = 0;                    // textures in the batch
+    GLuint m_lastTexture = 0;  // the last texture added, its class and slot
+    int m_lastClass = 0;
     std::uint32_t m_lastUnit = kNoUnit;
     size_t m_runStart = 0;  // where the run of the last texture began
     int m_runQuads = 0;
 
+    GLuint m_framebuffer = 0;
     int m_width = 0;
     int m_height = 0;
+    // The warm-up's own framebuffer and the combinations drawn so far.
+    GLuint m_warmTexture = 0;
+    GLuint m_warmFramebuffer = 0;
+    int m_warmDone = 0;
     int m_clip[4] = {};  // x, y, w, h; w 0 means no clipping
     int m_cullMode = 1;
     bool m_clamp = false;

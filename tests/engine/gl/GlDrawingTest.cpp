@@ -332,6 +332,63 @@ TEST_F(GlDrawing, TexturesAndTargetsSurviveAWindowModeSwitch) {
     hge()->Texture_Free(texture);
 }
 
+HTEXTURE g_warmTexture = 0;
+HTARGET g_warmTarget = 0;
+int g_framesLeft = 0;
+
+// Draws the target's picture onto the screen, until the drawing is warm.
+bool DrawUntilWarm() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Gfx_BeginScene();
+    hge->Gfx_Clear(0xFF000000);
+    const hgeQuad quad =
+        QX::Testing::RectQuad(0, 0, 4, 4, 0xFFFFFFFF, hge->Target_GetTexture(g_warmTarget), BLEND_DEFAULT);
+    hge->Gfx_RenderQuad(&quad);
+    hge->Gfx_EndScene();
+    const bool warm = static_cast<Engine::CGlEngine*>(hge)->DrawingWarm();
+    hge->Release();
+    return warm || --g_framesLeft <= 0;
+}
+
+// The drawing moves to a context of its own once that is warmed up: the
+// textures, the targets and what they hold come along.
+TEST_F(GlDrawing, TexturesAndTargetsSurviveTheMoveToTheWarmedUpDrawing) {
+    auto* engine = static_cast<Engine::CGlEngine*>(hge());
+    ASSERT_FALSE(engine->DrawingWarm()) << "an earlier test ran the frames";
+    g_warmTexture = SolidTexture(2, 2, 0xFF336699);
+    g_warmTarget = hge()->Target_Create(4, 4, false);
+    ASSERT_TRUE(hge()->Gfx_BeginScene(g_warmTarget));
+    const hgeQuad fill = Quad(0, 0, 4, 4, 0xFFFFFFFF, g_warmTexture, BLEND_DEFAULT);
+    hge()->Gfx_RenderQuad(&fill);
+    hge()->Gfx_EndScene();
+
+    hge()->System_SetStateInt(HGE_FPS, 0);
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &DrawUntilWarm);
+    g_framesLeft = 100000;
+    ASSERT_TRUE(hge()->System_Start());
+    ASSERT_TRUE(engine->DrawingWarm());
+
+    EXPECT_EQ(Read(g_warmTarget, 4, 4)[5], 0xFF336699u);
+    EXPECT_EQ(Read(0, 640, 480)[2 * 640 + 2], 0xFF336699u);
+    ASSERT_TRUE(hge()->Gfx_BeginScene(g_warmTarget));
+    const hgeQuad half = Quad(0, 0, 2, 4, 0xFFFF0000, 0, BLEND_DEFAULT);
+    hge()->Gfx_RenderQuad(&half);
+    hge()->Gfx_EndScene();
+    const std::vector<std::uint32_t> target = Read(g_warmTarget, 4, 4);
+    EXPECT_EQ(target[4], 0xFFFF0000u);
+    EXPECT_EQ(target[7], 0xFF336699u);
+    ASSERT_TRUE(hge()->Gfx_BeginScene());
+    hge()->Gfx_Clear(0xFF000000);
+    const hgeQuad picture = Quad(10, 10, 12, 12, 0xFFFFFFFF, g_warmTexture, BLEND_DEFAULT);
+    hge()->Gfx_RenderQuad(&picture);
+    hge()->Gfx_EndScene();
+    const std::vector<std::uint32_t> screen = Read(0, 640, 480);
+    EXPECT_EQ(screen[11 * 640 + 11], 0xFF336699u);
+    EXPECT_EQ(screen[13 * 640 + 13], 0xFF000000u);
+    hge()->Target_Free(g_warmTarget);
+    hge()->Texture_Free(g_warmTexture);
+}
+
 TEST_F(GlDrawing, TextureSizesAndLockedRectangles) {
     const HTEXTURE texture = hge()->Texture_Create(5, 3);
     ASSERT_NE(texture, 0u);

@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,65 @@ TEST_P(GlRenderer, InterleavedTexturesAndALongRunKeepTheirOrder) {
     EXPECT_EQ(p[31 * kWidth + 75], 0xFF000000u);
     EXPECT_EQ(p[25 * kWidth + 61], m_colors[5]);  // the last quad over the run
     EXPECT_EQ(p[25 * kWidth + 59], m_colors[kRun]);
+}
+
+// Textures whose sides are powers of two or not, in every mix, share one batch.
+TEST_P(GlRenderer, TexturesOfEverySizeShareABatch) {
+    std::string error;
+    ASSERT_TRUE(m_renderer.Create(error, GetParam())) << error;
+    if (GetParam() && !m_renderer.IndexesUnits()) GTEST_SKIP() << "this driver is not indexed";
+    const int sides[][2] = {{1, 1}, {3, 5}, {4, 3}, {3, 2}, {2, 2}, {6, 6}};
+    constexpr int kKinds = static_cast<int>(std::size(sides));
+    GLuint textures[kKinds] = {};
+    std::vector<std::uint32_t> texels(36);
+    for (int i = 0; i < kKinds; ++i) {
+        std::fill(texels.begin(), texels.end(), m_colors[i]);
+        textures[i] = MakeTexture(sides[i][0], sides[i][1], texels.data());
+    }
+    m_renderer.BindFramebuffer(m_framebuffer, kWidth, kHeight);
+    m_renderer.Clear(0xFF000000);
+    m_renderer.TakeDrawCalls();
+    for (int cell = 0; cell < 12; ++cell) {
+        const int i = cell % kKinds;
+        const auto x = static_cast<float>(cell * 8);
+        m_renderer.AddQuad(QX::Testing::RectQuad(x, 0, x + 8, 8, 0xFFFFFFFF, 0, BLEND_DEFAULT), textures[i],
+                           sides[i][0], sides[i][1]);
+    }
+    m_renderer.Flush();
+    EXPECT_EQ(m_renderer.TakeDrawCalls(), 1);
+    const std::vector<std::uint32_t> p = ReadBack();
+    for (int cell = 0; cell < 12; ++cell) EXPECT_EQ(p[4 * kWidth + cell * 8 + 4], m_colors[cell % kKinds]) << cell;
+    m_gl.DeleteTextures(kKinds, textures);
+}
+
+// The warm-up draws into a framebuffer of its own and puts back the
+// framebuffer, clipping and addressing it found.
+TEST_P(GlRenderer, WarmingUpLeavesThePictureAndTheDrawingAsTheyWere) {
+    std::string error;
+    ASSERT_TRUE(m_renderer.Create(error, GetParam())) << error;
+    if (GetParam() && !m_renderer.IndexesUnits()) GTEST_SKIP() << "this driver is not indexed";
+    m_renderer.BindFramebuffer(m_framebuffer, kWidth, kHeight);
+    m_renderer.Clear(0xFF000000);
+    AddQuad(0, 0, kWidth, kHeight, 0xFFFFFFFF, m_textures[0]);
+    m_renderer.SetClipping(0, 0, kWidth / 2, kHeight);
+    AddQuad(0, 0, kWidth, 8, 0xFF406080, 0);
+    m_renderer.Flush();
+    const std::vector<std::uint32_t> before = ReadBack();
+
+    int steps = 0;
+    while (steps < 1000 && m_renderer.WarmUpStep()) ++steps;
+    EXPECT_GT(steps, 8);
+    EXPECT_LT(steps, 1000);
+    EXPECT_FALSE(m_renderer.WarmUpStep());
+    EXPECT_EQ(ReadBack(), before);
+
+    // Still clipped to the left half, into the same framebuffer.
+    AddQuad(0, 16, kWidth, kHeight, 0xFFFFFFFF, m_textures[1]);
+    m_renderer.Flush();
+    const std::vector<std::uint32_t> after = ReadBack();
+    EXPECT_EQ(after[20 * kWidth + 10], m_colors[1]);
+    EXPECT_EQ(after[20 * kWidth + kWidth - 10], m_colors[0]);
+    EXPECT_EQ(after[4 * kWidth + 10], 0xFF406080u);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitChoice, GlRenderer, ::testing::Values(true, false),

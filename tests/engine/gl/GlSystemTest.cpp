@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gl/GlApi.h"
+#include "engine/gl/GlEngine.h"
 #include "framework/core/Platform.h"
 #include "tests/engine/gl/GlTestEngine.h"
 
@@ -30,6 +31,16 @@ bool DrainFrame() {
     while (hge->Input_GetEvent(&event)) g_events.push_back(event);
     hge->Release();
     return ++g_frames >= g_frameLimit;
+}
+
+// Frames until the engine has drawn ahead what the driver compiles.
+bool PresentUntilWarm() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Gfx_BeginScene();
+    hge->Gfx_EndScene();
+    const bool warm = static_cast<Engine::CGlEngine*>(hge)->DrawingWarm();
+    hge->Release();
+    return warm || ++g_frames >= g_frameLimit;
 }
 
 bool AskExit() {
@@ -135,6 +146,21 @@ TEST_F(GlSystem, FrameRateLimitPacesTheLoop) {
     EXPECT_GE(seconds, 0.095);
     EXPECT_NEAR(hge()->Timer_GetDelta(), 0.02f, 0.01f);
     EXPECT_GT(hge()->Timer_GetTime(), 0.0f);
+}
+
+TEST_F(GlSystem, AFixedFrameTimeRunsTheFramesUnpaced) {
+    auto* engine = static_cast<Engine::CGlEngine*>(hge());
+    hge()->System_SetStateInt(HGE_FPS, 10);
+    engine->SetFixedFrameTime(0.02f);
+    g_frameLimit = 6;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(hge()->System_Start());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine->SetFixedFrameTime(0);
+    EXPECT_EQ(g_frames, 6);
+    // Paced to the limit, the five frames after the first would take half a second.
+    EXPECT_LT(seconds, 0.25);
+    EXPECT_FLOAT_EQ(hge()->Timer_GetDelta(), 0.02f);
 }
 
 TEST_F(GlSystem, ClosingTheWindowAsksTheExitCallback) {
@@ -321,6 +347,11 @@ bool CountFocusGained() {
 
 TEST_F(GlSystem, LosingTheFocusPausesTheFramesAndTheClockUntilItComesBack) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    // What the driver compiles at the start is no CPU spent while away.
+    hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PresentUntilWarm);
+    g_frameLimit = 1000000;
+    ASSERT_TRUE(hge()->System_Start());
+    ASSERT_TRUE(static_cast<Engine::CGlEngine*>(hge())->DrawingWarm());
     g_run = {};
     hge()->System_SetStateInt(HGE_FPS, 50);
     hge()->System_SetStateFunc(HGE_FRAMEFUNC, &PausedRunFrame);
