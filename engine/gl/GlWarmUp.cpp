@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/gl/X11Window.h"
+
 namespace Engine {
 
 bool CGlWarmUp::Start(SDL_Window* window, SDL_GLContext current) {
@@ -11,6 +13,7 @@ bool CGlWarmUp::Start(SDL_Window* window, SDL_GLContext current) {
     // on one thread only.
     m_surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!m_surface) return false;
+    X11::WatchWindow(m_surface);
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     m_context = SDL_GL_CreateContext(m_surface);
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
@@ -30,15 +33,17 @@ void CGlWarmUp::Run() {
     std::string error;
     if (renderer->Create(error)) {
         renderer->BindFramebuffer(0, 1, 1);
-        while (renderer->WarmUpStep()) {
+        // A stop (the game ends) waits for one combination at most.
+        bool warm = false;
+        while (!warm && !m_stop.load(std::memory_order_acquire)) warm = !renderer->WarmUpStep();
+        if (warm) {
+            WarmUpTransfers();
+            // What was sent is drawn, so that nothing of it is left to the frames.
+            m_gl.Finish();
+            m_renderer = std::move(renderer);
         }
-        WarmUpTransfers();
-        // What was sent is drawn, so that nothing of it is left to the frames.
-        m_gl.Finish();
-        m_renderer = std::move(renderer);
-    } else {
-        renderer->Destroy();
     }
+    if (renderer) renderer->Destroy();
     SDL_GL_MakeCurrent(m_surface, nullptr);
     if (m_renderer) m_ready.store(true, std::memory_order_release);
 }
@@ -90,6 +95,7 @@ SDL_GLContext CGlWarmUp::TakeContext() {
 }
 
 void CGlWarmUp::Stop() {
+    m_stop.store(true, std::memory_order_release);
     if (m_thread.joinable()) m_thread.join();
     if (m_context) {
         SDL_Window* window = SDL_GL_GetCurrentWindow();
@@ -112,6 +118,7 @@ void CGlWarmUp::Stop() {
 namespace Engine {
 
 void CGlWarmUp::Abandon() {
+    m_stop.store(true, std::memory_order_release);
     if (m_thread.joinable()) m_thread.join();
     // Its objects went with the display; only the records are let go.
     m_renderer.reset();

@@ -49,6 +49,7 @@ private:
     std::unique_ptr<CGlRenderer> m_renderer;
     std::thread m_thread;
     std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_stop{false};
 };
 
 }  // namespace Engine

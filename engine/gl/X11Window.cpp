@@ -50,7 +50,8 @@ bool X11Handles(SDL_Window* window, Display*& display, Window& handle) {
     return display != nullptr && handle != 0;
 }
 
-Window g_watched = 0;
+// The game's window, and the hidden one its drawing is warmed up in.
+Window g_watched[2] = {0, 0};
 void (*g_lost)() = nullptr;
 bool g_windowLost = false;
 XErrorHandler g_previousErrorHandler = nullptr;
@@ -68,8 +69,9 @@ void OnIOErrorExit(Display*, void*) {}
 // destroyed from outside (SDL guards the errors it expects with handlers
 // of its own); Xlib's default handler would end the process unsaved.
 int OnError(Display* display, XErrorEvent* error) {
-    const bool windowGone = error && (error->error_code == BadWindow || error->error_code == BadDrawable ||
-                                      (g_watched != 0 && error->resourceid == g_watched));
+    const bool watched = error && error->resourceid != 0 &&
+                         (error->resourceid == g_watched[0] || error->resourceid == g_watched[1]);
+    const bool windowGone = error && (error->error_code == BadWindow || error->error_code == BadDrawable || watched);
     if (windowGone) {
         g_windowLost = true;
         if (g_lost) g_lost();
@@ -116,11 +118,19 @@ bool WatchDisplay(SDL_Window* window, void (*lost)()) {
         return false;
     }
     g_lost = lost;
-    g_watched = handle;
+    g_watched[0] = handle;
     xlib->setIOErrorHandler(&OnIOError);
     xlib->setIOErrorExitHandler(display, &OnIOErrorExit, nullptr);
     const XErrorHandler previous = xlib->setErrorHandler(&OnError);
     if (previous != &OnError) g_previousErrorHandler = previous;
+    return true;
+}
+
+bool WatchWindow(SDL_Window* window) {
+    Display* display = nullptr;
+    Window handle = 0;
+    if (!Xlib() || !X11Handles(window, display, handle)) return false;
+    g_watched[1] = handle;
     return true;
 }
 

@@ -17,6 +17,10 @@ bool PlaceWindow(SDL_Window* window, const SDL_Rect& bounds);
 // `lost` and lets the program go on instead of ending it at once; true when
 // that could be set.
 bool WatchDisplay(SDL_Window* window, void (*lost)());
+// A second window of the game's own that the same holds for: one destroyed
+// from outside with the game's window would otherwise end the process on
+// an error of GLX.
+bool WatchWindow(SDL_Window* window);
 // Once the window or its display is lost, nothing may wait on them: SDL
 // would wait for the window's replies for ever when it takes it down.
 bool WindowLost();
