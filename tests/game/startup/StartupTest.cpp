@@ -346,30 +346,66 @@ protected:
 
     // A virtual X display of 1024x768 with no window manager, whose screen
     // is kept as an XWD file; its name, or empty when there is no Xvfb.
+    // A server that came up but takes no client (another machine's test on
+    // the same number, a socket left behind) is ended and another started.
     std::string StartDisplay() {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            std::string number = StartServer(attempt);
+            if (number.empty()) continue;
+            m_display = ":" + number;
+            if (DisplayAnswers()) return m_display;
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+            m_server = 0;
+        }
+        m_display.clear();
+        return {};
+    }
+
+    // Starts Xvfb on a number of its own, away from the low ones a desktop
+    // or another run takes; the number once it is ready, empty when it fails.
+    std::string StartServer(int attempt) {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return {};
         std::filesystem::create_directories(m_home / "screen");
+        const std::string wanted = ":" + std::to_string(100 + (getpid() * 7 + attempt * 131) % 800);
         m_server = fork();
         if (m_server == 0) {
             close(pipeEnds[0]);
             const std::string fd = std::to_string(pipeEnds[1]);
             const std::string folder = (m_home / "screen").string();
             if (!freopen((m_home / "xvfb.txt").c_str(), "w", stderr)) std::_Exit(127);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-fbdir", folder.c_str(),
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", wanted.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-fbdir",
+                   folder.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
             std::_Exit(127);
         }
         close(pipeEnds[1]);
-        // The server writes the number, then a line end, and stops when
-        // it cannot write both.
+        // The server writes the number, then a line end, once clients can
+        // connect; it ends without writing when the number is taken.
         std::string number;
         char c = 0;
         while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
         close(pipeEnds[0]);
-        if (c != '\n' || number.empty()) return {};
-        m_display = ":" + number;
-        return m_display;
+        if (c != '\n' || number.empty()) {
+            waitpid(m_server, nullptr, 0);
+            m_server = 0;
+            return {};
+        }
+        return number;
+    }
+
+    // Whether a client reaches the display, as the game will.
+    bool DisplayAnswers() const {
+        using OpenDisplay = void* (*)(const char*);
+        using Close = int (*)(void*);
+        void* xlib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!xlib) return false;
+        const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(xlib, "XOpenDisplay"));
+        const auto closeDisplay = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
+        void* display = openDisplay && closeDisplay ? openDisplay(m_display.c_str()) : nullptr;
+        if (display) closeDisplay(display);
+        dlclose(xlib);
+        return display != nullptr;
     }
 
     // How many pixels of the display's screen in the rectangle are not black.
