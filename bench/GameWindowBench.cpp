@@ -11,7 +11,9 @@
 //   largest after the publisher's pictures, and the frames over 50 ms.
 // - The idle title and a level, the frames paced as a player gets them:
 //   frames a second and cores used (CPU time of all the process's threads
-//   over wall time; the X server's beside it when it is ours), beside a
+//   over wall time; the X server's beside it when it is ours; apart, those
+//   of the software rasterizer's threads, whose painting a graphics card
+//   does in hardware), beside a
 //   bare SDL+GL window of the desktop's size that only clears and swaps,
 //   paced the same way: as the engine paces them, and held to 60 frames a
 //   second as a 60 Hz display would (SDL knows no rate for Xvfb's screen).
@@ -77,10 +79,10 @@ double ProcessCpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// CPU seconds of another process so far, from /proc; 0 when unknown.
-double ChildCpuSeconds(pid_t pid) {
-    if (pid <= 0) return 0;
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+// CPU seconds so far of the process or thread whose /proc folder this is;
+// 0 when unknown.
+double StatCpuSeconds(const std::filesystem::path& folder) {
+    std::ifstream file(folder / "stat");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
     const std::size_t close = text.rfind(')');
@@ -96,6 +98,22 @@ double ChildCpuSeconds(pid_t pid) {
     if (fields.size() < 13) return 0;
     const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
     return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / ticks;
+}
+
+double ChildCpuSeconds(pid_t pid) { return pid > 0 ? StatCpuSeconds("/proc/" + std::to_string(pid)) : 0; }
+
+// CPU seconds so far of this process's software rasterizer threads: the
+// pixels they paint are what a graphics card paints, apart from the CPU.
+double RasterizerCpuSeconds() {
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("llvmpipe", 0) == 0) seconds += StatCpuSeconds(task.path());
+    }
+    return seconds;
 }
 
 // The X server the runs use: the one of DISPLAY when it answers, else an
@@ -159,6 +177,7 @@ private:
 struct SPace {
     double fps = 0;
     double cores = 0;        // this process
+    double rasterCores = 0;  // of which its software rasterizer's threads
     double serverCores = 0;  // the X server, when it is ours
 };
 
@@ -169,6 +188,7 @@ public:
     void Start() {
         m_wall = MonotonicSeconds();
         m_cpu = ProcessCpuSeconds();
+        m_rasterCpu = RasterizerCpuSeconds();
         m_serverCpu = ChildCpuSeconds(m_server);
     }
     SPace Stop(int frames) const {
@@ -177,13 +197,14 @@ public:
         if (wall <= 0) return pace;
         pace.fps = frames / wall;
         pace.cores = (ProcessCpuSeconds() - m_cpu) / wall;
+        pace.rasterCores = (RasterizerCpuSeconds() - m_rasterCpu) / wall;
         pace.serverCores = m_server > 0 ? (ChildCpuSeconds(m_server) - m_serverCpu) / wall : 0;
         return pace;
     }
 
 private:
     pid_t m_server;
-    double m_wall = 0, m_cpu = 0, m_serverCpu = 0;
+    double m_wall = 0, m_cpu = 0, m_rasterCpu = 0, m_serverCpu = 0;
 };
 
 // Frames a second and cores over kMeasuredFrames frames of a bare window,
@@ -392,6 +413,12 @@ void PrintPace(const char* what, const SPace& pace, const SPace& bare, bool ownS
                 pace.fps > 0 ? pace.cores * 1000.0 / pace.fps : 0.0);
     if (ownServer) std::printf("  (X server %.2f)", pace.serverCores);
     if (bare.cores > 0 && &pace != &bare) std::printf("  %.1f times the bare window's cores", pace.cores / bare.cores);
+    std::printf("\n");
+    // Beside it, what is left to the CPU where a graphics card paints.
+    const double rest = pace.cores - pace.rasterCores, bareRest = bare.cores - bare.rasterCores;
+    std::printf("  %-14s %5.2f cores painting in the rasterizer's threads, %5.2f in the others", "", pace.rasterCores,
+                rest);
+    if (bareRest > 0 && &pace != &bare) std::printf("  (%.1f times the bare window's)", rest / bareRest);
     std::printf("\n");
 }
 

@@ -52,38 +52,43 @@ void CGlWarmUp::WarmUpTransfers() {
     // What else the engine asks of a context beside drawing, which a driver
     // may draw with shaders of its own: the copy of the picture into the
     // window, exact and scaled, and its showing; reading texels and pixels
-    // back.
-    constexpr int kSide = 4;
-    std::uint32_t texels[kSide * kSide * 4] = {};
-    GLuint texture = 0, framebuffer = 0;
-    m_gl.GenTextures(1, &texture);
+    // back. A software rasterizer compiles these apart for sides that are
+    // powers of two and sides that are not (the screen's picture is 800x600),
+    // so each shape is copied once.
+    constexpr int kShapes[4][2] = {{4, 4}, {6, 6}, {4, 6}, {6, 4}};
+    constexpr int kMostTexels = 6 * 6;
+    std::uint32_t texels[kMostTexels] = {};
     m_gl.ActiveTexture(kWorkTextureUnit);
-    m_gl.BindTexture(GL_TEXTURE_2D, texture);
-    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
-    m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 2, 2, GL_BGRA, GL_UNSIGNED_BYTE, texels);
     m_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     m_gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
-    m_gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
-    m_gl.GenFramebuffers(1, &framebuffer);
-    m_gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        m_gl.ReadPixels(0, 0, kSide, kSide, GL_BGRA, GL_UNSIGNED_BYTE, texels);
-        m_gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        m_gl.Disable(GL_SCISSOR_TEST);
-        m_gl.BlitFramebuffer(0, 0, kSide, kSide, 0, kSide, kSide, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        m_gl.BlitFramebuffer(0, 0, kSide, kSide, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    m_gl.Disable(GL_SCISSOR_TEST);
+    for (const auto& [width, height] : kShapes) {
+        GLuint texture = 0, framebuffer = 0;
+        m_gl.GenTextures(1, &texture);
+        m_gl.BindTexture(GL_TEXTURE_2D, texture);
+        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+        m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 2, 2, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+        m_gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+        m_gl.GenFramebuffers(1, &framebuffer);
+        m_gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            m_gl.ReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+            m_gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            m_gl.BlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            m_gl.BlitFramebuffer(0, 0, width, height, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+        m_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_gl.DeleteFramebuffers(1, &framebuffer);
+        m_gl.BindTexture(GL_TEXTURE_2D, 0);
+        m_gl.DeleteTextures(1, &texture);
     }
-    m_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     m_gl.ClearColor(0, 0, 0, 1);
     m_gl.Clear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(m_surface);
-    m_gl.DeleteFramebuffers(1, &framebuffer);
-    m_gl.BindTexture(GL_TEXTURE_2D, 0);
-    m_gl.DeleteTextures(1, &texture);
 }
 
 SDL_GLContext CGlWarmUp::TakeContext() {
