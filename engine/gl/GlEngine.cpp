@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/common/ImageDecoder.h"
+#include "engine/gl/SystemDialogs.h"
 #include "engine/gl/X11Window.h"
 #include "framework/core/Platform.h"
 
@@ -36,6 +37,7 @@ bool CGlEngine::System_Initiate() {
         return Fail(std::string("Can't initialise SDL: ") + SDL_GetError());
     }
     m_sdlStarted = true;
+    ReleaseDesktopQueries();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -12,22 +12,20 @@ namespace Engine {
 
 namespace {
 
-// Holds the video subsystem for one query when the engine has not opened it.
-class CVideoScope {
-public:
-    CVideoScope() : m_ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
-    ~CVideoScope() {
-        if (m_ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    bool Ok() const { return m_ok; }
-
-private:
-    bool m_ok;
-};
+// The desktop is asked about before the engine opens SDL. The video
+// subsystem then stays open until the engine holds it too: when the last
+// client of a bare X server leaves, the server resets itself, and a
+// connection made during the reset (the engine's, a moment later) is refused.
+bool g_videoHeld = false;
 
 bool DesktopMode(SDL_DisplayMode& mode) {
-    CVideoScope video;
-    return video.Ok() && SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // As the engine asks: termination signals stay the program's.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        g_videoHeld = true;
+    }
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0;
 }
 
 }  // namespace
@@ -57,6 +55,11 @@ int ShowSystemMessageBox(const std::string& text, const std::string& caption, un
     int pressed = QX::Platform::IDOK;
     if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return QX::Platform::IDOK;
     return pressed;
+}
+
+void ReleaseDesktopQueries() {
+    if (g_videoHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_videoHeld = false;
 }
 
 int QueryDesktopBitsPerPixel() {

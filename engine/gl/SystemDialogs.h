@@ -19,5 +19,8 @@ int ShowSystemMessageBox(const std::string& text, const std::string& caption, un
 int QueryDesktopBitsPerPixel();
 // 768 when unknown, which asks for no smaller window.
 int QueryDesktopHeight();
+// The video subsystem the queries opened is let go, once the engine holds
+// its own.
+void ReleaseDesktopQueries();
 
 }  // namespace Engine

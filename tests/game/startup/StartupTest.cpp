@@ -308,6 +308,21 @@ protected:
         if (m_game == 0) ExecProgram(QUENDOLIN_PROGRAM, videoDriver, display);
     }
 
+    // Starts the program on the X display and waits for the screen's log
+    // line. Under a full test run the display now and then refuses the
+    // program's first connection although it answered the check before
+    // (SDL: "x11 not available"); the program is then started again.
+    bool LaunchOnDisplay(const std::string& display, const std::string& screen) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Launch("x11", display);
+            if (WaitForLog(screen, 120)) return true;
+            if (m_game != 0 || Output().find("x11 not available") == std::string::npos) return false;
+            std::fprintf(stderr, "the display refused the program; it is started again\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        return false;
+    }
+
     // False when the time passes or the program ends first.
     bool WaitForLog(const std::string& part, int seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -375,8 +390,10 @@ protected:
             const std::string fd = std::to_string(pipeEnds[1]);
             const std::string folder = (m_home / "screen").string();
             if (!freopen((m_home / "xvfb.txt").c_str(), "w", stderr)) std::_Exit(127);
+            // Without -noreset the server starts afresh whenever its last
+            // client leaves (the check below), and refuses the next meanwhile.
             execlp("Xvfb", "Xvfb", wanted.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-fbdir",
-                   folder.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+                   folder.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             std::_Exit(127);
         }
         close(pipeEnds[1]);
@@ -524,8 +541,7 @@ TEST_F(RunningProgramTest, AClosedTerminalEndsTheGameWithoutAskingAndSaves) {
 TEST_F(RunningProgramTest, FullScreenFillsABareDisplayAndALostDisplayEndsTheGameSaved) {
     const std::string display = StartDisplay();
     if (display.empty()) GTEST_SKIP() << "no Xvfb to play on";
-    Launch("x11", display);
-    ASSERT_TRUE(WaitForLog("Create screen \"SplashScreen\"", 120)) << Output();
+    ASSERT_TRUE(LaunchOnDisplay(display, "Create screen \"SplashScreen\"")) << Output();
     // Once the title has faded in, its rays reach every edge of the screen,
     // beyond where a centred window of the game's size would end.
     struct Strip {
@@ -558,8 +574,7 @@ TEST_F(RunningProgramTest, FullScreenFillsABareDisplayAndALostDisplayEndsTheGame
 TEST_F(RunningProgramTest, AWindowDestroyedFromOutsideEndsTheGameSaved) {
     const std::string display = StartDisplay();
     if (display.empty()) GTEST_SKIP() << "no Xvfb to play on";
-    Launch("x11", display);
-    ASSERT_TRUE(WaitForLog("Create screen \"splash_screen2\"", 120)) << Output();
+    ASSERT_TRUE(LaunchOnDisplay(display, "Create screen \"splash_screen2\"")) << Output();
     ASSERT_TRUE(DestroyWindows());
     EXPECT_EQ(WaitForExit(60), 0) << Output();
     EXPECT_NE(Log().find("Termination signal: the game ends"), std::string::npos) << Output();
