@@ -13,8 +13,8 @@
 //   frames a second and cores used (CPU time of all the process's threads
 //   over wall time; the X server's beside it when it is ours; apart, those
 //   of the software rasterizer's threads, whose painting a graphics card
-//   does in hardware), beside a
-//   bare SDL+GL window of the desktop's size that only clears and swaps,
+//   does in hardware), beside a bare SDL+GL window of the desktop's size
+//   that only clears and swaps,
 //   paced the same way: as the engine paces them, and held to 60 frames a
 //   second as a 60 Hz display would (SDL knows no rate for Xvfb's screen).
 //
@@ -44,9 +44,9 @@
 #include <thread>
 #include <vector>
 
+#include "bench/RunScreens.h"
 #include "engine/gl/FramePacer.h"
 #include "engine/gl/GlEngine.h"
-#include "bench/RunScreens.h"
 #include "tests/support/PlayThrough.h"
 
 extern char** environ;
@@ -131,7 +131,7 @@ public:
         const std::string fd = std::to_string(fds[1]);
         // Without -noreset the server starts afresh whenever its last client
         // leaves, and refuses the next one for that time.
-        std::vector<std::string> args{"Xvfb",         "-displayfd", fd,    "-screen", "0",
+        std::vector<std::string> args{"Xvfb",        "-displayfd", fd,    "-screen", "0",
                                       "1024x768x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
@@ -495,9 +495,9 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const char* server = std::getenv(kServerVariable);
         const std::string part = argv[1];
-        if (part == "--first-start") return FirstStartPart(std::getenv("MESA_SHADER_CACHE_DISABLE")
-                                                                 ? "first start, driver cache off"
-                                                                 : "first start, empty driver cache");
+        if (part == "--first-start")
+            return FirstStartPart(std::getenv("MESA_SHADER_CACHE_DISABLE") ? "first start, driver cache off"
+                                                                           : "first start, empty driver cache");
         if (part == "--paced") return PacedPart(server ? static_cast<pid_t>(std::atoi(server)) : 0);
         std::fprintf(stderr, "usage: %s\n", argv[0]);
         return 2;

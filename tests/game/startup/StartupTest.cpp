@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/app/shell/Application.h"
 #include "framework/app/screens/PublisherScreen.h"
+#include "framework/app/shell/Application.h"
 #include "framework/core/GameProperties.h"
 #include "framework/core/Platform.h"
 #include "framework/core/StreamEncoding.h"
@@ -146,7 +146,9 @@ protected:
     }
 
     // Runs the program once in a child; its exit code.
-    int Start() { return QX::Testing::RunProgramInChild(m_home, kSettings, {}, [] { return g_result; }); }
+    int Start() {
+        return QX::Testing::RunProgramInChild(m_home, kSettings, {}, [] { return g_result; });
+    }
 
     // In a child: becomes the program, its user folders under the test's
     // folder and its standard error in "stderr.txt" there.
@@ -361,8 +363,7 @@ protected:
 
     // A virtual X display of 1024x768 with no window manager, whose screen
     // is kept as an XWD file; its name, or empty when there is no Xvfb.
-    // A server that came up but takes no client (another machine's test on
-    // the same number, a socket left behind) is ended and another started.
+    // A server that came up but takes no client is ended and another started.
     std::string StartDisplay() {
         for (int attempt = 0; attempt < 4; ++attempt) {
             std::string number = StartServer(attempt);
@@ -413,16 +414,7 @@ protected:
 
     // Whether a client reaches the display, as the game will.
     bool DisplayAnswers() const {
-        using OpenDisplay = void* (*)(const char*);
-        using Close = int (*)(void*);
-        void* xlib = dlopen("libX11.so.6", RTLD_NOW);
-        if (!xlib) return false;
-        const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(xlib, "XOpenDisplay"));
-        const auto closeDisplay = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
-        void* display = openDisplay && closeDisplay ? openDisplay(m_display.c_str()) : nullptr;
-        if (display) closeDisplay(display);
-        dlclose(xlib);
-        return display != nullptr;
+        return WithDisplay([](void*, void*) {});
     }
 
     // How many pixels of the display's screen in the rectangle are not black.
@@ -449,35 +441,43 @@ protected:
         return lit;
     }
 
-    // Runs `visit` on every window of the display through Xlib, reached as
-    // the game reaches it, without linking it; false when there is none.
-    bool ForEachWindow(const std::function<void(void* xlib, void* display, unsigned long window)>& visit) const {
-        // Xlib's calls, a display being a pointer and a window a number.
+    // Runs `use` with Xlib, reached as the game reaches it without linking
+    // it, and a connection to the display; false when there is none.
+    bool WithDisplay(const std::function<void(void* xlib, void* display)>& use) const {
+        // Xlib's calls, a display being a pointer.
         using OpenDisplay = void* (*)(const char*);
-        using RootWindow = unsigned long (*)(void*);
-        using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
         using Close = int (*)(void*);
         void* xlib = dlopen("libX11.so.6", RTLD_NOW);
         if (!xlib) return false;
         const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(xlib, "XOpenDisplay"));
-        const auto rootWindow = reinterpret_cast<RootWindow>(dlsym(xlib, "XDefaultRootWindow"));
-        const auto queryTree = reinterpret_cast<QueryTree>(dlsym(xlib, "XQueryTree"));
         const auto closeDisplay = reinterpret_cast<Close>(dlsym(xlib, "XCloseDisplay"));
-        const auto release = reinterpret_cast<Close>(dlsym(xlib, "XFree"));
-        void* display =
-            openDisplay && rootWindow && queryTree && closeDisplay && release ? openDisplay(m_display.c_str()) : nullptr;
-        if (!display) {
-            dlclose(xlib);
-            return false;
+        void* display = openDisplay && closeDisplay ? openDisplay(m_display.c_str()) : nullptr;
+        if (display) {
+            use(xlib, display);
+            closeDisplay(display);
         }
-        unsigned long root = 0, parent = 0;
-        unsigned long* children = nullptr;
-        unsigned count = 0;
-        queryTree(display, rootWindow(display), &root, &parent, &children, &count);
-        for (unsigned i = 0; i < count; ++i) visit(xlib, display, children[i]);
-        if (children) release(children);
-        closeDisplay(display);
         dlclose(xlib);
+        return display != nullptr;
+    }
+
+    // Runs `visit` on every window of the display; false when there is none.
+    bool ForEachWindow(const std::function<void(void* xlib, void* display, unsigned long window)>& visit) const {
+        // A window is a number.
+        using RootWindow = unsigned long (*)(void*);
+        using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
+        using Free = int (*)(void*);
+        unsigned count = 0;
+        WithDisplay([&](void* xlib, void* display) {
+            const auto rootWindow = reinterpret_cast<RootWindow>(dlsym(xlib, "XDefaultRootWindow"));
+            const auto queryTree = reinterpret_cast<QueryTree>(dlsym(xlib, "XQueryTree"));
+            const auto release = reinterpret_cast<Free>(dlsym(xlib, "XFree"));
+            if (!rootWindow || !queryTree || !release) return;
+            unsigned long root = 0, parent = 0;
+            unsigned long* children = nullptr;
+            queryTree(display, rootWindow(display), &root, &parent, &children, &count);
+            for (unsigned i = 0; i < count; ++i) visit(xlib, display, children[i]);
+            if (children) release(children);
+        });
         return count > 0;
     }
 
